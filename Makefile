@@ -1,0 +1,40 @@
+# Two commands do everything: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+PLAIN := build/plain
+ASAN := build/asan
+CMAKE_COMMON := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+
+.PHONY: run test deps build-plain build-asan test-plain test-asan bench clean
+
+deps:
+	@bash tools/deps.sh
+
+$(PLAIN)/build.ninja: | deps
+	cmake -S . -B $(PLAIN) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_WERROR=ON
+
+$(ASAN)/build.ninja: | deps
+	cmake -S . -B $(ASAN) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DVELMO_WERROR=ON -DVELMO_SANITIZE=ON
+
+build-plain: deps $(PLAIN)/build.ninja
+	cmake --build $(PLAIN) -j $(JOBS)
+
+build-asan: deps $(ASAN)/build.ninja
+	cmake --build $(ASAN) -j $(JOBS)
+
+test-plain: build-plain
+	cd $(PLAIN) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+test-asan: build-asan
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 600
+
+test: test-plain test-asan
+
+run: build-plain
+	$(PLAIN)/apps/sudoku
+
+bench: build-plain
+	@for b in $(PLAIN)/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,14 @@
+#include "app/AppBootstrap.h"
+
+#include "platform/engine/Engine.h"
+
+namespace sudoku {
+
+std::string FirstSceneName() { return "MainScene"; }
+
+void RegisterAppBootstrap() {
+  auto& scenes = engine::SceneManager::Current();
+  scenes.Register("MainScene", 0, [] { engine::EngineLog::Info("MainScene loaded"); });
+}
+
+}  // namespace sudoku

@@ -1,0 +1,1 @@
+velmo_bench(bench_engine velmo_platform velmo_runtime)

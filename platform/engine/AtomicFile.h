@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class IoError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Replaces the file whole: the bytes go to a temporary file beside it, are flushed to disk and
+// then renamed over the old one, so a crash leaves the old or the new content, never half.
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Tests simulate a crash between writing the temporary file and the rename: while the hook
+// returns true for a path, the write stops there with an IoError.
+void SetAtomicWriteFaultForTesting(std::function<bool(const std::filesystem::path&)> fault);
+
+}  // namespace engine

@@ -1,0 +1,349 @@
+#include "platform/engine/MainLoop.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/EngineLog.h"
+
+namespace engine {
+namespace {
+std::atomic<MainLoop*> g_current{nullptr};
+
+double Seconds(Duration d) { return std::chrono::duration<double>(d).count(); }
+}  // namespace
+
+bool LoopAnchor::Post(std::function<void()> action) {
+  std::lock_guard lock(mutex_);
+  if (!loop_) return false;
+  loop_->Post(std::move(action));
+  return true;
+}
+
+void LoopAnchor::Detach() {
+  std::lock_guard lock(mutex_);
+  loop_ = nullptr;
+}
+
+MainLoop::MainLoop(Clock& clock)
+    : clock_(clock), mainThread_(std::this_thread::get_id()), anchor_(std::make_shared<LoopAnchor>(this)) {
+  lastFrame_ = clock_.Elapsed();
+  MainLoop* expected = nullptr;
+  if (!g_current.compare_exchange_strong(expected, this)) throw std::logic_error("a MainLoop already exists");
+}
+
+MainLoop::~MainLoop() {
+  anchor_->Detach();
+  destroying_ = true;
+  // Suspended coroutines are destroyed, never resumed: their timers and waiters go first.
+  gameTimers_.clear();
+  realTimers_.clear();
+  nextFrame_.clear();
+  thisFrame_.clear();
+  endOfFrame_.clear();
+  fixedStep_.clear();
+  auto roots = roots_;
+  roots_.clear();
+  for (void* root : roots) std::coroutine_handle<>::from_address(root).destroy();
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.clear();
+  }
+  phaseHandlers_.clear();
+  busyChecks_.clear();
+  g_current.store(nullptr);
+}
+
+MainLoop& MainLoop::Current() {
+  MainLoop* loop = g_current.load();
+  if (!loop) throw std::logic_error("no MainLoop is running");
+  return *loop;
+}
+
+MainLoop* MainLoop::TryCurrent() { return g_current.load(); }
+
+void MainLoop::Post(std::function<void()> action) {
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(std::move(action));
+  }
+  queueSignal_.notify_all();
+}
+
+uint64_t MainLoop::AddTimer(Duration delay, TimeBase base, std::function<void()> callback) {
+  uint64_t id = nextTimerId_++;
+  if (delay < Duration::zero()) delay = Duration::zero();
+  if (base == TimeBase::Game) {
+    double due = gameTime_ + Seconds(delay);
+    gameTimers_.emplace(due, Timer{id, std::move(callback)});
+    timerIndex_[id] = {base, due, {}};
+  } else {
+    Duration due = clock_.Elapsed() + delay;
+    realTimers_.emplace(due, Timer{id, std::move(callback)});
+    timerIndex_[id] = {base, 0, due};
+  }
+  return id;
+}
+
+void MainLoop::CancelTimer(uint64_t id) {
+  auto it = timerIndex_.find(id);
+  if (it == timerIndex_.end()) return;
+  auto erase = [id](auto& timers, auto key) {
+    auto [first, last] = timers.equal_range(key);
+    for (auto t = first; t != last; ++t)
+      if (t->second.id == id) {
+        timers.erase(t);
+        return;
+      }
+  };
+  if (it->second.base == TimeBase::Game)
+    erase(gameTimers_, it->second.game);
+  else
+    erase(realTimers_, it->second.real);
+  timerIndex_.erase(it);
+}
+
+void MainLoop::OnNextFrame(std::function<void()> callback) { nextFrame_.push_back(std::move(callback)); }
+void MainLoop::OnEndOfFrame(std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); }
+void MainLoop::OnNextFixedStep(std::function<void()> callback) { fixedStep_.push_back(std::move(callback)); }
+
+int MainLoop::AddPhaseHandler(Phase phase, std::function<void()> handler) {
+  int id = nextHandlerId_++;
+  phaseHandlers_[id] = {phase, std::move(handler)};
+  return id;
+}
+
+void MainLoop::RemovePhaseHandler(int id) { phaseHandlers_.erase(id); }
+
+int MainLoop::AddBusyCheck(std::function<bool()> check) {
+  int id = nextHandlerId_++;
+  busyChecks_[id] = std::move(check);
+  return id;
+}
+
+void MainLoop::RemoveBusyCheck(int id) { busyChecks_.erase(id); }
+
+void MainLoop::BeginExternalWork() { externalWork_.fetch_add(1); }
+
+void MainLoop::EndExternalWork() {
+  externalWork_.fetch_sub(1);
+  queueSignal_.notify_all();
+}
+
+void MainLoop::TrackRoot(std::coroutine_handle<> root) {
+  if (!destroying_) roots_.insert(root.address());
+}
+
+void MainLoop::UntrackRoot(std::coroutine_handle<> root) { roots_.erase(root.address()); }
+
+double MainLoop::RealtimeSinceStartup() const { return Seconds(clock_.Elapsed()); }
+
+void MainLoop::RunWaiters(std::vector<std::function<void()>>& list) {
+  auto batch = std::move(list);
+  list.clear();
+  for (auto& waiter : batch) {
+    try {
+      waiter();
+    } catch (const std::exception& e) {
+      EngineLog::Exception(e);
+    }
+  }
+}
+
+void MainLoop::RunPhase(Phase phase) {
+  std::vector<std::function<void()>> handlers;
+  for (auto& [id, entry] : phaseHandlers_)
+    if (entry.first == phase) handlers.push_back(entry.second);
+  for (auto& handler : handlers) handler();
+}
+
+void MainLoop::DrainQueue() {
+  for (;;) {
+    std::function<void()> action;
+    {
+      std::lock_guard lock(queueMutex_);
+      if (queue_.empty()) return;
+      action = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    try {
+      action();
+    } catch (const std::exception& e) {
+      EngineLog::Exception(e);
+    }
+  }
+}
+
+void MainLoop::FireTimers() {
+  // Only the timers due at the start of this pass fire; ones they add wait for a later frame.
+  std::vector<Timer> due;
+  for (auto it = gameTimers_.begin(); it != gameTimers_.end() && it->first <= gameTime_ + 1e-9;) {
+    due.push_back(std::move(it->second));
+    timerIndex_.erase(due.back().id);
+    it = gameTimers_.erase(it);
+  }
+  Duration now = clock_.Elapsed();
+  for (auto it = realTimers_.begin(); it != realTimers_.end() && it->first <= now;) {
+    due.push_back(std::move(it->second));
+    timerIndex_.erase(due.back().id);
+    it = realTimers_.erase(it);
+  }
+  for (auto& timer : due) {
+    try {
+      timer.callback();
+    } catch (const std::exception& e) {
+      EngineLog::Exception(e);
+    }
+  }
+}
+
+void MainLoop::RunFrame() {
+  Duration now = clock_.Elapsed();
+  double unscaled = Seconds(now - lastFrame_);
+  lastFrame_ = now;
+  unscaledDeltaTime_ = float(unscaled);
+  deltaTime_ = float(unscaled * timeScale_);
+  gameTime_ += deltaTime_;
+  ++frameCount_;
+
+  fixedAccumulator_ += deltaTime_;
+  while (fixedDeltaTime_ > 0 && fixedAccumulator_ + 1e-9 >= fixedDeltaTime_) {
+    fixedAccumulator_ -= fixedDeltaTime_;
+    inFixedStep_ = true;
+    RunPhase(Phase::FixedStep);
+    RunWaiters(fixedStep_);
+    inFixedStep_ = false;
+  }
+
+  DrainQueue();
+  FireTimers();
+  thisFrame_ = std::move(nextFrame_);
+  nextFrame_.clear();
+  RunPhase(Phase::Update);
+  RunWaiters(thisFrame_);
+  RunPhase(Phase::Routines);
+  RunPhase(Phase::LateUpdate);
+  RunWaiters(endOfFrame_);
+  RunPhase(Phase::Cleanup);
+}
+
+bool MainLoop::HasQueued() {
+  std::lock_guard lock(queueMutex_);
+  return !queue_.empty();
+}
+
+bool MainLoop::TimerDueNow() const {
+  if (!gameTimers_.empty() && gameTimers_.begin()->first <= gameTime_ + 1e-9) return true;
+  return !realTimers_.empty() && realTimers_.begin()->first <= clock_.Elapsed();
+}
+
+bool MainLoop::NeedsFrames() const {
+  if (!nextFrame_.empty() || !endOfFrame_.empty() || !fixedStep_.empty()) return true;
+  for (auto& [id, check] : busyChecks_)
+    if (check()) return true;
+  return false;
+}
+
+std::optional<Duration> MainLoop::UntilNextTimer() const {
+  std::optional<Duration> next;
+  if (!realTimers_.empty()) next = std::max(Duration::zero(), realTimers_.begin()->first - clock_.Elapsed());
+  if (!gameTimers_.empty() && timeScale_ > 0) {
+    auto wait = std::chrono::duration_cast<Duration>(
+        std::chrono::duration<double>((gameTimers_.begin()->first - gameTime_) / timeScale_));
+    // Round up so that the frame lands at or after the due time.
+    wait += Duration(1);
+    wait = std::max(Duration::zero(), wait);
+    if (!next || wait < *next) next = wait;
+  }
+  return next;
+}
+
+void MainLoop::WaitForPost(std::chrono::milliseconds realLimit) {
+  std::unique_lock lock(queueMutex_);
+  queueSignal_.wait_for(lock, realLimit, [this] { return !queue_.empty() || externalWork_.load() == 0; });
+}
+
+bool MainLoop::StepTowardsIdle() {
+  auto* manual = dynamic_cast<ManualClock*>(&clock_);
+  auto advance = [&](Duration d) {
+    if (manual)
+      manual->Advance(d);
+    else
+      std::this_thread::sleep_for(d);
+  };
+  if (HasQueued() || TimerDueNow()) {
+    RunFrame();
+    return true;
+  }
+  if (NeedsFrames()) {
+    advance(frameInterval_);
+    RunFrame();
+    return true;
+  }
+  if (externalWork_.load() > 0) {
+    // Virtual time runs no faster than real time while work off the main thread is out.
+    auto before = std::chrono::steady_clock::now();
+    WaitForPost(std::chrono::milliseconds(100));
+    if (manual) manual->Advance(std::chrono::steady_clock::now() - before);
+    RunFrame();
+    return true;
+  }
+  if (auto next = UntilNextTimer()) {
+    advance(*next);
+    RunFrame();
+    return true;
+  }
+  return false;
+}
+
+bool MainLoop::RunUntil(const std::function<bool()>& done, Duration limit) {
+  Duration end = clock_.Elapsed() + limit;
+  while (!done()) {
+    if (clock_.Elapsed() > end) return false;
+    if (!StepTowardsIdle()) return done();
+  }
+  return true;
+}
+
+bool MainLoop::RunUntilIdle(Duration limit) {
+  Duration end = clock_.Elapsed() + limit;
+  while (StepTowardsIdle())
+    if (clock_.Elapsed() > end) return false;
+  return true;
+}
+
+void MainLoop::RunFor(Duration duration) {
+  Duration end = clock_.Elapsed() + duration;
+  auto* manual = dynamic_cast<ManualClock*>(&clock_);
+  int zeroSteps = 0;
+  while (clock_.Elapsed() < end) {
+    Duration step = std::min(frameInterval_, end - clock_.Elapsed());
+    if (manual) {
+      // Land frames exactly on timer due times, so that virtual times are exact.
+      if (auto next = UntilNextTimer()) step = std::min(step, *next);
+      if (step <= Duration::zero() && ++zeroSteps > 1000) step = frameInterval_;
+      if (step > Duration::zero()) zeroSteps = 0;
+      // Virtual time runs no faster than real time while work off the main thread is out.
+      if (externalWork_.load() > 0 && !HasQueued())
+        WaitForPost(std::chrono::duration_cast<std::chrono::milliseconds>(step));
+      manual->Advance(std::max(step, Duration::zero()));
+    } else {
+      std::unique_lock lock(queueMutex_);
+      queueSignal_.wait_for(lock, step, [this] { return !queue_.empty(); });
+    }
+    RunFrame();
+  }
+}
+
+void MainLoop::RunRealtime(const std::atomic<bool>& stop) {
+  while (!stop.load()) {
+    auto frameStart = clock_.Elapsed();
+    RunFrame();
+    auto spent = clock_.Elapsed() - frameStart;
+    if (spent < frameInterval_) {
+      std::unique_lock lock(queueMutex_);
+      queueSignal_.wait_for(lock, frameInterval_ - spent, [&] { return !queue_.empty() || stop.load(); });
+    }
+  }
+}
+
+}  // namespace engine

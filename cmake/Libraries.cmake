@@ -3,3 +3,4 @@ velmo_library(velmo_platform platform Threads::Threads nlohmann_json::nlohmann_j
 target_precompile_headers(velmo_platform PUBLIC <nlohmann/json.hpp> <string> <vector> <functional> <memory>)
 velmo_library(velmo_runtime Runtime velmo_platform)
 velmo_library(velmo_app app velmo_platform)
+velmo_library(velmo_api api velmo_platform)

@@ -95,12 +95,12 @@ void RoutineScheduler::Advance(uint64_t id) {
       return;
     }
     if (h.done()) {
-      r.stack.pop_back();
-      if (r.stack.empty()) {
+      if (r.stack.size() == 1) {
         r.stepping = false;
-        Finish(id);
+        Finish(id);  // frees the root frame
         return;
       }
+      r.stack.pop_back();
       auto& parent = r.stack.back().promise();
       parent.nested.destroy();
       parent.nested = {};

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/support/EngineFixture.h"
 
 using namespace std::chrono_literals;
@@ -5,14 +7,86 @@ using testing_support::EngineFixture;
 
 class MainLoopTest : public EngineFixture {};
 
-TEST_F(MainLoopTest, DelayResumesAtTheVirtualTime) {
-  double resumedAt = -1;
-  engine::Spawn([](double& at) -> engine::Task<void> {
-    co_await engine::Delay(1500ms);
-    at = engine::Loop().RealtimeSinceStartup();
-  }(resumedAt));
-  RunFor(1400ms);
-  EXPECT_LT(resumedAt, 0);
-  RunFor(200ms);
-  EXPECT_NEAR(resumedAt, 1.5, 1e-6);
+TEST_F(MainLoopTest, DelaysResumeAtExactVirtualTimes) {
+  std::vector<double> at;
+  engine::Spawn([](std::vector<double>& out) -> engine::Task<void> {
+    co_await engine::Delay(100ms);
+    out.push_back(engine::Loop().RealtimeSinceStartup());
+    co_await engine::DelayRealtime(1500ms);
+    out.push_back(engine::Loop().RealtimeSinceStartup());
+    co_await engine::Delay(5000ms);
+    out.push_back(engine::Loop().RealtimeSinceStartup());
+  }(at));
+  RunFor(1500ms);
+  ASSERT_EQ(at.size(), 1u);
+  EXPECT_NEAR(at[0], 0.1, 1e-6);
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_NEAR(at[1], 1.6, 1e-6);
+  EXPECT_NEAR(at[2], 6.6, 1e-6);
+}
+
+TEST_F(MainLoopTest, GameTimeDelaysFollowTheTimeScaleAndRealTimeDelaysDoNot) {
+  Loop().SetTimeScale(0.5f);
+  bool game = false, real = false;
+  engine::Spawn([](bool& done) -> engine::Task<void> {
+    co_await engine::Delay(1s);
+    done = true;
+  }(game));
+  engine::Spawn([](bool& done) -> engine::Task<void> {
+    co_await engine::DelayRealtime(1s);
+    done = true;
+  }(real));
+  RunFor(1100ms);
+  EXPECT_TRUE(real);
+  EXPECT_FALSE(game);
+  RunFor(1000ms);
+  EXPECT_TRUE(game);
+}
+
+TEST_F(MainLoopTest, PostsFromManyThreadsArriveInOrderPerThread) {
+  constexpr int kThreads = 8, kEach = 10000;
+  std::vector<std::vector<int>> seen(kThreads);
+  std::thread::id mainThread = std::this_thread::get_id();
+  std::atomic<bool> offMain{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i)
+        Loop().Post([&, t, i] {
+          if (std::this_thread::get_id() != mainThread) offMain = true;
+          seen[t].push_back(i);
+        });
+    });
+  for (auto& th : threads) th.join();
+  Loop().RunFrame();
+  EXPECT_FALSE(offMain);
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(seen[t].size(), size_t(kEach));
+    for (int i = 0; i < kEach; ++i) ASSERT_EQ(seen[t][i], i);
+  }
+}
+
+TEST_F(MainLoopTest, AThrowingPostedActionIsLoggedAndTheRestStillRun) {
+  int ran = 0;
+  Loop().Post([] { throw std::runtime_error("boom"); });
+  Loop().Post([&] { ++ran; });
+  Loop().RunFrame();
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(log_.Contains("boom"));
+}
+
+TEST_F(MainLoopTest, FrameWaitsResumeInTheirPhases) {
+  std::vector<std::string> order;
+  engine::Spawn([](std::vector<std::string>& out) -> engine::Task<void> {
+    uint64_t start = engine::Loop().FrameCount();
+    co_await engine::NextFrame();
+    out.push_back("next+" + std::to_string(engine::Loop().FrameCount() - start));
+    co_await engine::EndOfFrame();
+    out.push_back("end");
+    co_await engine::NextFixedStep();
+    out.push_back(engine::Loop().InFixedStep() ? "fixed" : "not fixed");
+  }(order));
+  RunFor(100ms);
+  EXPECT_EQ(order, (std::vector<std::string>{"next+1", "end", "fixed"}));
 }

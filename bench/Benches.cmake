@@ -1,1 +1,2 @@
 velmo_bench(bench_engine velmo_platform velmo_runtime)
+velmo_bench(bench_dispatch velmo_runtime velmo_platform)

@@ -1,0 +1,17 @@
+#pragma once
+#include "Runtime/Utilities/CoroutineManager.h"
+
+namespace Velmo::Utilities {
+
+// Starts and stops routines on an owner component, or on the shared CoroutineManager when the
+// owner is missing or destroyed. A routine on an owner stops when the owner is destroyed or
+// deactivated; one on the shared host survives scene loads.
+class CoroutineManagerExtensions {
+ public:
+  // An empty handle when the routine ended in its first step, or when the app is quitting and
+  // there is neither a live owner nor a live host.
+  static engine::RoutineHandle StartCoroutine(engine::Routine routine, const hosts::RoutineOwner& owner = {});
+  static void StopCoroutine(engine::RoutineHandle handle, const hosts::RoutineOwner& owner = {});
+};
+
+}  // namespace Velmo::Utilities

@@ -1,0 +1,15 @@
+#include "platform/hosts/RoutineHost.h"
+
+namespace hosts {
+
+engine::Behaviour* RoutineOwner::Alive() const {
+  engine::Behaviour* owner = raw_;
+  std::shared_ptr<engine::Behaviour> held;
+  if (isWeak_) {
+    held = weak_.lock();
+    owner = held.get();
+  }
+  return owner && owner->IsAlive() ? owner : nullptr;
+}
+
+}  // namespace hosts

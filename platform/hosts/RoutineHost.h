@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <type_traits>
+
+#include "platform/engine/GameObject.h"
+#include "platform/hosts/SingleInstance.h"
+
+namespace hosts {
+
+// The owner a routine is started on: a component, possibly missing or already destroyed. A
+// weak form lets callers name an owner that may have been freed since.
+class RoutineOwner {
+ public:
+  RoutineOwner() = default;
+  RoutineOwner(std::nullptr_t) {}
+  RoutineOwner(engine::Behaviour* owner) : raw_(owner) {}
+  RoutineOwner(std::weak_ptr<engine::Behaviour> owner) : weak_(std::move(owner)), isWeak_(true) {}
+  template <class B, class = std::enable_if_t<std::is_base_of_v<engine::Behaviour, B>>>
+  RoutineOwner(const std::shared_ptr<B>& owner) : RoutineOwner(std::weak_ptr<engine::Behaviour>(owner)) {}
+
+  // The owner while it is alive, else null.
+  engine::Behaviour* Alive() const;
+
+ private:
+  engine::Behaviour* raw_ = nullptr;
+  std::weak_ptr<engine::Behaviour> weak_;
+  bool isWeak_ = false;
+};
+
+// The shared persistent host of frame-stepped routines, created on demand under the name
+// T::kObjectName. Once the app begins to quit no new host is made.
+template <class T>
+class RoutineHost : public PersistentSingleton<T> {
+ public:
+  // The live host; makes one unless the app is quitting (then it may be null).
+  static T* Instance() {
+    if (T* live = SingleInstance<T>::Live()) return live;
+    if (isQuitting_) return nullptr;
+    auto object = engine::GameObject::Create(T::kObjectName);
+    // Claimed here, not only in Awake, because Awake waits while a scene is being built.
+    T& host = object->template AddComponent<T>();
+    host.TryClaim();
+    engine::GameObject::DontDestroyOnLoad(*object);
+    return SingleInstance<T>::Live();
+  }
+  static bool IsQuitting() { return isQuitting_; }
+
+  // On the owner while it is alive, else on the shared host; an empty handle when neither is
+  // available (quitting) or the routine ended in its first step.
+  static engine::RoutineHandle StartOnOwnerOrHost(engine::Routine routine, const RoutineOwner& owner) {
+    if (auto* live = owner.Alive()) return live->StartCoroutine(std::move(routine));
+    T* host = Instance();
+    return host ? host->StartCoroutine(std::move(routine)) : engine::RoutineHandle();
+  }
+  static void StopOnOwnerOrHost(engine::RoutineHandle handle, const RoutineOwner& owner) {
+    if (auto* live = owner.Alive()) return live->StopCoroutine(handle);
+    if (T* host = Instance()) host->StopCoroutine(handle);
+  }
+
+  void OnApplicationQuit() override { isQuitting_ = true; }
+
+ private:
+  static inline bool isQuitting_ = false;
+};
+
+}  // namespace hosts

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+
+#include "platform/engine/GameObject.h"
+
+namespace hosts {
+
+// A component type of which one object is "the" instance. The instance is held weakly, so a
+// destroyed one (or one freed with its scene) is never handed out.
+template <class T>
+class SingleInstance : public engine::Behaviour {
+ public:
+  // The live instance, or null.
+  static T* Live() {
+    auto held = live_.lock();
+    return held && held->IsAlive() ? static_cast<T*>(held.get()) : nullptr;
+  }
+
+ protected:
+  // Makes this object the instance unless another live one is; true when this is the instance.
+  bool TryClaim() {
+    T* live = Live();
+    if (live && live != this) return false;
+    live_ = this->weak_from_this();
+    return true;
+  }
+
+ private:
+  static inline std::weak_ptr<engine::Behaviour> live_;
+};
+
+// A single object that outlives scene loads: a later copy destroys its whole scene object
+// without a word, the first one is kept across scene loads.
+template <class T>
+class PersistentSingleton : public SingleInstance<T> {
+ public:
+  void Awake() override {
+    if (!this->TryClaim()) engine::GameObject::Destroy(this->gameObject());
+    engine::GameObject::DontDestroyOnLoad(this->gameObject());
+  }
+};
+
+}  // namespace hosts

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/engine/SubscriberList.h"
+
+namespace {
+
+using List = engine::SubscriberList<int>;
+
+TEST(SubscriberListTest, RaisesInOrderReportsAThrowingSubscriberAndGoesOn) {
+  List list;
+  std::vector<std::string> calls;
+  std::vector<std::string> failures;
+  list.Add([&](int v) { calls.push_back("a" + std::to_string(v)); }, "Owner.First");
+  auto second = list.Add([](int) { throw std::runtime_error("boom"); }, "Owner.Second");
+  list.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+  EXPECT_EQ(list.Add(nullptr), 0u);
+
+  list.RaiseEach([&](const std::string& label, const std::string& message) { failures.push_back(label + ": " + message); }, 7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a7", "c7"}));
+  EXPECT_EQ(failures, (std::vector<std::string>{"Owner.Second: boom"}));
+
+  list.Remove(second);
+  EXPECT_EQ(list.Count(), 2u);
+}
+
+TEST(SubscriberListTest, UnlabelledSubscribersAreNamedByTheirType) {
+  struct Listener {
+    void operator()(int) const { throw 42; }
+  };
+  List list;
+  list.Add(Listener{});
+  std::string label, message;
+  list.RaiseEach([&](const std::string& l, const std::string& m) { label = l, message = m; }, 1);
+  EXPECT_NE(label.find("Listener"), std::string::npos) << label;
+  EXPECT_EQ(message, "unknown exception");
+}
+
+TEST(SubscriberListTest, ARaiseCallsTheListAsItWasWhenItBegan) {
+  List list;
+  int late = 0;
+  List::Id self = 0;
+  self = list.Add([&](int) {
+    list.Remove(self);
+    list.Add([&](int) { ++late; });
+  });
+  list.RaiseEach({}, 0);
+  EXPECT_EQ(late, 0);
+  list.RaiseEach({}, 0);
+  EXPECT_EQ(late, 1);
+}
+
+TEST(SubscriberListTest, ConcurrentChangesFromManyThreadsAreNeverLost) {
+  List list;
+  std::atomic<bool> stop{false};
+  std::thread raiser([&] {
+    while (!stop) list.RaiseEach({}, 1);
+  });
+  std::vector<std::thread> writers;
+  for (int t = 0; t < 4; ++t)
+    writers.emplace_back([&] {
+      for (int i = 0; i < 200; ++i) {
+        auto id = list.Add([](int) {});
+        if (i % 2) list.Remove(id);
+      }
+    });
+  for (auto& w : writers) w.join();
+  stop = true;
+  raiser.join();
+  EXPECT_EQ(list.Count(), 4u * 100u);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#pragma once
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Velmo::Client {
+
+// One member of a model enum: its value, the text the wire carries and the member name that
+// text output shows.
+template <class E>
+struct EnumMember {
+  E value;
+  std::string wireText;
+  std::string name;
+};
+
+// The member table of one enum nested in a model. A model makes the table reachable by
+// declaring, next to the enum, a function found by argument lookup:
+//   friend const EnumTable<PlatformEnum>& DescribeEnum(PlatformEnum);
+template <class E>
+class EnumTable {
+ public:
+  // Members by value and wire text; each member's name is its wire text without underscores
+  // ("STRING_LIST" is STRINGLIST).
+  EnumTable(std::string_view typeName, std::initializer_list<std::pair<E, std::string_view>> members)
+      : typeName_(typeName) {
+    for (const auto& [value, wireText] : members) Add(value, wireText, NameOf(wireText));
+  }
+
+  // Members numbered by position from firstValue, for long enums whose values are their order.
+  static EnumTable Numbered(std::string_view typeName, std::int64_t firstValue,
+                            std::initializer_list<std::string_view> wireTexts) {
+    EnumTable table(typeName, {});
+    std::int64_t value = firstValue;
+    for (std::string_view wireText : wireTexts) table.Add(static_cast<E>(value++), wireText, NameOf(wireText));
+    return table;
+  }
+
+  const std::string& TypeName() const { return typeName_; }
+  const std::vector<EnumMember<E>>& Members() const { return members_; }
+
+  const EnumMember<E>* Find(E value) const {
+    auto it = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m.value == value; });
+    return it == members_.end() ? nullptr : &*it;
+  }
+  const EnumMember<E>* FindWireText(std::string_view wireText) const {
+    auto it = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m.wireText == wireText; });
+    return it == members_.end() ? nullptr : &*it;
+  }
+  const EnumMember<E>* FindNumber(std::int64_t number) const {
+    auto it = std::find_if(members_.begin(), members_.end(),
+                           [&](const auto& m) { return static_cast<std::int64_t>(m.value) == number; });
+    return it == members_.end() ? nullptr : &*it;
+  }
+
+ private:
+  static std::string NameOf(std::string_view wireText) {
+    std::string name;
+    for (char c : wireText)
+      if (c != '_') name += c;
+    return name;
+  }
+  void Add(E value, std::string_view wireText, std::string name) {
+    members_.push_back({value, std::string(wireText), std::move(name)});
+  }
+
+  std::string typeName_;
+  std::vector<EnumMember<E>> members_;
+};
+
+template <class E>
+concept DescribedEnum = std::is_enum_v<E> && requires(E value) {
+  { DescribeEnum(value) } -> std::same_as<const EnumTable<E>&>;
+};
+
+template <DescribedEnum E>
+const EnumTable<E>& EnumTableOf() {
+  return DescribeEnum(E{});
+}
+
+// The wire text of a value, or nothing for a value that is no member.
+template <DescribedEnum E>
+std::optional<std::string_view> EnumWireText(E value) {
+  const EnumMember<E>* member = EnumTableOf<E>().Find(value);
+  if (member == nullptr) return std::nullopt;
+  return std::string_view(member->wireText);
+}
+
+// The member name of a value ("STRINGLIST"); a value that is no member gives its number.
+template <DescribedEnum E>
+std::string EnumMemberName(E value) {
+  const EnumMember<E>* member = EnumTableOf<E>().Find(value);
+  if (member == nullptr) return std::to_string(static_cast<std::int64_t>(value));
+  return member->name;
+}
+
+}  // namespace Velmo::Client

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "api/client/model/Json.h"
+
+namespace Velmo::Client {
+
+// A parsed JSON body that remembers the written digits of fractional numbers whose double does
+// not show them (trailing zeros, more than 17 significant digits), so that a decimal member
+// reads exactly what the body said. Values keep their addresses for the document's lifetime.
+class JsonDocument {
+ public:
+  // Blank text gives a null root. Malformed text throws JsonDecodeError with the parser's
+  // message.
+  static JsonDocument Parse(std::string_view text);
+
+  const Json& Root() const { return *root_; }
+  // The number as written when its double would not give back the same digits, else null.
+  const std::string* WrittenNumber(const Json& number) const;
+
+ private:
+  JsonDocument() = default;
+
+  std::unique_ptr<Json> root_;
+  std::unordered_map<const Json*, std::string> writtenNumbers_;
+};
+
+}  // namespace Velmo::Client

@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/client/model/JsonSettings.h"
+#include "api/client/model/ModelDescription.h"
+#include "api/client/model/Validation.h"
+
+namespace Velmo::Client {
+
+// Member types of the models: text, lists and maps may hold null (nothing); a nested model is
+// a shared reference that may be null.
+using Text = std::optional<std::string>;
+template <class T>
+using List = std::optional<std::vector<T>>;
+using Map = std::optional<JsonMap>;
+
+// Text form, JSON form and validation of a model, all from its description. A model derives
+// from ModelBase<itself>, declares its members, its full constructor (which ends with
+// CheckRequired()), the decoding constructor when it has required members, and
+//   static const ModelDescription<Self>& Describe();
+template <class Derived>
+class ModelBase {
+ public:
+  // "class Name {\n  Member: value\n...}\n"
+  std::string ToString() const { return Derived::Describe().ToText(Self()); }
+  // Indented JSON under the process-wide defaults.
+  std::string ToJson() const {
+    JsonWriter writer(2);
+    Derived::Describe().Write(writer, Self(), WriteOptions{JsonDefaults::OmitNullMembers()});
+    return writer.Take();
+  }
+  std::vector<ValidationResult> Validate(const ValidationContext& = {}) const {
+    return Derived::Describe().Validate(Self());
+  }
+
+ protected:
+  ModelBase() = default;
+  // Refuses a null required reference member; the full constructor calls it last.
+  void CheckRequired() const { Derived::Describe().CheckRequired(Self()); }
+
+ private:
+  const Derived& Self() const { return static_cast<const Derived&>(*this); }
+};
+
+// Member-wise comparison of two models (models themselves compare by identity only).
+template <DescribedModel M>
+bool SameMembers(const M& a, const M& b) {
+  return M::Describe().Equal(a, b);
+}
+
+}  // namespace Velmo::Client

@@ -1,0 +1,132 @@
+#include "platform/http/Cookie.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/http/HttpHeaders.h"
+#include "platform/http/Uri.h"
+
+namespace http {
+
+namespace {
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(Trim(text));
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+bool DomainMatches(const std::string& host, const std::string& domain) {
+  if (host == domain) return true;
+  return host.size() > domain.size() && host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
+         host[host.size() - domain.size() - 1] == '.';
+}
+
+bool PathMatches(const std::string& requestPath, const std::string& cookiePath) {
+  if (requestPath.rfind(cookiePath, 0) != 0) return false;
+  return requestPath.size() == cookiePath.size() || cookiePath.back() == '/' || requestPath[cookiePath.size()] == '/';
+}
+
+void FillDefaults(Cookie& cookie, const UriParts& parts) {
+  if (cookie.Domain.empty()) cookie.Domain = parts.Host;
+  if (!cookie.Domain.empty() && cookie.Domain.front() == '.') cookie.Domain.erase(0, 1);
+  cookie.Domain = Lower(cookie.Domain);
+  if (cookie.Path.empty()) cookie.Path.assign(1, '/');
+}
+}  // namespace
+
+void CookieContainer::Store(Cookie cookie, bool remove) {
+  std::lock_guard lock(mutex_);
+  auto same = [&](const Cookie& c) { return c.Name == cookie.Name && c.Domain == cookie.Domain && c.Path == cookie.Path; };
+  auto it = std::find_if(cookies_.begin(), cookies_.end(), same);
+  if (remove) {
+    if (it != cookies_.end()) cookies_.erase(it);
+  } else if (it != cookies_.end()) {
+    *it = std::move(cookie);
+  } else {
+    cookies_.push_back(std::move(cookie));
+  }
+}
+
+void CookieContainer::Add(std::string_view uri, Cookie cookie) {
+  FillDefaults(cookie, ParseUri(uri));
+  Store(std::move(cookie), false);
+}
+
+void CookieContainer::SetCookies(std::string_view uri, std::string_view header) {
+  UriParts parts = ParseUri(uri);
+  if (!parts.Valid) return;
+  Cookie cookie;
+  bool remove = false;
+  bool first = true;
+  while (!header.empty()) {
+    auto semi = header.find(';');
+    std::string_view item = Trim(header.substr(0, semi));
+    header = semi == std::string_view::npos ? std::string_view() : header.substr(semi + 1);
+    auto eq = item.find('=');
+    std::string_view key = Trim(item.substr(0, eq));
+    std::string_view value = eq == std::string_view::npos ? std::string_view() : Trim(item.substr(eq + 1));
+    if (first) {
+      if (eq == std::string_view::npos || key.empty()) return;
+      cookie.Name = std::string(key);
+      cookie.Value = std::string(value);
+      first = false;
+      continue;
+    }
+    std::string attribute = Lower(key);
+    if (attribute == "domain") {
+      cookie.Domain = Lower(value);
+      if (!cookie.Domain.empty() && cookie.Domain.front() == '.') cookie.Domain.erase(0, 1);
+      // A server may only set cookies for its own domain.
+      if (!DomainMatches(parts.Host, cookie.Domain)) return;
+    } else if (attribute == "path") {
+      cookie.Path = std::string(value);
+    } else if (attribute == "secure") {
+      cookie.Secure = true;
+    } else if (attribute == "httponly") {
+      cookie.HttpOnly = true;
+    } else if (attribute == "max-age") {
+      remove = !value.empty() && (value.front() == '-' || value == "0");
+    }
+  }
+  if (cookie.Path.empty() || cookie.Path.front() != '/') {
+    auto slash = parts.Path.rfind('/');
+    cookie.Path = slash == 0 || slash == std::string::npos ? "/" : parts.Path.substr(0, slash);
+  }
+  FillDefaults(cookie, parts);
+  Store(std::move(cookie), remove);
+}
+
+std::vector<Cookie> CookieContainer::GetCookies(std::string_view uri) const {
+  UriParts parts = ParseUri(uri);
+  std::vector<Cookie> out;
+  if (!parts.Valid) return out;
+  std::lock_guard lock(mutex_);
+  for (const Cookie& cookie : cookies_) {
+    if (!DomainMatches(parts.Host, cookie.Domain) || !PathMatches(parts.Path, cookie.Path)) continue;
+    if (cookie.Secure && parts.Scheme != "https") continue;
+    out.push_back(cookie);
+  }
+  return out;
+}
+
+std::string CookieContainer::GetCookieHeader(std::string_view uri) const {
+  std::string header;
+  for (const Cookie& cookie : GetCookies(uri)) {
+    if (!header.empty()) header += "; ";
+    header += cookie.Name + "=" + cookie.Value;
+  }
+  return header;
+}
+
+size_t CookieContainer::Count() const {
+  std::lock_guard lock(mutex_);
+  return cookies_.size();
+}
+
+}  // namespace http

@@ -1,0 +1,49 @@
+#pragma once
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/http/HttpClientHandler.h"
+
+namespace http {
+
+// One send as the network thread runs it.
+struct CurlJob {
+  std::shared_ptr<const HttpRequestMessage> request;
+  std::optional<WebProxy> proxy;
+  std::optional<ClientCertificate> certificate;
+  std::shared_ptr<CookieContainer> cookies;
+  engine::CancellationToken token;
+  HttpCompletion done;
+};
+
+// The process's network thread: every send of every HttpClientHandler runs on one libcurl
+// multi handle, which also keeps the connections for reuse.
+class CurlEngine {
+ public:
+  static CurlEngine& Instance();
+  ~CurlEngine();
+  CurlEngine(const CurlEngine&) = delete;
+  CurlEngine& operator=(const CurlEngine&) = delete;
+
+  // Any thread. The job's done runs on the network thread.
+  void Start(CurlJob job);
+
+  struct Transfer;
+
+ private:
+  CurlEngine();
+  void Run();
+  void Wake();
+
+  void* multi_ = nullptr;
+  std::mutex mutex_;
+  std::vector<std::shared_ptr<Transfer>> incoming_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+}  // namespace http

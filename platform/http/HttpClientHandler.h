@@ -1,0 +1,55 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/http/Cookie.h"
+#include "platform/http/HttpMessageHandler.h"
+
+namespace http {
+
+struct WebProxy {
+  std::string Address;  // "http://host:port"
+};
+
+struct ClientCertificate {
+  std::string CertificateFile;  // PEM
+  std::string PrivateKeyFile;   // PEM; empty when the certificate file holds the key
+  std::string KeyPassword;
+};
+
+// Sends over the network with libcurl: HTTP/1.1, TLS peer and host verification always on,
+// redirects never followed (an Authorization header must not travel to another host), no
+// proxy unless one is set (the environment's proxy variables are ignored), no dot-segment
+// rewriting of the path, and exactly the request's headers (libcurl's own Accept, Expect and
+// form Content-Type are suppressed). Keeps a cookie store: cookies of answers are stored, and
+// matching cookies go out with later requests. Thread-safe; sends run concurrently on one
+// network thread shared by all handlers.
+class HttpClientHandler : public HttpMessageHandler {
+ public:
+  HttpClientHandler();
+  ~HttpClientHandler() override;
+
+  void Send(std::shared_ptr<const HttpRequestMessage> request, engine::CancellationToken token,
+            HttpCompletion done) override;
+  void Dispose() override;
+
+  std::optional<WebProxy> Proxy() const;
+  void SetProxy(std::optional<WebProxy> proxy);
+  // libcurl presents one client certificate per connection: the first one added is used.
+  std::vector<ClientCertificate> ClientCertificates() const;
+  void AddClientCertificates(const std::vector<ClientCertificate>& certificates);
+  CookieContainer& Cookies() { return *cookies_; }
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<WebProxy> proxy_;
+  std::vector<ClientCertificate> certificates_;
+  std::shared_ptr<CookieContainer> cookies_;
+  std::atomic<bool> disposed_{false};
+};
+
+}  // namespace http

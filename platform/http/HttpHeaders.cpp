@@ -1,0 +1,57 @@
+#include "platform/http/HttpHeaders.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
+
+namespace http {
+
+namespace {
+constexpr std::array<std::string_view, 11> kContentHeaders = {
+    "Allow",         "Content-Disposition", "Content-Encoding", "Content-Language",
+    "Content-Length", "Content-Location",   "Content-MD5",      "Content-Range",
+    "Content-Type",  "Expires",             "Last-Modified"};
+
+bool HasBreakingCharacter(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+}  // namespace
+
+bool HeaderNameEquals(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool IsContentHeaderName(std::string_view name) {
+  return std::any_of(kContentHeaders.begin(), kContentHeaders.end(),
+                     [&](std::string_view known) { return HeaderNameEquals(known, name); });
+}
+
+bool IsHeaderToken(std::string_view name) {
+  if (name.empty()) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+  });
+}
+
+void RequireSafeHeaderField(std::string_view name, std::string_view value) {
+  if (HasBreakingCharacter(name))
+    throw std::invalid_argument("The header name contains a line break or NUL character.");
+  if (HasBreakingCharacter(value))
+    throw std::invalid_argument("The value of header '" + std::string(name) +
+                                "' contains a line break or NUL character.");
+}
+
+void AppendHeaderValue(HttpHeaders& headers, std::string_view name, std::string value) {
+  auto it = std::find_if(headers.begin(), headers.end(),
+                         [&](const HttpHeader& header) { return HeaderNameEquals(header.Name, name); });
+  if (it == headers.end()) {
+    headers.push_back({std::string(name), {std::move(value)}});
+  } else {
+    it->Values.push_back(std::move(value));
+  }
+}
+
+}  // namespace http

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "api/client/JsonCodec.h"
+#include "tests/api/client/model/SampleModels.h"
+
+namespace Velmo::Client {
+namespace {
+
+using sample::Inner;
+
+class OneOfBody : public AbstractOpenAPISchema {
+ public:
+  std::any ActualInstance() const override { return {}; }
+  void SetActualInstance(std::any) override {}
+  std::string ToJson() const override { return R"({"own":"form"})"; }
+};
+
+TEST(JsonCodecTest, SerializesEveryKindOfBody) {
+  const CustomJsonCodec codec;
+  EXPECT_EQ(codec.Serialize(std::string("a\"b")), R"("a\"b")");
+  EXPECT_EQ(codec.Serialize("plain"), R"("plain")");
+  EXPECT_EQ(codec.Serialize(nullptr), "null");
+  EXPECT_EQ(codec.Serialize(std::shared_ptr<Inner>()), "null");
+  EXPECT_EQ(codec.Serialize(Inner(std::string("n"), 1)), R"({"name":"n","count":1})");
+  EXPECT_EQ(codec.Serialize(std::vector<std::shared_ptr<Inner>>{std::make_shared<Inner>(std::string("x"))}),
+            R"([{"name":"x"}])");
+  EXPECT_EQ(codec.Serialize(JsonMap{{"Mixed_Case", 1.5}, {"b", Json::object()}}), R"({"Mixed_Case":1.5,"b":{}})");
+  EXPECT_EQ(codec.Serialize(42), "42");
+  EXPECT_EQ(codec.Serialize(true), "true");
+  EXPECT_EQ(codec.Serialize(OneOfBody()), R"({"own":"form"})");
+}
+
+TEST(JsonCodecTest, InvalidUtf8InABodyIsAnEncodeErrorNotACrash) {
+  const CustomJsonCodec codec;
+  EXPECT_THROW(codec.Serialize(Inner(std::string("bad \xC3\x28 text"))), JsonEncodeError);
+  EXPECT_THROW(codec.Serialize(JsonMap{{"k\xFF", 1}}), JsonEncodeError);
+  EXPECT_THROW(codec.Serialize(std::string("\xE2\x82")), JsonEncodeError);
+}
+
+TEST(JsonCodecTest, TextAndByteResultsAreTheBodyAsItArrived) {
+  const CustomJsonCodec codec;
+  EXPECT_EQ(codec.Deserialize<std::string>(R"("abc")"), R"("abc")");
+  EXPECT_EQ(codec.Deserialize<std::string>("not json {"), "not json {");
+  EXPECT_EQ(codec.Deserialize<CustomJsonCodec::ByteArray>(std::string_view("\x00\xFF", 2)),
+            (CustomJsonCodec::ByteArray{0x00, 0xFF}));
+}
+
+TEST(JsonCodecTest, TextIsReadInTheDeclaredCharset) {
+  EXPECT_EQ(CustomJsonCodec::ReadAsText("\xEF\xBB\xBFok", ""), "ok");
+  EXPECT_EQ(CustomJsonCodec::ReadAsText("caf\xE9", "ISO-8859-1"), "caf\xC3\xA9");
+  EXPECT_EQ(CustomJsonCodec::ReadAsText("caf\xE9", "\"us-ascii\""), "caf?");
+  EXPECT_EQ(CustomJsonCodec::ReadAsText("a\xFF" "b", "utf-8"), "a\xEF\xBF\xBD" "b");
+  EXPECT_THROW(CustomJsonCodec::ReadAsText("x", "klingon-8"), std::runtime_error);
+  const CustomJsonCodec codec;
+  EXPECT_EQ(codec.Deserialize<std::shared_ptr<Inner>>("{\"name\":\"caf\xE9\"}", "latin1")->Name, "caf\xC3\xA9");
+  EXPECT_THROW(codec.Deserialize<std::shared_ptr<Inner>>("{}", "klingon-8"), JsonDecodeError);
+}
+
+TEST(JsonCodecTest, EmptyBodiesAreNullForNullableResultsAndAFailureOtherwise) {
+  const CustomJsonCodec codec;
+  for (std::string_view body : {"", "  \r\n", "null"}) {
+    EXPECT_EQ(codec.Deserialize<std::shared_ptr<Inner>>(body), nullptr);
+    EXPECT_FALSE(codec.Deserialize<List<std::shared_ptr<Inner>>>(body).has_value());
+    EXPECT_TRUE(codec.Deserialize<Json>(body).is_null());
+    EXPECT_THROW(codec.Deserialize<int>(body), JsonDecodeError);
+    EXPECT_THROW(codec.Deserialize<bool>(body), JsonDecodeError);
+    EXPECT_THROW(codec.Deserialize<Inner>(body), JsonDecodeError);
+  }
+}
+
+TEST(JsonCodecTest, DecodesByResultType) {
+  const CustomJsonCodec codec;
+  EXPECT_EQ(codec.Deserialize<int>("17"), 17);
+  EXPECT_EQ(codec.Deserialize<std::int64_t>("-9007199254740993"), -9007199254740993LL);
+  EXPECT_DOUBLE_EQ(codec.Deserialize<double>("2.5"), 2.5);
+  EXPECT_TRUE(codec.Deserialize<bool>("true"));
+  auto list = codec.Deserialize<std::vector<std::shared_ptr<Inner>>>(R"([{"name":"a"},{"name":"b","count":2}])");
+  ASSERT_EQ(list.size(), 2U);
+  EXPECT_EQ(list[1]->Count, 2);
+  auto map = codec.Deserialize<JsonMap>(R"({"z":1,"a":[true],"m":{"k":null}})");
+  ASSERT_EQ(map.size(), 3U);
+  EXPECT_EQ(map.begin()->first, "z");
+  EXPECT_EQ(map["m"], Json::parse(R"({"k":null})"));
+  const Json tree = codec.Deserialize<Json>(R"({"b":1,"a":2})");
+  EXPECT_EQ(tree.dump(), R"({"b":1,"a":2})");
+  EXPECT_EQ(codec.Deserialize<Inner>(R"({"name":"v"})").Name, "v");
+}
+
+TEST(JsonCodecTest, MalformedBodiesFailWithTheParsersMessage) {
+  const CustomJsonCodec codec;
+  for (std::string_view body : {"{", R"({"name":"a"} trailing)", "{'name':1}", "\"unterminated"}) {
+    try {
+      codec.Deserialize<std::shared_ptr<Inner>>(body);
+      ADD_FAILURE() << body;
+    } catch (const JsonDecodeError& error) {
+      EXPECT_NE(std::string(error.what()).find("parse error"), std::string::npos) << error.what();
+    }
+  }
+  // The body is read as text first, so an ill-formed byte is a replacement character, not a failure.
+  EXPECT_EQ(codec.Deserialize<Inner>("{\"name\":\"a\xC3\"}").Name, "a\xEF\xBF\xBD");
+  EXPECT_THROW(codec.Deserialize<int>(R"("17")"), JsonDecodeError);
+  EXPECT_THROW(codec.Deserialize<std::int32_t>("4294967296"), JsonDecodeError);
+}
+
+TEST(JsonCodecTest, ContentTypeIsFixed) {
+  EXPECT_EQ(CustomJsonCodec::ContentType(), "application/json");
+  try {
+    CustomJsonCodec::SetContentType("text/plain");
+    FAIL();
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "Not allowed to set content type.");
+  }
+  EXPECT_EQ(CustomJsonCodec::ContentType(), "application/json");
+}
+
+TEST(JsonCodecTest, CodecsShareTheirClientsSettingsRecord) {
+  auto settings = std::make_shared<const JsonSettings>(JsonSettings{.rejectUnknownMembers = true});
+  const CustomJsonCodec first(settings), second(settings);
+  EXPECT_EQ(first.Settings(), second.Settings());
+  EXPECT_THROW(second.Deserialize<Inner>(R"({"name":"a","x":1})"), JsonDecodeError);
+  EXPECT_NE(CustomJsonCodec().Settings(), nullptr);
+  EXPECT_TRUE(AbstractOpenAPISchema::SerializerSettings().rejectUnknownMembers);
+  EXPECT_FALSE(AbstractOpenAPISchema::AdditionalPropertiesSerializerSettings().rejectUnknownMembers);
+}
+
+}  // namespace
+}  // namespace Velmo::Client

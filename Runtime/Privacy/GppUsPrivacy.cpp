@@ -38,7 +38,9 @@ std::optional<bool> GppUsPrivacy::TryGetOptOut(std::string_view gppString, std::
   if (gppString.empty()) return std::nullopt;
   try {
     auto pieces = Split(gppString, "~");
-    auto ids = ReadHeaderSectionIds(pieces[0], pieces.size() - 1);
+    // A header that breaks off inside a Fibonacci code throws here: the string is broken, and
+    // the section-id text does not stand in for it.
+    auto ids = ReadHeaderSectionIdsOrThrow(pieces[0], pieces.size() - 1);
     if (!ids) ids = ParseSectionIdList(sectionIdText);
     if (!ids || pieces.size() != ids->size() + 1) return std::nullopt;
     std::optional<bool> result;
@@ -54,6 +56,14 @@ std::optional<bool> GppUsPrivacy::TryGetOptOut(std::string_view gppString, std::
 }
 
 std::optional<std::vector<int64_t>> GppUsPrivacy::ReadHeaderSectionIds(std::string_view header, size_t maxIds) {
+  try {
+    return ReadHeaderSectionIdsOrThrow(header, maxIds);
+  } catch (const FormatException&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::vector<int64_t>> GppUsPrivacy::ReadHeaderSectionIdsOrThrow(std::string_view header, size_t maxIds) {
   auto bits = DecodeBits(header);
   if (!bits || bits->size() < 24) return std::nullopt;
   if (ReadInt(*bits, 0, 6) != HeaderType) return std::nullopt;

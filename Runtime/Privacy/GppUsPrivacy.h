@@ -42,9 +42,10 @@ class GppUsPrivacy {
   static std::optional<bool> TryGetOptOut(std::string_view gppString, std::string_view sectionIdText);
 
   // The decoding steps.
-  // The header's section ids; no list when it is not a readable GPP header. A list longer than
-  // maxIds is cut at maxIds + 1 ids (enough to show that it does not fit the string), so a
-  // header with a huge range costs no memory.
+  // The header's section ids; no list when it is not a readable GPP header, including one that
+  // breaks off inside a Fibonacci code (never throws). A list longer than maxIds is cut at
+  // maxIds + 1 ids (enough to show that it does not fit the string), so a header with a huge
+  // range costs no memory.
   static std::optional<std::vector<int64_t>> ReadHeaderSectionIds(std::string_view header, size_t maxIds);
   static std::optional<std::vector<int64_t>> ParseSectionIdList(std::string_view text);
   // Null for a section id without a known layout.
@@ -56,6 +57,12 @@ class GppUsPrivacy {
   static uint64_t ReadInt(std::string_view bits, size_t offset, size_t length);
   // One Fibonacci-coded integer from position on; the position is left behind its closing bit.
   static uint64_t ReadFibonacci(std::string_view bits, size_t& position);
+
+ private:
+  // As ReadHeaderSectionIds, but a header that breaks off inside a Fibonacci code or names an
+  // id past 64 bits throws FormatException instead of giving no list: such a string is broken
+  // as a whole, while a header that is merely not one lets the section-id text stand in.
+  static std::optional<std::vector<int64_t>> ReadHeaderSectionIdsOrThrow(std::string_view header, size_t maxIds);
 };
 
 }  // namespace Velmo

@@ -52,14 +52,15 @@ class SubscriberList {
   void Clear() { list_.store(std::make_shared<const List>()); }
   size_t Count() const { return list_.load()->size(); }
 
-  // Calls every subscriber in subscription order; one that throws is reported and the next runs.
+  // Calls every subscriber in subscription order; one that throws is reported (when a report is
+  // given) and the next runs.
   void RaiseEach(const FailureReport& report, Args... args) const {
     auto list = list_.load();
     for (const auto& subscriber : *list) {
       try {
         subscriber->handler(args...);
       } catch (...) {
-        report(subscriber->label, ExceptionMessage(std::current_exception()));
+        if (report) report(subscriber->label, ExceptionMessage(std::current_exception()));
       }
     }
   }

@@ -24,6 +24,12 @@ TEST(SubscriberListTest, RaisesInOrderReportsAThrowingSubscriberAndGoesOn) {
 
   list.Remove(second);
   EXPECT_EQ(list.Count(), 2u);
+
+  // Without a report a throwing subscriber is still skipped.
+  list.Add([](int) { throw std::runtime_error("again"); });
+  list.Add([&](int v) { calls.push_back("e" + std::to_string(v)); });
+  EXPECT_NO_THROW(list.RaiseEach({}, 8));
+  EXPECT_EQ(calls.back(), "e8");
 }
 
 TEST(SubscriberListTest, UnlabelledSubscribersAreNamedByTheirType) {

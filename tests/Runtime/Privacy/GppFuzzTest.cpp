@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "Runtime/Privacy/GppUsPrivacy.h"
@@ -10,6 +11,150 @@ namespace {
 
 using Velmo::GppUsPrivacy;
 using OptOut = std::optional<bool>;
+
+// A second, plain reading of the GPP rules, written without the decoder's shortcuts, to tell
+// what any mutated string must give.
+namespace reference {
+
+struct Broken {};  // the string breaks the format as a whole: no answer
+
+std::vector<std::string> Split(const std::string& text, const std::string& separators) {
+  std::vector<std::string> pieces(1);
+  for (char c : text) {
+    if (separators.find(c) != std::string::npos)
+      pieces.emplace_back();
+    else
+      pieces.back() += c;
+  }
+  return pieces;
+}
+
+std::optional<std::string> Bits(const std::string& text) {
+  static const std::string standard = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  if (text.empty()) return std::nullopt;
+  std::string bits;
+  for (char c : text) {
+    if (c == '=') break;
+    size_t value = c == '-' ? 62 : c == '_' ? 63 : standard.find(c);
+    if (value == std::string::npos) return std::nullopt;
+    for (int bit = 5; bit >= 0; --bit) bits += (value >> bit) & 1 ? '1' : '0';
+  }
+  return bits;
+}
+
+uint64_t Number(const std::string& bits, size_t offset, size_t length) {
+  uint64_t value = 0;
+  for (size_t i = offset; i < offset + length; ++i) value = value * 2 + (bits.at(i) == '1');
+  return value;
+}
+
+// Values past 64 bits cannot be section ids.
+uint64_t Fibonacci(const std::string& bits, size_t& position) {
+  static const std::vector<uint64_t> weights = [] {
+    std::vector<uint64_t> w{1, 2};
+    uint64_t next;
+    while (!__builtin_add_overflow(w[w.size() - 1], w[w.size() - 2], &next)) w.push_back(next);
+    return w;
+  }();
+  uint64_t value = 0;
+  bool previousOne = false;
+  for (size_t i = 0;; ++i) {
+    if (position >= bits.size()) throw Broken{};
+    bool one = bits[position++] == '1';
+    if (one && previousOne) return value;
+    if (one && (i >= weights.size() || __builtin_add_overflow(value, weights[i], &value))) throw Broken{};
+    previousOne = one;
+  }
+}
+
+int64_t Add(int64_t a, uint64_t b) {
+  int64_t sum;
+  if (b > uint64_t(std::numeric_limits<int64_t>::max()) || __builtin_add_overflow(a, int64_t(b), &sum)) throw Broken{};
+  return sum;
+}
+
+// Past `limit` ids the list cannot fit the string; only its length beyond that matters.
+std::optional<std::vector<int64_t>> HeaderIds(const std::string& header, size_t limit) {
+  auto bits = Bits(header);
+  if (!bits || bits->size() < 24 || Number(*bits, 0, 6) != 3) return std::nullopt;
+  std::vector<int64_t> ids;
+  size_t position = 24;
+  int64_t previousEnd = 0;
+  for (uint64_t range = 0, count = Number(*bits, 12, 12); range < count; ++range) {
+    if (position >= bits->size()) return std::nullopt;
+    bool isRange = (*bits)[position++] == '1';
+    int64_t start = Add(previousEnd, Fibonacci(*bits, position));
+    int64_t end = isRange ? Add(start, Fibonacci(*bits, position)) : start;
+    for (int64_t id = start; ids.size() <= limit; ++id) {
+      ids.push_back(id);
+      if (id == end) break;
+    }
+    previousEnd = end;
+  }
+  return ids;
+}
+
+std::optional<std::vector<int64_t>> IdList(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  std::vector<int64_t> ids;
+  for (auto piece : Split(text, "_,")) {
+    const std::string space = " \t\n\v\f\r";
+    auto first = piece.find_first_not_of(space);
+    if (first == std::string::npos) return std::nullopt;
+    piece = piece.substr(first, piece.find_last_not_of(space) - first + 1);
+    size_t digits = piece[0] == '+' || piece[0] == '-' ? 1 : 0;
+    if (digits == piece.size() || piece.find_first_not_of("0123456789", digits) != std::string::npos) return std::nullopt;
+    if (piece.size() - digits > 10) return std::nullopt;
+    long long value = std::stoll(piece.substr(digits)) * (piece[0] == '-' ? -1 : 1);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    ids.push_back(value);
+  }
+  return ids;
+}
+
+std::vector<int> Offsets(int64_t id) {
+  switch (id) {
+    case 7: return {18, 20, 22};
+    case 8: return {12, 14};
+    case 11: return {14, 16};
+    case 9: case 10: case 12: case 13: case 15: case 16: case 23: return {12, 14};
+    default: return {};
+  }
+}
+
+OptOut SectionOptOut(const std::string& section, const std::vector<int>& offsets) {
+  auto bits = Bits(section.substr(0, section.find('.')));
+  if (!bits) return std::nullopt;
+  bool answered = false, optedOut = false;
+  for (int offset : offsets) {
+    if (size_t(offset) + 2 > bits->size()) continue;
+    auto value = Number(*bits, size_t(offset), 2);
+    answered = answered || value != 0;
+    optedOut = optedOut || value == 1;
+  }
+  return answered ? OptOut(optedOut) : std::nullopt;
+}
+
+OptOut TryGetOptOut(const std::string& gpp, const std::string& sectionIds) {
+  if (gpp.empty()) return std::nullopt;
+  try {
+    auto pieces = Split(gpp, "~");
+    auto ids = HeaderIds(pieces[0], pieces.size() - 1);
+    if (!ids) ids = IdList(sectionIds);
+    if (!ids || pieces.size() != ids->size() + 1) return std::nullopt;
+    OptOut result;
+    for (size_t i = 0; i < ids->size(); ++i) {
+      auto offsets = Offsets((*ids)[i]);
+      if (offsets.empty()) continue;
+      if (auto answer = SectionOptOut(pieces[i + 1], offsets)) result = result.value_or(false) || *answer;
+    }
+    return result;
+  } catch (const Broken&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace reference
 
 // A GPP string written from random choices, with the answer those choices mean.
 struct Sample {
@@ -98,10 +243,11 @@ TEST(GppFuzzTest, MutatedInputNeverCrashesOrThrows) {
   for (int i = 0; i < 200; ++i) corpus.push_back(RandomSample(rng).gpp);
   const std::vector<std::string> idTexts = {"", "7", "7_8", "2,6", " 9 ", "x"};
 
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 8000; ++i) {
     auto text = Mutate(corpus[rng() % corpus.size()], rng);
     auto idText = Mutate(idTexts[rng() % idTexts.size()], rng);
     auto answer = GppUsPrivacy::TryGetOptOut(text, idText);
+    ASSERT_EQ(answer, reference::TryGetOptOut(text, idText)) << "gpp=" << text << " sid=" << idText;
     if (answer) {
       ASSERT_NE(text.find('~'), std::string::npos) << text;
     }

@@ -1,5 +1,7 @@
 #include "app/AppBootstrap.h"
 
+#include "Runtime/Core/VelmoLoadHooks.h"
+#include "app/ThreadDispatcher.h"
 #include "platform/engine/Engine.h"
 
 namespace sudoku {
@@ -9,6 +11,8 @@ std::string FirstSceneName() { return "MainScene"; }
 void RegisterAppBootstrap() {
   auto& scenes = engine::SceneManager::Current();
   scenes.Register("MainScene", 0, [] { engine::EngineLog::Info("MainScene loaded"); });
+  Velmo::Core::VelmoLoadHooks::Register();
+  ThreadDispatcher::RegisterLoadHook();
 }
 
 }  // namespace sudoku

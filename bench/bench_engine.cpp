@@ -1,10 +1,5 @@
 // One frame of the engine with many scene objects, and the main loop's own cross-thread posting.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <thread>
-
-#include "platform/engine/Engine.h"
+#include "bench/BenchSupport.h"
 
 namespace {
 
@@ -16,23 +11,8 @@ class Spinner : public engine::Behaviour {
   float angle_ = 0;
 };
 
-struct BootedEngine {
-  BootedEngine() {
-    engine::EngineLog::SetEcho(false);
-    folder = std::filesystem::temp_directory_path() / ("velmo-bench-" + std::to_string(::getpid()));
-    engine::EngineOptions options;
-    options.dataFolder = folder;
-    engine::Engine::Boot(options);
-  }
-  ~BootedEngine() {
-    engine::Engine::Shutdown();
-    std::filesystem::remove_all(folder);
-  }
-  std::filesystem::path folder;
-};
-
 void BM_FrameWithSceneObjects(benchmark::State& state) {
-  BootedEngine booted;
+  bench_support::BootedEngine booted("velmo-bench");
   for (int i = 0; i < state.range(0); ++i)
     engine::GameObject::Create("object" + std::to_string(i))->AddComponent<Spinner>();
   auto& loop = engine::Loop();
@@ -47,21 +27,9 @@ void BM_FrameWithSceneObjects(benchmark::State& state) {
 BENCHMARK(BM_FrameWithSceneObjects)->Arg(1000);
 
 void BM_PostFromThreads(benchmark::State& state) {
-  BootedEngine booted;
+  bench_support::BootedEngine booted("velmo-bench");
   auto& loop = engine::Loop();
-  const int threads = int(state.range(0));
-  constexpr int kEach = 10000;
-  for (auto _ : state) {
-    std::atomic<int> ran{0};
-    std::vector<std::thread> producers;
-    for (int t = 0; t < threads; ++t)
-      producers.emplace_back([&] {
-        for (int i = 0; i < kEach; ++i) loop.Post([&ran] { ran.fetch_add(1, std::memory_order_relaxed); });
-      });
-    while (ran.load() < threads * kEach) loop.RunFrame();
-    for (auto& p : producers) p.join();
-  }
-  state.SetItemsProcessed(state.iterations() * threads * kEach);
+  bench_support::PostFromThreads(state, 10000, [&loop](std::function<void()> action) { loop.Post(std::move(action)); });
 }
 BENCHMARK(BM_PostFromThreads)->Arg(8)->UseRealTime();
 

@@ -279,13 +279,16 @@ class TaskCompletionSource {
   };
   Awaiter operator co_await() const { return Awaiter{state_}; }
 
-  // A task that ends when the source is completed.
-  Task<T> GetTask() const {
-    auto state = state_;
-    co_return co_await Awaiter{state};
-  }
+  // A task that ends when the source is completed. It holds the shared state itself, so it may
+  // outlive this source object (a lazy member coroutine would read `this` only when first run).
+  Task<T> GetTask() const { return AwaitState(state_); }
 
  private:
+  // The awaiter is a named local: g++ 12 may destroy a temporary awaiter in a co_await twice.
+  static Task<T> AwaitState(std::shared_ptr<State> state) {
+    Awaiter awaiter{std::move(state)};
+    co_return co_await awaiter;
+  }
   template <class V>
   bool Complete(V&& outcome) {
     decltype(state_->waiters) waiters;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/hosts/SingleInstance.h"
 
@@ -35,7 +36,7 @@ class RoutineHost : public PersistentSingleton<T> {
   // The live host; makes one unless the app is quitting (then it may be null).
   static T* Instance() {
     if (T* live = SingleInstance<T>::Live()) return live;
-    if (isQuitting_) return nullptr;
+    if (IsQuitting()) return nullptr;
     auto object = engine::GameObject::Create(T::kObjectName);
     // Claimed here, not only in Awake, because Awake waits while a scene is being built.
     T& host = object->template AddComponent<T>();
@@ -43,7 +44,9 @@ class RoutineHost : public PersistentSingleton<T> {
     engine::GameObject::DontDestroyOnLoad(*object);
     return SingleInstance<T>::Live();
   }
-  static bool IsQuitting() { return isQuitting_; }
+  // Set once the app begins to quit and never cleared for the app's life; a fresh app (a reset
+  // engine in tests) starts over.
+  static bool IsQuitting() { return isQuitting_ && engine::Application::IsQuitting(); }
 
   // On the owner while it is alive, else on the shared host; an empty handle when neither is
   // available (quitting) or the routine ended in its first step.

@@ -96,6 +96,25 @@ TEST_F(TaskTest, CompletionFromAnotherThreadResumesOnTheMainLoopAndOnlyTheFirstC
   EXPECT_EQ(resumedOn, std::this_thread::get_id());
 }
 
+TEST_F(TaskTest, TheTaskOfACompletionSourceOutlivesTheSourceObject) {
+  // The usual shape of a callback wrapper: the source is a local that is gone by the time the
+  // lazy task first runs.
+  std::function<void(int)> complete;
+  auto make = [&] {
+    engine::TaskCompletionSource<int> source;
+    complete = [source](int v) mutable { source.TrySetResult(v); };
+    return source.GetTask();
+  };
+  engine::Task<int> task = make();
+  complete(5);
+  EXPECT_EQ(engine::RunToCompletion(std::move(task)), 5);
+
+  engine::Task<int> pending = make();
+  std::thread other([&] { complete(9); });
+  other.join();
+  EXPECT_EQ(engine::RunToCompletion(std::move(pending)), 9);
+}
+
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndWhenAnyForTheFirst) {
   std::vector<engine::Task<int>> all;
   all.push_back(Answer(300ms));

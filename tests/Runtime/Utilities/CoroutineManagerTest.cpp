@@ -59,6 +59,21 @@ TEST_F(CoroutineManagerTest, DelaysEndAfterTheirTimeOnTheChosenClock) {
   }
 }
 
+TEST_F(CoroutineManagerTest, TheTimeSourcesAreMadeOnceAndReadTheirOwnClock) {
+  Loop().SetTimeScale(0.5f);
+  Loop().SetFixedDeltaTime(0.02f);
+  Frame();
+  const std::vector<std::tuple<const Velmo::Utilities::TimeSource& (*)(), float>> cases = {
+      {&TimeHelper::DeltaTimeFunc, 0.0625f},
+      {&TimeHelper::UnscaledDeltaTimeFunc, 0.125f},
+      {&TimeHelper::FixedDeltaTimeFunc, 0.02f},
+  };
+  for (auto& [get, seconds] : cases) {
+    EXPECT_EQ(&get(), &get()) << "handed out again, not made anew";
+    EXPECT_FLOAT_EQ(get()(), seconds);
+  }
+}
+
 TEST_F(CoroutineManagerTest, AZeroWaitLastsOneFrameAndAnInterruptedOneEndsAtOnce) {
   auto zero = Start(CoroutineManager::WaitForSecondsCoroutine(0));
   EXPECT_TRUE(zero.IsRunning());

@@ -1,4 +1,5 @@
 #include <optional>
+#include <thread>
 
 #include "Runtime/Core/VelmoConfig.h"
 #include "Runtime/Core/VelmoConfigAsset.h"
@@ -17,7 +18,7 @@ using LogLevel = VelmoLogger::LogLevel;
 namespace {
 
 // Call sites of the kinds the runtime has: a static member, a lambda inside a const member, a
-// template member.
+// template member, a coroutine and a lambda inside it.
 struct VelmoPrivacy {
   static void Init() { VelmoLogger::LogError("from Init"); }
   void DeleteMyData(int) const {
@@ -26,6 +27,11 @@ struct VelmoPrivacy {
   template <class T>
   static void Send(T) {
     VelmoLogger::LogError("from a template");
+  }
+  static engine::Task<void> DeleteMyDataAsync(const std::string&) {
+    co_await engine::NextFrame();
+    VelmoLogger::LogError("from a coroutine");
+    [] { VelmoLogger::LogError("from a lambda in a coroutine"); }();
   }
 };
 
@@ -100,10 +106,13 @@ TEST_F(VelmoLoggerTest, TheCallerIsTheBareMemberNameWhateverKindOfCallSite) {
   VelmoPrivacy::Init();
   VelmoPrivacy{}.DeleteMyData(1);
   VelmoPrivacy::Send(2.5);
+  engine::RunToCompletion(VelmoPrivacy::DeleteMyDataAsync("id"));
   EXPECT_EQ(log_.Texts(), (std::vector<std::string>{
                               "[23:07:09] [VelmoSdk] (VelmoLoggerTest.Init) :: from Init",
                               "[23:07:09] [VelmoSdk] (VelmoLoggerTest.DeleteMyData) :: from a lambda",
                               "[23:07:09] [VelmoSdk] (VelmoLoggerTest.Send) :: from a template",
+                              "[23:07:09] [VelmoSdk] (VelmoLoggerTest.DeleteMyDataAsync) :: from a coroutine",
+                              "[23:07:09] [VelmoSdk] (VelmoLoggerTest.DeleteMyDataAsync) :: from a lambda in a coroutine",
                           }));
 }
 
@@ -151,6 +160,24 @@ TEST(CallSiteTest, MemberNamesComeOutOfCompilerSignatures) {
       {"Init", "Init"},
   };
   for (auto& [signature, member] : cases) EXPECT_EQ(CallSite::MemberName(signature), member) << signature;
+}
+
+TEST_F(VelmoLoggerTest, CallbackThreadsLogWholeLinesAlongsideTheMainThread) {
+  UseLevel(LogLevel::Warning);
+  constexpr int kThreads = 4, kEach = 50;
+  std::vector<std::thread> callbacks;
+  for (int t = 0; t < kThreads; ++t)
+    callbacks.emplace_back([] {
+      for (int i = 0; i < kEach; ++i) {
+        VelmoLogger::LogWarning("from a callback");
+        VelmoLogger::Log("dropped");
+      }
+    });
+  for (int i = 0; i < kEach; ++i) VelmoLogger::LogWarning("from a callback");
+  for (auto& c : callbacks) c.join();
+  auto texts = log_.Texts();
+  ASSERT_EQ(texts.size(), size_t(kThreads + 1) * kEach);
+  for (auto& text : texts) EXPECT_EQ(text, "[23:07:09] [VelmoSdk] (VelmoLoggerTest.TestBody) :: from a callback");
 }
 
 TEST_F(VelmoLoggerTest, TheApiLoggerPassesTextThroughUngatedAndUnformatted) {

@@ -1,2 +1,4 @@
 velmo_bench(bench_engine velmo_platform velmo_runtime)
 velmo_bench(bench_dispatch velmo_runtime velmo_platform)
+velmo_bench(bench_decode velmo_api)
+velmo_bench(bench_request velmo_api velmo_platform velmo_loopback)

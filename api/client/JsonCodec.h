@@ -20,7 +20,8 @@ namespace Velmo::Client {
 // its requests; what the record leaves unset comes from the process-wide JsonDefaults.
 //
 // Result types: std::string (the body as it arrived, no JSON parsing), ByteArray (the body's
-// bytes), Json (the generic tree), and anything JsonValue knows: models (by value or as
+// bytes), Json (the generic tree), a std::shared_ptr to a one-of/any-of body (its class-wide
+// FromJson(text) reads it), and anything JsonValue knows: models (by value or as
 // std::shared_ptr), std::optional values, lists, maps, numbers, booleans. An empty body is null
 // for a type that can hold null and a decode failure otherwise.
 //
@@ -65,6 +66,15 @@ class CustomJsonCodec {
       return ByteArray(body.begin(), body.end());
     } else if constexpr (std::is_same_v<T, std::string>) {
       return ReadAsText(body, charset);
+    } else if constexpr (IsOneOfBody<T>) {
+      // A one-of/any-of body reads itself from the text.
+      try {
+        return T::element_type::FromJson(ReadAsText(body, charset));
+      } catch (const JsonDecodeError&) {
+        throw;
+      } catch (const std::exception& error) {
+        throw JsonDecodeError(error.what());
+      }
     } else {
       const JsonDocument document = ParseBody(body, charset);
       T value = MakeResult<T>();
@@ -90,6 +100,13 @@ class CustomJsonCodec {
   static std::string ReadAsText(std::string_view body, std::string_view charset);
 
  private:
+  template <class T>
+  static constexpr bool IsOneOfBody = requires {
+    typename T::element_type;
+    requires std::is_base_of_v<AbstractOpenAPISchema, typename T::element_type>;
+    { T::element_type::FromJson(std::string()) } -> std::convertible_to<T>;
+  };
+
   template <class T>
   static T MakeResult() {
     if constexpr (DescribedModel<T>) {

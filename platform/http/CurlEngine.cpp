@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/engine/EngineLog.h"
 #include "platform/http/HttpActivity.h"
@@ -200,25 +201,90 @@ CurlEngine::~CurlEngine() {
 
 void CurlEngine::Wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
 
-void CurlEngine::Start(CurlJob job) {
-  auto transfer = std::make_shared<Transfer>();
+namespace {
+
+// A configured transfer whose cancellation marks it and wakes the multi handle that drives it.
+std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi, CURL* easy = nullptr) {
+  auto transfer = std::make_shared<CurlEngine::Transfer>();
   transfer->job = std::move(job);
   transfer->activity = HttpActivity::Instance().Begin();
-  transfer->easy = curl_easy_init();
+  transfer->easy = easy != nullptr ? easy : curl_easy_init();
   Configure(*transfer);
-  std::weak_ptr<Transfer> weak = transfer;
-  transfer->registration = transfer->job.token.Register([this, weak] {
+  std::weak_ptr<CurlEngine::Transfer> weak = transfer;
+  transfer->registration = transfer->job.token.Register([weak, multi] {
     if (auto t = weak.lock()) {
       HttpActivity::Instance().MarkFinishing(t->activity);
       t->cancelled.store(true);
-      Wake();
+      curl_multi_wakeup(static_cast<CURLM*>(multi));
     }
   });
+  return transfer;
+}
+
+}  // namespace
+
+void CurlEngine::Start(CurlJob job) {
+  auto transfer = NewTransfer(std::move(job), multi_);
   {
     std::lock_guard lock(mutex_);
     incoming_.push_back(std::move(transfer));
   }
   Wake();
+}
+
+namespace {
+// The connections of blocking sends, one set per calling thread.
+struct ThreadMulti {
+  CURLM* multi = curl_multi_init();
+  CURL* idle = nullptr;  // the last transfer's handle, reset for the next one
+  ~ThreadMulti() {
+    if (idle != nullptr) curl_easy_cleanup(idle);
+    curl_multi_cleanup(multi);
+  }
+  void Keep(CurlEngine::Transfer& transfer) {
+    if (idle != nullptr) curl_easy_cleanup(idle);
+    idle = std::exchange(transfer.easy, nullptr);
+    curl_easy_reset(idle);
+  }
+};
+}  // namespace
+
+void CurlEngine::Perform(CurlJob job) {
+  thread_local ThreadMulti local;
+  CURLM* multi = local.multi;
+  auto transfer = NewTransfer(std::move(job), multi, std::exchange(local.idle, nullptr));
+  curl_multi_add_handle(multi, transfer->easy);
+  while (true) {
+    if (transfer->cancelled.load()) {
+      curl_multi_remove_handle(multi, transfer->easy);
+      Finish(*transfer, CancellationOf(transfer->job.token));
+      local.Keep(*transfer);
+      return;
+    }
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg != CURLMSG_DONE || message->easy_handle != transfer->easy) continue;
+      const CURLcode code = message->data.result;
+      curl_multi_remove_handle(multi, transfer->easy);
+      if (transfer->cancelled.load()) {
+        Finish(*transfer, CancellationOf(transfer->job.token));
+      } else {
+        Finish(*transfer, code == CURLE_OK ? nullptr : FailureOf(code, transfer->error));
+      }
+      local.Keep(*transfer);
+      return;
+    }
+    if (!transfer->portKnown) {
+      long port = 0;
+      if (curl_easy_getinfo(transfer->easy, CURLINFO_LOCAL_PORT, &port) == CURLE_OK && port > 0) {
+        transfer->portKnown = true;
+        HttpActivity::Instance().SetLocalPort(transfer->activity, static_cast<int>(port));
+      }
+    }
+    curl_multi_poll(multi, nullptr, 0, transfer->portKnown ? 1000 : 2, nullptr);
+  }
 }
 
 void CurlEngine::Run() {

@@ -31,6 +31,10 @@ class CurlEngine {
 
   // Any thread. The job's done runs on the network thread.
   void Start(CurlJob job);
+  // The same exchange on the calling thread, which waits for it anyway: no hand-over to the
+  // network thread and back. Each thread keeps its own connections for reuse. The job's done
+  // runs on the calling thread before Perform returns.
+  void Perform(CurlJob job);
 
   struct Transfer;
 

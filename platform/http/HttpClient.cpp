@@ -15,6 +15,12 @@ void HttpClient::Send(std::shared_ptr<const HttpRequestMessage> request, engine:
   handler_->Send(std::move(request), std::move(token), std::move(done));
 }
 
+std::shared_ptr<HttpResponseMessage> HttpClient::SendAndWait(std::shared_ptr<const HttpRequestMessage> request,
+                                                             engine::CancellationToken token) {
+  if (disposed_.load()) throw ObjectDisposedError("HttpClient");
+  return handler_->SendAndWait(std::move(request), std::move(token));
+}
+
 void HttpClient::Dispose() {
   if (disposed_.exchange(true)) return;
   if (disposeHandler_ && handler_) handler_->Dispose();

@@ -17,6 +17,9 @@ class HttpClient {
 
   // Throws ObjectDisposedError once the client is disposed; otherwise as the handler's Send.
   void Send(std::shared_ptr<const HttpRequestMessage> request, engine::CancellationToken token, HttpCompletion done);
+  // Sends and waits on the calling thread; failures are thrown.
+  std::shared_ptr<HttpResponseMessage> SendAndWait(std::shared_ptr<const HttpRequestMessage> request,
+                                                   engine::CancellationToken token);
   void Dispose();
   bool IsDisposed() const { return disposed_.load(); }
   const std::shared_ptr<HttpMessageHandler>& Handler() const { return handler_; }

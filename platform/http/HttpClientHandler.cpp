@@ -9,9 +9,13 @@ HttpClientHandler::HttpClientHandler() : cookies_(std::make_shared<CookieContain
 
 HttpClientHandler::~HttpClientHandler() = default;
 
-void HttpClientHandler::Send(std::shared_ptr<const HttpRequestMessage> request, engine::CancellationToken token,
-                             HttpCompletion done) {
+CurlJob HttpClientHandler::MakeJob(std::shared_ptr<const HttpRequestMessage> request, engine::CancellationToken token,
+                                   HttpCompletion done) {
   if (disposed_.load()) throw ObjectDisposedError("HttpClientHandler");
+  // A line break in a header would let a value start headers of its own.
+  for (const auto& [name, value] : request->Headers) RequireSafeHeaderField(name, value);
+  if (request->Content)
+    for (const auto& [name, value] : request->Content->Headers) RequireSafeHeaderField(name, value);
   CurlJob job;
   job.request = std::move(request);
   {
@@ -22,7 +26,25 @@ void HttpClientHandler::Send(std::shared_ptr<const HttpRequestMessage> request, 
   job.cookies = cookies_;
   job.token = std::move(token);
   job.done = std::move(done);
-  CurlEngine::Instance().Start(std::move(job));
+  return job;
+}
+
+void HttpClientHandler::Send(std::shared_ptr<const HttpRequestMessage> request, engine::CancellationToken token,
+                             HttpCompletion done) {
+  CurlEngine::Instance().Start(MakeJob(std::move(request), std::move(token), std::move(done)));
+}
+
+std::shared_ptr<HttpResponseMessage> HttpClientHandler::SendAndWait(std::shared_ptr<const HttpRequestMessage> request,
+                                                                    engine::CancellationToken token) {
+  std::exception_ptr failure;
+  std::shared_ptr<HttpResponseMessage> answer;
+  CurlEngine::Instance().Perform(MakeJob(std::move(request), std::move(token),
+                                         [&](std::exception_ptr error, std::shared_ptr<HttpResponseMessage> response) {
+                                           failure = std::move(error);
+                                           answer = std::move(response);
+                                         }));
+  if (failure) std::rethrow_exception(failure);
+  return answer;
 }
 
 void HttpClientHandler::Dispose() { disposed_.store(true); }

@@ -11,6 +11,8 @@
 
 namespace http {
 
+struct CurlJob;
+
 struct WebProxy {
   std::string Address;  // "http://host:port"
 };
@@ -35,6 +37,9 @@ class HttpClientHandler : public HttpMessageHandler {
 
   void Send(std::shared_ptr<const HttpRequestMessage> request, engine::CancellationToken token,
             HttpCompletion done) override;
+  // On the calling thread, with that thread's own kept connections.
+  std::shared_ptr<HttpResponseMessage> SendAndWait(std::shared_ptr<const HttpRequestMessage> request,
+                                                   engine::CancellationToken token) override;
   void Dispose() override;
 
   std::optional<WebProxy> Proxy() const;
@@ -45,6 +50,8 @@ class HttpClientHandler : public HttpMessageHandler {
   CookieContainer& Cookies() { return *cookies_; }
 
  private:
+  CurlJob MakeJob(std::shared_ptr<const HttpRequestMessage> request, engine::CancellationToken token,
+                  HttpCompletion done);
   mutable std::mutex mutex_;
   std::optional<WebProxy> proxy_;
   std::vector<ClientCertificate> certificates_;

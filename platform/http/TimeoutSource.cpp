@@ -38,9 +38,13 @@ class ClockWatch {
 
   void Add(std::shared_ptr<TimeoutSource::Timer> timer, engine::Duration timeout) {
     std::lock_guard lock(mutex_);
-    entries_.push_back({std::move(timer), Now() + timeout});
+    const bool idle = entries_.empty();
+    // The clock is chosen once: an engine that stops later must not be read again.
+    const bool engineClock = engine::Engine::IsRunning();
+    entries_.push_back({std::move(timer), Now(engineClock) + timeout, engineClock});
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-    signal_.notify_all();
+    // A busy watch looks again within 5 ms; only an idle one needs waking.
+    if (idle) signal_.notify_all();
   }
 
   ~ClockWatch() {
@@ -56,12 +60,13 @@ class ClockWatch {
   struct Entry {
     std::weak_ptr<TimeoutSource::Timer> timer;
     engine::Duration deadline;
+    bool engineClock = false;
   };
 
   // The engine's clock when one runs (a blocked main thread cannot shut it down), else the
   // machine's steady clock.
-  static engine::Duration Now() {
-    if (engine::Engine::IsRunning()) return engine::Engine::Current().clock().Elapsed();
+  static engine::Duration Now(bool engineClock) {
+    if (engineClock && engine::Engine::IsRunning()) return engine::Engine::Current().clock().Elapsed();
     return std::chrono::duration_cast<engine::Duration>(std::chrono::steady_clock::now().time_since_epoch());
   }
 
@@ -69,10 +74,10 @@ class ClockWatch {
     std::unique_lock lock(mutex_);
     while (!stop_) {
       std::vector<std::shared_ptr<TimeoutSource::Timer>> due;
-      engine::Duration now = Now();
       for (auto it = entries_.begin(); it != entries_.end();) {
         auto timer = it->timer.lock();
-        if (!timer || now >= it->deadline) {
+        // A finished exchange's entry goes without reading any clock.
+        if (!timer || Now(it->engineClock) >= it->deadline) {
           if (timer) due.push_back(std::move(timer));
           it = entries_.erase(it);
         } else {

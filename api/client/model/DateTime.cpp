@@ -1,5 +1,6 @@
 #include "api/client/model/DateTime.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -95,12 +96,19 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return std::nullopt;
   std::size_t pos = 19;
   std::int64_t fraction = 0;
+  bool roundUp = false;
   if (pos < text.size() && text[pos] == '.') {
+    // Servers may send nanoseconds: digits beyond the seventh round to the nearest tick.
     std::size_t digits = 0;
     ++pos;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-      if (++digits > 7) return std::nullopt;
-      fraction = fraction * 10 + (text[pos++] - '0');
+      const int digit = text[pos++] - '0';
+      if (digits < 7) {
+        fraction = fraction * 10 + digit;
+      } else if (digits == 7) {
+        roundUp = digit >= 5;
+      }
+      ++digits;
     }
     if (digits == 0) return std::nullopt;
     for (; digits < 7; ++digits) fraction *= 10;
@@ -111,17 +119,23 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     kind = DateTimeKind::Utc;
     ++pos;
   } else if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    int offsetHours, offsetMinutes;
-    if (!ReadDigits(text, pos + 1, 2, offsetHours) || pos + 3 >= text.size() || text[pos + 3] != ':' ||
-        !ReadDigits(text, pos + 4, 2, offsetMinutes) || offsetMinutes > 59)
-      return std::nullopt;
-    offset = (offsetHours * 60 + offsetMinutes) * (text[pos] == '-' ? -1 : 1);
+    // "+HH:mm", "+HHmm" or "+HH".
+    int offsetHours = 0, offsetMinutes = 0;
+    const int sign = text[pos] == '-' ? -1 : 1;
+    if (!ReadDigits(text, pos + 1, 2, offsetHours)) return std::nullopt;
+    pos += 3;
+    if (pos < text.size()) {
+      if (text[pos] == ':') ++pos;
+      if (!ReadDigits(text, pos, 2, offsetMinutes) || offsetMinutes > 59) return std::nullopt;
+      pos += 2;
+    }
+    offset = (offsetHours * 60 + offsetMinutes) * sign;
     kind = DateTimeKind::Local;
-    pos += 6;
   }
   if (pos != text.size()) return std::nullopt;
   try {
-    return DateTime(year, month, day, hour, minute, second, fraction, kind, offset);
+    const DateTime value(year, month, day, hour, minute, second, fraction, kind, offset);
+    return roundUp ? FromTicks(value.ticks_ + 1, kind, offset) : value;
   } catch (const std::invalid_argument&) {
     return std::nullopt;
   }
@@ -154,6 +168,144 @@ std::string DateTime::Format(bool allFractionDigits) const {
     text += buffer;
   }
   return text;
+}
+
+namespace {
+
+constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* kDayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+std::string_view StandardPattern(char format) {
+  switch (format) {
+    case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    case 'd': return "MM/dd/yyyy";
+    case 'D': return "dddd, dd MMMM yyyy";
+    case 't': return "HH:mm";
+    case 'T': return "HH:mm:ss";
+    case 'g': return "MM/dd/yyyy HH:mm";
+    case 'G': return "MM/dd/yyyy HH:mm:ss";
+    case 'r':
+    case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    default: return {};
+  }
+}
+
+void AppendNumber(std::string& out, std::int64_t value, std::size_t minDigits) {
+  std::string digits = std::to_string(value);
+  if (digits.size() < minDigits) out.append(minDigits - digits.size(), '0');
+  out += digits;
+}
+
+void AppendOffset(std::string& out, int offsetMinutes, std::size_t letters) {
+  const int magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+  out += offsetMinutes < 0 ? '-' : '+';
+  AppendNumber(out, magnitude / 60, letters == 1 ? 1 : 2);
+  if (letters >= 3) {
+    out += ':';
+    AppendNumber(out, magnitude % 60, 2);
+  }
+}
+
+}  // namespace
+
+std::string DateTime::ToString(std::string_view format) const {
+  if (format.empty() || format == "o" || format == "O") return ToRoundTrip();
+  if (format.size() == 1) {
+    const std::string_view pattern = StandardPattern(format[0]);
+    if (pattern.empty()) throw std::invalid_argument("Unknown date-time format '" + std::string(format) + "'");
+    format = pattern;
+  }
+  const std::int64_t days = ticks_ / kTicksPerDay;
+  const Civil date = CivilFromDays(days);
+  const std::int64_t timeOfDay = ticks_ % kTicksPerDay;
+  const int hour = static_cast<int>(timeOfDay / (60 * kTicksPerMinute));
+  const int minute = static_cast<int>(timeOfDay / kTicksPerMinute % 60);
+  const int second = static_cast<int>(timeOfDay / kTicksPerSecond % 60);
+  const std::int64_t fraction = timeOfDay % kTicksPerSecond;
+
+  std::string out;
+  for (std::size_t i = 0; i < format.size();) {
+    const char c = format[i];
+    std::size_t run = 1;
+    while (i + run < format.size() && format[i + run] == c) ++run;
+    switch (c) {
+      case 'y':
+        if (run <= 2) {
+          AppendNumber(out, date.year % 100, run);
+        } else {
+          AppendNumber(out, date.year, run);
+        }
+        break;
+      case 'M':
+        if (run <= 2) {
+          AppendNumber(out, date.month, run);
+        } else {
+          const std::string_view name = kMonthNames[date.month - 1];
+          out += run == 3 ? name.substr(0, 3) : name;
+        }
+        break;
+      case 'd':
+        if (run <= 2) {
+          AppendNumber(out, date.day, run);
+        } else {
+          const std::string_view name = kDayNames[days % 7];  // 1 January of year 1 was a Monday
+          out += run == 3 ? name.substr(0, 3) : name;
+        }
+        break;
+      case 'H': AppendNumber(out, hour, std::min<std::size_t>(run, 2)); break;
+      case 'h': AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, std::min<std::size_t>(run, 2)); break;
+      case 'm': AppendNumber(out, minute, std::min<std::size_t>(run, 2)); break;
+      case 's': AppendNumber(out, second, std::min<std::size_t>(run, 2)); break;
+      case 'f':
+      case 'F': {
+        if (run > 7) throw std::invalid_argument("A date-time format has at most seven fraction letters");
+        std::string digits;
+        AppendNumber(digits, fraction, 7);
+        digits.resize(run);
+        if (c == 'F') {
+          while (!digits.empty() && digits.back() == '0') digits.pop_back();
+          // With no digits left, the point before them goes too.
+          if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
+        }
+        out += digits;
+        break;
+      }
+      case 't': {
+        const char* marker = hour < 12 ? "AM" : "PM";
+        out += run == 1 ? std::string_view(marker, 1) : std::string_view(marker, 2);
+        break;
+      }
+      case 'K':
+        if (kind_ == DateTimeKind::Utc) {
+          out += 'Z';
+        } else if (kind_ == DateTimeKind::Local) {
+          AppendOffset(out, offsetMinutes_, 3);
+        }
+        run = 1;
+        break;
+      case 'z': AppendOffset(out, kind_ == DateTimeKind::Local ? offsetMinutes_ : 0, run); break;
+      case '\\':
+        if (i + 1 < format.size()) out += format[i + 1];
+        i += 2;
+        continue;
+      case '\'':
+      case '"': {
+        const std::size_t end = format.find(c, i + 1);
+        out.append(format.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
+        i = end == std::string_view::npos ? format.size() : end + 1;
+        continue;
+      }
+      case '%':
+        run = 1;
+        break;
+      default:
+        out.append(run, c);
+    }
+    i += run;
+  }
+  return out;
 }
 
 std::string DateTime::ToIso8601() const { return Format(false); }

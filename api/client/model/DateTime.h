@@ -41,6 +41,12 @@ class DateTime {
   std::string ToRoundTrip() const;
   // The general text form used by model text output: "MM/dd/yyyy HH:mm:ss".
   std::string ToGeneralText() const;
+  // The text in a date-time format, with invariant month and day names. Standard formats: "o"
+  // and "O" (round trip), "s", "u", "d", "D", "t", "T", "g", "G", "r" and "R"; anything longer is a
+  // custom pattern of yyyy, MM, MMM, dd, ddd, HH, hh, mm, ss, f.., F.., tt, K, z, zz, zzz, ':',
+  // '/', quoted literals and \-escapes. Throws std::invalid_argument for an unknown
+  // one-letter format and for more than seven fraction letters.
+  std::string ToString(std::string_view format) const;
 
   friend bool operator==(const DateTime&, const DateTime&) = default;
 

@@ -100,4 +100,16 @@ bool operator==(const Decimal& a, const Decimal& b) {
   return a.negative_ == b.negative_ && Normalized(a.digits_, a.scale_) == Normalized(b.digits_, b.scale_);
 }
 
+std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
+  if (a.negative_ != b.negative_) return a.negative_ ? std::weak_ordering::less : std::weak_ordering::greater;
+  // Same scale on both sides, then the longer coefficient is the larger magnitude.
+  std::string left = a.digits_, right = b.digits_;
+  if (a.scale_ < b.scale_) left.append(static_cast<std::size_t>(b.scale_ - a.scale_), '0');
+  if (b.scale_ < a.scale_) right.append(static_cast<std::size_t>(a.scale_ - b.scale_), '0');
+  StripLeadingZeros(left);
+  StripLeadingZeros(right);
+  std::weak_ordering magnitude = left.size() != right.size() ? left.size() <=> right.size() : left.compare(right) <=> 0;
+  return a.negative_ ? 0 <=> magnitude : magnitude;
+}
+
 }  // namespace Velmo::Client

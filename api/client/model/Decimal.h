@@ -1,4 +1,5 @@
 #pragma once
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,8 +28,9 @@ class Decimal {
   bool IsNegative() const { return negative_; }
   int Scale() const { return scale_; }
 
-  // Equal by value: 1.5 equals 1.50.
+  // Equal and ordered by value: 1.5 equals 1.50, -2 is below 0.1.
   friend bool operator==(const Decimal& a, const Decimal& b);
+  friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b);
 
  private:
   bool negative_ = false;

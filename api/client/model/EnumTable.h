@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,6 +37,10 @@ class EnumTable {
   // Members numbered by position from firstValue, for long enums whose values are their order.
   static EnumTable Numbered(std::string_view typeName, std::int64_t firstValue,
                             std::initializer_list<std::string_view> wireTexts) {
+    return Numbered(typeName, firstValue, std::span<const std::string_view>(wireTexts.begin(), wireTexts.size()));
+  }
+  static EnumTable Numbered(std::string_view typeName, std::int64_t firstValue,
+                            std::span<const std::string_view> wireTexts) {
     EnumTable table(typeName, {});
     std::int64_t value = firstValue;
     for (std::string_view wireText : wireTexts) table.Add(static_cast<E>(value++), wireText, NameOf(wireText));
@@ -73,6 +78,16 @@ class EnumTable {
   std::string typeName_;
   std::vector<EnumMember<E>> members_;
 };
+
+// The wire texts of the region enumeration that many models nest, each its own type with these
+// 49 members numbered 0 to 48 in this order (not alphabetical: BE before BD, PL before PK):
+//   static const auto table = EnumTable<RegionEnum>::Numbered("RegionEnum", 0, kRegionWireTexts);
+inline constexpr std::string_view kRegionWireTexts[] = {
+    "AE", "AR", "AT", "AU", "BE", "BD", "BR", "CA", "CH", "CN",
+    "DE", "DK", "EG", "ES", "FI", "FR", "GB", "HK", "ID", "IN",
+    "IS", "IT", "JP", "KR", "KZ", "LATAM", "LU", "MX", "MY", "NA",
+    "NG", "NL", "NO", "PL", "PK", "QA", "RU", "SA", "SE", "SG",
+    "TH", "TR", "UK", "US", "VN", "WORLD_WIDE", "EMEA", "APAC", "OTHER"};
 
 template <class E>
 concept DescribedEnum = std::is_enum_v<E> && requires(E value) {

@@ -77,6 +77,9 @@ class TreeBuilder {
     return memberSlot_;
   }
   bool Open(Json&& empty) {
+    // Copying and writing a tree recurse; a body nested without end must fail, not overflow.
+    if (containers_.size() >= JsonDocument::kMaxDepth)
+      throw JsonDecodeError("The body nests deeper than " + std::to_string(JsonDocument::kMaxDepth) + " levels");
     Json* container = Place(std::move(empty));
     containers_.push_back(container);
     childPositions_.push_back(0);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,11 @@ namespace Velmo::Client {
 // reads exactly what the body said. Values keep their addresses for the document's lifetime.
 class JsonDocument {
  public:
-  // Blank text gives a null root. Malformed text throws JsonDecodeError with the parser's
-  // message.
+  // Objects and arrays nest at most this deep, as in the usual JSON readers.
+  static constexpr std::size_t kMaxDepth = 64;
+
+  // Blank text gives a null root. Malformed text, or text nesting deeper than kMaxDepth, throws
+  // JsonDecodeError with the parser's message.
   static JsonDocument Parse(std::string_view text);
 
   const Json& Root() const { return *root_; }

@@ -85,8 +85,8 @@ std::int64_t ReadEnumNumber(const Json& json, std::string_view typeName,
   context.FailKind("a " + std::string(typeName) + " text", json);
 }
 
-void AppendDouble(std::string& out, double value) { AppendShortestNumber(out, value); }
+void AppendDouble(std::string& out, double value) { AppendInvariantNumber(out, value); }
 
-void AppendFloat(std::string& out, float value) { AppendShortestNumber(out, value); }
+void AppendFloat(std::string& out, float value) { AppendInvariantNumber(out, value); }
 
 }  // namespace Velmo::Client::json_value

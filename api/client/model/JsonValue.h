@@ -177,7 +177,10 @@ struct JsonValue<Json> {
   static bool Equal(const Json& a, const Json& b) { return a == b; }
   static void Write(JsonWriter& writer, const Json& value, const WriteOptions&) { writer.Value(value); }
   static void Read(const Json& json, Json& value, ReadContext&) { value = json; }
-  static void AppendText(std::string& out, const Json& value) { out += value.dump(); }
+  // Text output never fails: ill-formed UTF-8 inside shows as U+FFFD.
+  static void AppendText(std::string& out, const Json& value) {
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
 };
 
 template <class T>

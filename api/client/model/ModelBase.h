@@ -15,6 +15,9 @@ using Text = std::optional<std::string>;
 template <class T>
 using List = std::optional<std::vector<T>>;
 using Map = std::optional<JsonMap>;
+// A map of text keys to values of one type (a map of maps, say), or nothing.
+template <class V>
+using MapOf = std::optional<nlohmann::ordered_map<std::string, V>>;
 
 // Text form, JSON form and validation of a model, all from its description. A model derives
 // from ModelBase<itself>, declares its members, its full constructor (which ends with

@@ -95,13 +95,18 @@ class ModelDescription {
   const std::string& ClassName() const { return className_; }
   const std::vector<std::unique_ptr<FieldDescriptor<M>>>& Fields() const { return fields_; }
 
+  // Decoding goes through the full constructor's checks: a required reference member that is
+  // absent or null fails the decode with the constructor's message (before the presence check).
+  ModelDescription&& DecodesThroughConstructor() && {
+    decodesThroughConstructor_ = true;
+    return std::move(*this);
+  }
+
   // Throws std::invalid_argument for the first required reference member, in schema order,
   // that holds null: "<wire name> is a required property for <class> and cannot be null".
   void CheckRequired(const M& model) const {
-    for (const auto& field : fields_)
-      if (field->Required() && field->IsReferenceKind() && field->IsNull(model))
-        throw std::invalid_argument(field->WireName() + " is a required property for " + className_ +
-                                    " and cannot be null");
+    if (const FieldDescriptor<M>* field = FirstNullRequired(model))
+      throw std::invalid_argument(RequiredMessage(*field));
   }
 
   void Write(JsonWriter& writer, const M& model, const WriteOptions& options) const {
@@ -144,6 +149,8 @@ class ModelDescription {
       }
       field.Read(value, model, context);
     }
+    if (decodesThroughConstructor_)
+      if (const FieldDescriptor<M>* field = FirstNullRequired(model)) context.Fail(RequiredMessage(*field));
     for (std::size_t i = 0; i < fields_.size(); ++i)
       if (fields_[i]->Required() && !seen.Has(i))
         context.Fail("Required member '" + fields_[i]->WireName() + "' of " + className_ + " is missing");
@@ -182,6 +189,15 @@ class ModelDescription {
   }
 
  private:
+  const FieldDescriptor<M>* FirstNullRequired(const M& model) const {
+    for (const auto& field : fields_)
+      if (field->Required() && field->IsReferenceKind() && field->IsNull(model)) return field.get();
+    return nullptr;
+  }
+  std::string RequiredMessage(const FieldDescriptor<M>& field) const {
+    return field.WireName() + " is a required property for " + className_ + " and cannot be null";
+  }
+
   template <class V>
   class TypedField final : public FieldDescriptor<M> {
    public:
@@ -254,6 +270,7 @@ class ModelDescription {
   std::vector<std::unique_ptr<FieldDescriptor<M>>> fields_;
   std::vector<std::size_t> writeOrder_;
   std::vector<Rule> rules_;
+  bool decodesThroughConstructor_ = false;
 };
 
 // Property name from a wire name: first letter and every letter after "_" upper-cased, "_"

@@ -12,4 +12,10 @@ void AppendShortestNumber(std::string& out, T value) {
   out.append(buffer, result.ptr);
 }
 
+// Invariant text of a floating-point number: the shortest digits that read back, in plain
+// notation for decimal exponents -4 to 14 and as "1.5E+20" outside them; "NaN", "Infinity",
+// "-Infinity" for the values that are no numbers.
+void AppendInvariantNumber(std::string& out, double value);
+void AppendInvariantNumber(std::string& out, float value);
+
 }  // namespace Velmo::Client

@@ -10,10 +10,28 @@ using sample::Inner;
 
 class OneOfBody : public AbstractOpenAPISchema {
  public:
-  std::any ActualInstance() const override { return {}; }
-  void SetActualInstance(std::any) override {}
+  std::any ActualInstance() const override { return text; }
+  void SetActualInstance(std::any instance) override { text = std::any_cast<std::string>(instance); }
   std::string ToJson() const override { return R"({"own":"form"})"; }
+  static std::shared_ptr<OneOfBody> FromJson(const std::string& json) {
+    if (json.empty()) throw std::runtime_error("nothing to read");
+    auto body = std::make_shared<OneOfBody>();
+    body->text = json;
+    return body;
+  }
+  std::string text;
 };
+
+TEST(JsonCodecTest, OneOfBodiesReadThemselves) {
+  const CustomJsonCodec codec;
+  EXPECT_EQ(codec.Deserialize<std::shared_ptr<OneOfBody>>(R"({"a":1})")->text, R"({"a":1})");
+  try {
+    codec.Deserialize<std::shared_ptr<OneOfBody>>("");
+    FAIL();
+  } catch (const JsonDecodeError& error) {
+    EXPECT_STREQ(error.what(), "nothing to read");
+  }
+}
 
 TEST(JsonCodecTest, SerializesEveryKindOfBody) {
   const CustomJsonCodec codec;
@@ -35,6 +53,11 @@ TEST(JsonCodecTest, InvalidUtf8InABodyIsAnEncodeErrorNotACrash) {
   EXPECT_THROW(codec.Serialize(Inner(std::string("bad \xC3\x28 text"))), JsonEncodeError);
   EXPECT_THROW(codec.Serialize(JsonMap{{"k\xFF", 1}}), JsonEncodeError);
   EXPECT_THROW(codec.Serialize(std::string("\xE2\x82")), JsonEncodeError);
+  // Text output of the same values does not fail.
+  EXPECT_EQ(Inner(std::string("bad \xC3\x28")).ToString(), "class Inner {\n  Name: bad \xC3\x28\n  Count: 0\n}\n");
+  std::string text;
+  JsonValue<Json>::AppendText(text, Json::array({"k\xFF"}));
+  EXPECT_EQ(text, "[\"k\xEF\xBF\xBD\"]");
 }
 
 TEST(JsonCodecTest, TextAndByteResultsAreTheBodyAsItArrived) {
@@ -100,6 +123,21 @@ TEST(JsonCodecTest, MalformedBodiesFailWithTheParsersMessage) {
   EXPECT_EQ(codec.Deserialize<Inner>("{\"name\":\"a\xC3\"}").Name, "a\xEF\xBF\xBD");
   EXPECT_THROW(codec.Deserialize<int>(R"("17")"), JsonDecodeError);
   EXPECT_THROW(codec.Deserialize<std::int32_t>("4294967296"), JsonDecodeError);
+}
+
+TEST(JsonCodecTest, NestingIsBoundedSoABrokenBodyFailsCleanly) {
+  const CustomJsonCodec codec;
+  const auto nested = [](std::size_t depth) {
+    return R"({"name":"n","more":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  EXPECT_EQ(codec.Deserialize<Inner>(nested(JsonDocument::kMaxDepth)).Name, "n");
+  try {
+    codec.Deserialize<Json>(nested(JsonDocument::kMaxDepth + 1));
+    FAIL();
+  } catch (const JsonDecodeError& error) {
+    EXPECT_STREQ(error.what(), "The body nests deeper than 64 levels");
+  }
+  EXPECT_THROW(codec.Deserialize<Json>(std::string(200000, '[')), JsonDecodeError);
 }
 
 TEST(JsonCodecTest, ContentTypeIsFixed) {

@@ -161,6 +161,35 @@ TEST(ModelDescriptionTest, StrictDecodingFailuresNameTheProblemAndThePlace) {
   for (const Case& c : cases) EXPECT_EQ(DecodeFailure(c.body), c.message) << c.body;
 }
 
+TEST(ModelDescriptionTest, DecodingThroughTheConstructorRunsItsNullChecksFirst) {
+  const CustomJsonCodec codec;
+  const auto failure = [&](std::string_view body) {
+    try {
+      codec.Deserialize<std::shared_ptr<Checked>>(body);
+    } catch (const JsonDecodeError& error) {
+      return std::string(error.what());
+    }
+    return std::string("decoded");
+  };
+  constexpr std::string_view kId = R"("id":"0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9")";
+  const auto body = [&](std::string_view rest) { return "{" + std::string(kId) + std::string(rest) + "}"; };
+  struct Case {
+    std::string body;
+    std::string message;
+  };
+  const Case cases[] = {
+      {body(R"(,"name":null,"inner":{"name":"i"})"), "name is a required property for Checked and cannot be null at $"},
+      {body(R"(,"name":"n")"), "inner is a required property for Checked and cannot be null at $"},
+      {body(R"(,"name":"n","inner":null)"), "inner is a required property for Checked and cannot be null at $"},
+      {R"({"name":"n","inner":{"name":"i"}})", "Required member 'id' of Checked is missing at $"},
+      {body(R"(,"name":"n","inner":{"name":"i"},"count":2)"), "decoded"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(failure(c.body), c.message) << c.body;
+  // Nested models are checked the same way, innermost first.
+  EXPECT_EQ(failure(body(R"(,"name":"n","inner":{"count":1})")),
+            "Required member 'name' of Inner is missing at $.inner");
+}
+
 TEST(ModelDescriptionTest, SettingsCanRejectUnknownMembersOrLetNullsKeepDefaults) {
   constexpr std::string_view kBody = R"({"more":1,"title":"t","score":null,"kind":"PLAIN","children":[]})";
   EXPECT_EQ(DecodeFailure(kBody, {.rejectUnknownMembers = true}), "Member 'more' is not a member of Outer at $.more");
@@ -227,6 +256,23 @@ TEST(ModelDescriptionTest, ValidationRunsTheDescribedRulesOnly) {
   outer.Score = 1;
   EXPECT_TRUE(outer.Validate().empty());
   EXPECT_TRUE(Inner(std::string("x")).Validate().empty());
+}
+
+// The shared region list, on an enum that names no members of its own.
+enum class Region : int {};
+const EnumTable<Region>& DescribeEnum(Region) {
+  static const auto table = EnumTable<Region>::Numbered("RegionEnum", 0, kRegionWireTexts);
+  return table;
+}
+
+TEST(EnumTableTest, TheRegionListKeepsItsOrderAndItsOneUnderscore) {
+  const EnumTable<Region>& table = EnumTableOf<Region>();
+  ASSERT_EQ(table.Members().size(), 49U);
+  for (auto [wireText, number] : {std::pair{"AE", 0}, {"BE", 4}, {"BD", 5}, {"LATAM", 25}, {"PL", 33}, {"PK", 34},
+                                  {"UK", 42}, {"US", 43}, {"WORLD_WIDE", 45}, {"OTHER", 48}})
+    EXPECT_EQ(static_cast<int>(table.FindWireText(wireText)->value), number) << wireText;
+  EXPECT_EQ(EnumMemberName(static_cast<Region>(45)), "WORLDWIDE");
+  EXPECT_EQ(table.FindWireText("WORLDWIDE"), nullptr);
 }
 
 TEST(EnumTableTest, MemberNamesWireTextsAndNumbers) {

@@ -72,4 +72,19 @@ const ModelDescription<Outer>& Outer::Describe() {
   return description;
 }
 
+Checked::Checked(Uuid id, Text name, std::shared_ptr<sample::Inner> inner, std::int32_t count)
+    : Id(id), Name(std::move(name)), Inner(std::move(inner)), Count(count) {
+  CheckRequired();
+}
+
+const ModelDescription<Checked>& Checked::Describe() {
+  static const auto description = ModelDescription<Checked>("Checked")
+                                      .Required("id", &Checked::Id)
+                                      .Required("name", &Checked::Name)
+                                      .Required("inner", &Checked::Inner)
+                                      .Optional("count", &Checked::Count)
+                                      .DecodesThroughConstructor();
+  return description;
+}
+
 }  // namespace Velmo::Client::sample

@@ -57,4 +57,18 @@ class Outer : public ModelBase<Outer> {
   static const ModelDescription<Outer>& Describe();
 };
 
+// Decoded through its full constructor's checks.
+class Checked : public ModelBase<Checked> {
+ public:
+  explicit Checked(Uuid id = {}, Text name = {}, std::shared_ptr<sample::Inner> inner = {}, std::int32_t count = 0);
+  explicit Checked(DecodeKey) {}
+
+  Uuid Id;
+  Text Name;
+  std::shared_ptr<sample::Inner> Inner;
+  std::int32_t Count{0};
+
+  static const ModelDescription<Checked>& Describe();
+};
+
 }  // namespace Velmo::Client::sample

@@ -69,9 +69,60 @@ TEST(DateTimeTest, CalendarArithmeticMatchesKnownDays) {
 
 TEST(DateTimeTest, RefusesMalformedText) {
   for (std::string_view text : {"", "2024-01-01", "2024-01-01 10:00:00", "2024-02-30T00:00:00", "2024-01-01T24:00:00",
-                                "2024-01-01T10:00:00.", "2024-01-01T10:00:00.12345678", "2024-01-01T10:00:00+0200",
-                                "2024-01-01T10:00:00Zjunk", "2024-01-01T10:00:00+15:00"})
+                                "2024-01-01T10:00:00.", "2024-01-01T10:00:00+2", "2024-01-01T10:00:00+02:",
+                                "2024-01-01T10:00:00+02:60", "2024-01-01T10:00:00Zjunk", "2024-01-01T10:00:00+15:00",
+                                "9999-12-31T23:59:59.99999995"})
     EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+TEST(DateTimeTest, ReadsNanosecondsAndCompactOffsets) {
+  struct Case {
+    std::string_view text;
+    std::string json;
+  };
+  const Case cases[] = {
+      {"2024-01-01T10:00:00.123456789Z", "2024-01-01T10:00:00.1234568Z"},
+      {"2024-01-01T10:00:00.12345674Z", "2024-01-01T10:00:00.1234567Z"},
+      {"2024-01-01T23:59:59.99999999Z", "2024-01-02T00:00:00Z"},
+      {"2024-01-01T10:00:00+0200", "2024-01-01T10:00:00+02:00"},
+      {"2024-01-01T10:00:00-05", "2024-01-01T10:00:00-05:00"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = DateTime::Parse(c.text);
+    ASSERT_TRUE(parsed) << c.text;
+    EXPECT_EQ(parsed->ToIso8601(), c.json) << c.text;
+  }
+}
+
+TEST(DateTimeTest, FormatsStandardAndCustomPatterns) {
+  const DateTime local(2024, 3, 9, 17, 5, 4, 1'200'000, DateTimeKind::Local, 330);
+  const DateTime utc(2024, 3, 10, 0, 0, 0, 0, DateTimeKind::Utc);
+  struct Case {
+    const DateTime& value;
+    std::string_view format;
+    std::string text;
+  };
+  const Case cases[] = {
+      {local, "o", "2024-03-09T17:05:04.1200000+05:30"},
+      {local, "", "2024-03-09T17:05:04.1200000+05:30"},
+      {local, "s", "2024-03-09T17:05:04"},
+      {utc, "u", "2024-03-10 00:00:00Z"},
+      {local, "d", "03/09/2024"},
+      {local, "D", "Saturday, 09 March 2024"},
+      {utc, "R", "Sun, 10 Mar 2024 00:00:00 GMT"},
+      {local, "G", "03/09/2024 17:05:04"},
+      {local, "yyyy-MM-dd HH:mm:ss.fff zzz", "2024-03-09 17:05:04.120 +05:30"},
+      {local, "yy M d h:m:s tt", "24 3 9 5:5:4 PM"},
+      {utc, "hh tt z zz", "12 AM +0 +00"},
+      {local, "ss.FFFFFFF", "04.12"},
+      {utc, "ss.FFF", "00"},
+      {local, "'at' HH\\h 'K:'K", "at 17h K:+05:30"},
+      {utc, "yyyyMMddTHHmmssK", "20240310T000000Z"},
+      {DateTime(5, 1, 1), "yyyy|yyyyy|K", "0005|00005|"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.ToString(c.format), c.text) << c.format;
+  EXPECT_THROW(utc.ToString("x"), std::invalid_argument);
+  EXPECT_THROW(utc.ToString("ffffffff"), std::invalid_argument);
 }
 
 TEST(DecimalTest, KeepsTheGivenDigitsAndScale) {
@@ -113,6 +164,16 @@ TEST(DecimalTest, ComparesByValue) {
   EXPECT_NE(*Decimal::Parse("1.5"), *Decimal::Parse("-1.5"));
   EXPECT_NE(*Decimal::Parse("1.5"), *Decimal::Parse("15"));
   EXPECT_TRUE(Decimal::Parse("0.000")->IsZero());
+
+  // Ordered pairs, smaller first.
+  const std::pair<std::string_view, std::string_view> ordered[] = {
+      {"-2", "0.1"}, {"-1.5", "-1.25"}, {"0.99", "1"}, {"1.0", "1.01"}, {"9", "10.00"}, {"-0.001", "0"}};
+  for (const auto& [low, high] : ordered) {
+    EXPECT_LT(*Decimal::Parse(low), *Decimal::Parse(high)) << low << " < " << high;
+    EXPECT_GT(*Decimal::Parse(high), *Decimal::Parse(low)) << high << " > " << low;
+  }
+  EXPECT_TRUE(Decimal::Parse("1.50") <= Decimal::Parse("1.5"));
+  EXPECT_FALSE(*Decimal::Parse("1.0") > Decimal(1));
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+#pragma once
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "api/client/ApiClientCore.h"
+#include "api/client/ApiException.h"
+#include "api/client/ApiResponse.h"
+#include "api/client/Configuration.h"
+#include "api/client/RequestOptions.h"
+#include "api/client/model/AbstractOpenAPISchema.h"
+#include "api/client/model/ModelAccess.h"
+#include "platform/http/HttpMessages.h"
+
+namespace Velmo::Client {
+
+// The transport of one runtime copy: turns a path, RequestOptions and a configuration into an
+// HTTP request, sends it with the configured time-out and gives back an ApiResponse<T>. A
+// status outside 200-299 is no failure here: the response carries T's default, the raw body
+// and the headers, and the endpoint's exception factory decides.
+//
+// Result types T: std::string (the body exactly as it arrived), CustomJsonCodec::ByteArray,
+// FileParameter, std::shared_ptr<std::istream> (stream), Json (untyped; null for an empty
+// body), and anything the codec decodes (models, lists, maps, numbers, booleans). A body that
+// does not decode into T fails with ApiException<Traits> 500 carrying the decoder's message.
+//
+// Synchronous verbs block the calling thread for the whole exchange; asynchronous verbs build
+// the request at once (so a building error is thrown by the call itself) and return a lazy task
+// that sends when awaited and resumes on the main loop. Several requests may run at once.
+template <ClientTraits Traits>
+class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiClient<Traits>> {
+ public:
+  using ConfigurationPtr = std::shared_ptr<IReadableConfiguration<Traits>>;
+
+  // On the global instance's base path.
+  ApiClient() : ApiClient(GlobalConfiguration<Traits>::Instance()->BasePath()) {}
+  // Makes and owns its own handler and HTTP client.
+  explicit ApiClient(const std::optional<std::string>& basePath) : ApiClientCore(basePath) {}
+  // Around a caller's client and handler (handler may be null), which stay the caller's.
+  ApiClient(std::shared_ptr<http::HttpClient> client, std::shared_ptr<http::HttpClientHandler> handler)
+      : ApiClient(std::move(client), GlobalConfiguration<Traits>::Instance()->BasePath(), std::move(handler)) {}
+  ApiClient(std::shared_ptr<http::HttpClient> client, const std::optional<std::string>& basePath,
+            std::shared_ptr<http::HttpClientHandler> handler)
+      : ApiClientCore(std::move(client), basePath, std::move(handler)) {}
+
+  // Synchronous verbs; a null configuration means the copy's global instance.
+  template <class T>
+  ApiResponse<T> Get(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
+    return Run<T>(http::Methods::Get, path, options, std::move(configuration));
+  }
+  template <class T>
+  ApiResponse<T> Post(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
+    return Run<T>(http::Methods::Post, path, options, std::move(configuration));
+  }
+  template <class T>
+  ApiResponse<T> Put(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
+    return Run<T>(http::Methods::Put, path, options, std::move(configuration));
+  }
+  template <class T>
+  ApiResponse<T> Delete(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
+    return Run<T>(http::Methods::Delete, path, options, std::move(configuration));
+  }
+  template <class T>
+  ApiResponse<T> Head(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
+    return Run<T>(http::Methods::Head, path, options, std::move(configuration));
+  }
+  template <class T>
+  ApiResponse<T> Options(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
+    return Run<T>(http::Methods::Options, path, options, std::move(configuration));
+  }
+  template <class T>
+  ApiResponse<T> Patch(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
+    return Run<T>(http::Methods::Patch, path, options, std::move(configuration));
+  }
+
+  // Asynchronous verbs.
+  template <class T>
+  engine::Task<ApiResponse<T>> GetAsync(std::string_view path, const RequestOptions& options,
+                                        ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
+    return Start<T>(http::Methods::Get, path, options, std::move(configuration), std::move(token));
+  }
+  template <class T>
+  engine::Task<ApiResponse<T>> PostAsync(std::string_view path, const RequestOptions& options,
+                                         ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
+    return Start<T>(http::Methods::Post, path, options, std::move(configuration), std::move(token));
+  }
+  template <class T>
+  engine::Task<ApiResponse<T>> PutAsync(std::string_view path, const RequestOptions& options,
+                                        ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
+    return Start<T>(http::Methods::Put, path, options, std::move(configuration), std::move(token));
+  }
+  template <class T>
+  engine::Task<ApiResponse<T>> DeleteAsync(std::string_view path, const RequestOptions& options,
+                                           ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
+    return Start<T>(http::Methods::Delete, path, options, std::move(configuration), std::move(token));
+  }
+  template <class T>
+  engine::Task<ApiResponse<T>> HeadAsync(std::string_view path, const RequestOptions& options,
+                                         ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
+    return Start<T>(http::Methods::Head, path, options, std::move(configuration), std::move(token));
+  }
+  template <class T>
+  engine::Task<ApiResponse<T>> OptionsAsync(std::string_view path, const RequestOptions& options,
+                                            ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
+    return Start<T>(http::Methods::Options, path, options, std::move(configuration), std::move(token));
+  }
+  template <class T>
+  engine::Task<ApiResponse<T>> PatchAsync(std::string_view path, const RequestOptions& options,
+                                          ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
+    return Start<T>(http::Methods::Patch, path, options, std::move(configuration), std::move(token));
+  }
+
+  // One built request, blocking.
+  template <class T>
+  ApiResponse<T> Exec(std::shared_ptr<const http::HttpRequestMessage> request, ConfigurationPtr configuration) {
+    auto answer = SendBlocking(request, *configuration, RetryConfiguration<Traits>::AsyncRetryPolicy());
+    return Finish<T>(*answer, *configuration);
+  }
+  // One built request, as a task.
+  template <class T>
+  engine::Task<ApiResponse<T>> ExecAsync(std::shared_ptr<const http::HttpRequestMessage> request,
+                                         ConfigurationPtr configuration, engine::CancellationToken token = {}) {
+    auto self = this->weak_from_this().lock();  // keeps the client alive while the task runs
+    auto answer = co_await SendAsync(request, configuration, std::move(token),
+                                     RetryConfiguration<Traits>::AsyncRetryPolicy());
+    co_return Finish<T>(*answer, *configuration);
+  }
+
+  // The response record for an answer and its data.
+  template <class T>
+  ApiResponse<T> ToApiResponse(const http::HttpResponseMessage& answer, T data) const {
+    ApiResponse<T> response(answer.StatusCode, ResponseHeaders(answer), std::move(data), RawText(answer));
+    response.SetErrorText(answer.ReasonPhrase);
+    response.SetCookies(ResponseCookies(answer.RequestUri));
+    return response;
+  }
+
+  // T's value for an answer without data: null, zero, false, or an empty model.
+  template <class T>
+  static T DefaultValue() {
+    if constexpr (DescribedModel<T>) {
+      return ModelAccess::MakeEmpty<T>();
+    } else {
+      return T{};
+    }
+  }
+
+ private:
+  ConfigurationPtr Resolve(ConfigurationPtr configuration) const {
+    return configuration ? configuration : GlobalConfiguration<Traits>::Instance();
+  }
+  template <class T>
+  ApiResponse<T> Run(std::string_view method, std::string_view path, const RequestOptions& options,
+                     ConfigurationPtr configuration) {
+    configuration = Resolve(std::move(configuration));
+    return Exec<T>(NewRequest(method, path, options, *configuration), configuration);
+  }
+  template <class T>
+  engine::Task<ApiResponse<T>> Start(std::string_view method, std::string_view path, const RequestOptions& options,
+                                     ConfigurationPtr configuration, engine::CancellationToken token) {
+    configuration = Resolve(std::move(configuration));
+    auto request = NewRequest(method, path, options, *configuration);
+    return ExecAsync<T>(std::move(request), std::move(configuration), std::move(token));
+  }
+
+  template <class T>
+  ApiResponse<T> Finish(const http::HttpResponseMessage& answer, const Configuration<Traits>& configuration) const {
+    if (answer.StatusCode < 200 || answer.StatusCode > 299) return ToApiResponse<T>(answer, DefaultValue<T>());
+    return ToApiResponse<T>(answer, Decode<T>(answer, configuration));
+  }
+
+  template <class T>
+  T Decode(const http::HttpResponseMessage& answer, const Configuration<Traits>& configuration) const {
+    if constexpr (std::is_same_v<T, FileParameter>) {
+      return FileResult(answer);
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<std::istream>>) {
+      // The file is written as the decoder does; the caller gets the body itself.
+      StreamResult(answer, configuration);
+      return MemoryStream(answer.Body);
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, CustomJsonCodec::ByteArray>) {
+      return CustomJsonCodec(SerializerSettings()).Deserialize<T>(answer.Body, answer.Charset());
+    } else if constexpr (std::is_base_of_v<AbstractOpenAPISchema, T> &&
+                         requires(const std::string& text) { T::FromJson(text); }) {
+      return T::FromJson(RawText(answer));
+    } else {
+      try {
+        return CustomJsonCodec(SerializerSettings()).Deserialize<T>(answer.Body, answer.Charset());
+      } catch (const std::exception& error) {
+        throw ApiException<Traits>(500, error.what());
+      }
+    }
+  }
+};
+
+}  // namespace Velmo::Client

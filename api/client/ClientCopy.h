@@ -1,0 +1,26 @@
+#pragma once
+#include "api/client/ApiAccessor.h"
+#include "api/client/ApiClient.h"
+#include "api/client/ApiException.h"
+#include "api/client/Configuration.h"
+
+// Declares, inside a service's client namespace, the runtime's names for that service's copy:
+//   namespace Velmo::BProfileApi::Client {
+//   struct Traits { ... };
+//   VELMO_CLIENT_COPY_TYPES(Traits)
+//   }
+#define VELMO_CLIENT_COPY_TYPES(TRAITS)                                        \
+  using Configuration = ::Velmo::Client::Configuration<TRAITS>;                \
+  using GlobalConfiguration = ::Velmo::Client::GlobalConfiguration<TRAITS>;    \
+  using IReadableConfiguration = ::Velmo::Client::IReadableConfiguration<TRAITS>; \
+  using ApiException = ::Velmo::Client::ApiException<TRAITS>;                  \
+  using ApiClient = ::Velmo::Client::ApiClient<TRAITS>;                        \
+  using ApiAccessor = ::Velmo::Client::ApiAccessor<TRAITS>;                    \
+  using RetryConfiguration = ::Velmo::Client::RetryConfiguration<TRAITS>;      \
+  template <class T>                                                           \
+  using ApiResponse = ::Velmo::Client::ApiResponse<T>;                         \
+  using ::Velmo::Client::ExceptionFactory;                                     \
+  using ::Velmo::Client::FileParameter;                                        \
+  using ::Velmo::Client::IApiResponse;                                         \
+  using ::Velmo::Client::Multimap;                                             \
+  using ::Velmo::Client::RequestOptions;

@@ -1,0 +1,150 @@
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "api/client/ClientErrors.h"
+
+namespace Velmo::Client {
+
+// A map from a key to the list of its values. Keys keep the order in which they were first
+// stored, and each list the order its values were added (headers, query and file parameters
+// go on the wire in that order). Keys compare exactly (case-sensitive for text) unless another
+// equality is given. Not synchronised: one thread fills it before others read it.
+template <class TKey, class TValue>
+class Multimap {
+ public:
+  using List = std::vector<TValue>;
+  using Pair = std::pair<TKey, List>;
+  using KeyEqual = std::function<bool(const TKey&, const TKey&)>;
+  using const_iterator = typename std::vector<Pair>::const_iterator;
+  using iterator = typename std::vector<Pair>::iterator;
+
+  Multimap() = default;
+  explicit Multimap(KeyEqual keyEqual) : keyEqual_(std::move(keyEqual)) {}
+
+  // The key's list; a missing key throws std::out_of_range.
+  const List& operator[](const TKey& key) const {
+    if (const List* list = Find(key)) return *list;
+    throw std::out_of_range("The given key was not present in the dictionary.");
+  }
+  // Stores the list under the key, replacing any list there.
+  void Set(const TKey& key, List list) {
+    if (List* existing = Find(key)) {
+      *existing = std::move(list);
+    } else {
+      entries_.emplace_back(key, std::move(list));
+    }
+  }
+
+  std::vector<TKey> Keys() const {
+    std::vector<TKey> keys;
+    keys.reserve(entries_.size());
+    for (const auto& entry : entries_) keys.push_back(entry.first);
+    return keys;
+  }
+  std::vector<List> Values() const {
+    std::vector<List> values;
+    values.reserve(entries_.size());
+    for (const auto& entry : entries_) values.push_back(entry.second);
+    return values;
+  }
+
+  bool ContainsKey(const TKey& key) const { return Find(key) != nullptr; }
+
+  // Appends the value to the key's list, creating the key when missing.
+  void Add(const TKey& key, const TValue& value) {
+    if (List* existing = Find(key)) {
+      existing->push_back(value);
+      return;
+    }
+    if (!TryAdd(key, List{value})) throw InvalidOperationError("Could not add value to Multimap.");
+  }
+  // A missing value is ignored: no key is created.
+  template <class U>
+  void Add(const TKey& key, const std::optional<U>& value) {
+    if (value) Add(key, TValue(*value));
+  }
+  // Appends every value of the list, in order; an empty list is ignored.
+  void Add(const TKey& key, const List& values) {
+    if (values.empty()) return;
+    if (List* existing = Find(key)) {
+      existing->insert(existing->end(), values.begin(), values.end());
+      return;
+    }
+    if (!TryAdd(key, values)) throw InvalidOperationError("Could not add values to Multimap.");
+  }
+  // Stores the pair's list under its key; a key already present throws.
+  void Add(const Pair& pair) {
+    if (!TryAdd(pair.first, pair.second)) throw InvalidOperationError("Could not add values to Multimap.");
+  }
+  // Adds every pair of the other map, in its order, as Add(pair). The first key already
+  // present throws; the pairs added before it stay.
+  void Add(const Multimap& other) {
+    for (const auto& pair : other.entries_) Add(pair);
+  }
+
+  // Removes the key with its list; whether it was there.
+  bool Remove(const TKey& key) { return TryRemove(key).has_value(); }
+  // The key's list, or null.
+  const List* TryGetValue(const TKey& key) const { return Find(key); }
+
+  // The number of keys (not of values).
+  std::size_t Count() const { return entries_.size(); }
+  bool IsReadOnly() const { return false; }
+  void Clear() { entries_.clear(); }
+
+  // Present for the collection shape only.
+  [[noreturn]] bool Contains(const Pair&) const { throw NotImplementedError(); }
+  [[noreturn]] void CopyTo(Pair*, std::size_t) const { throw NotImplementedError(); }
+  [[noreturn]] bool Remove(const Pair&) { throw NotImplementedError(); }
+  // Copies the pairs into the vector from the index on (growing it when needed).
+  void CopyTo(std::vector<Pair>& array, std::size_t index) const {
+    if (array.size() < index + entries_.size()) array.resize(index + entries_.size());
+    std::copy(entries_.begin(), entries_.end(), array.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+
+  // Stores the list under a new key; false when the key is already present.
+  bool TryAdd(const TKey& key, List list) {
+    if (Find(key) != nullptr) return false;
+    entries_.emplace_back(key, std::move(list));
+    return true;
+  }
+  // Removes the key and gives its list; nothing when the key was missing.
+  std::optional<List> TryRemove(const TKey& key) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (Equal(it->first, key)) {
+        List list = std::move(it->second);
+        entries_.erase(it);
+        return list;
+      }
+    }
+    return std::nullopt;
+  }
+
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  bool operator==(const Multimap& other) const { return entries_ == other.entries_; }
+
+ private:
+  bool Equal(const TKey& a, const TKey& b) const { return keyEqual_ ? keyEqual_(a, b) : a == b; }
+  const List* Find(const TKey& key) const {
+    for (const auto& entry : entries_)
+      if (Equal(entry.first, key)) return &entry.second;
+    return nullptr;
+  }
+  List* Find(const TKey& key) {
+    for (auto& entry : entries_)
+      if (Equal(entry.first, key)) return &entry.second;
+    return nullptr;
+  }
+
+  KeyEqual keyEqual_;
+  std::vector<Pair> entries_;
+};
+
+}  // namespace Velmo::Client

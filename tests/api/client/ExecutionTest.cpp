@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "api/client/ApiClient.h"
+#include "platform/http/HttpErrors.h"
+#include "tests/api/client/TestClients.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::FailureOf;
+using testing_support::LoopbackServer;
+using testing_support::Reply;
+using Velmo::Client::ApiResponse;
+using Velmo::Client::FileParameter;
+using Velmo::Client::Json;
+using Velmo::Client::RequestOptions;
+using Velmo::TestB::Client::ApiClient;
+using Velmo::TestB::Client::ApiException;
+using Velmo::TestB::Client::Configuration;
+using Velmo::TestB::Model::Profile;
+
+class ExecutionTest : public testing_support::EngineFixture {
+ protected:
+  std::shared_ptr<ApiClient> Client() { return std::make_shared<ApiClient>(server_.BaseUrl()); }
+  static std::shared_ptr<Configuration> Config(engine::Duration timeout = 100s) {
+    auto configuration = std::make_shared<Configuration>();
+    configuration->SetTimeout(timeout);
+    return configuration;
+  }
+  template <class T>
+  static T Run(engine::Task<T> task) {
+    return engine::RunToCompletion(std::move(task));
+  }
+
+  // Runs frames until the condition holds or a few real seconds pass: for ends that come from
+  // another thread, which virtual time cannot wait for.
+  bool RunUntilSeen(const std::function<bool()>& condition, engine::Duration step = 100ms) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      RunFor(step);
+    }
+    return true;
+  }
+
+  LoopbackServer server_;
+};
+
+TEST_F(ExecutionTest, ErrorStatusesBecomeResponsesWithDefaultDataRawBodyReasonAndHeaders) {
+  Reply reply = Reply::Json(404, R"({"error":"missing"})");
+  reply.Headers = {{"X-Trace", "t1"}, {"X-Multi", "a"}, {"X-Multi", "b"}};
+  server_.Route("GET", "/v1/thing", reply);
+  auto client = Client();
+
+  ApiResponse<Profile> response = Run(client->GetAsync<Profile>("/v1/thing", RequestOptions(), Config()));
+
+  EXPECT_EQ(response.StatusCode(), 404);
+  EXPECT_FALSE(response.Data().Name.has_value());
+  EXPECT_EQ(response.RawContent(), R"({"error":"missing"})");
+  EXPECT_EQ(response.ErrorText(), "Not Found");
+  ASSERT_NE(response.Headers(), nullptr);
+  EXPECT_EQ((*response.Headers())["X-Trace"], std::vector<std::string>{"t1"});
+  // Two values of one header arrive as one text joined by ",".
+  EXPECT_EQ((*response.Headers())["X-Multi"], std::vector<std::string>{"a,b"});
+  EXPECT_EQ((*response.Headers())["Content-Type"], std::vector<std::string>{"application/json"});
+  ASSERT_TRUE(response.Cookies().has_value());
+
+  server_.Route("GET", "/v1/count", Reply::Json(500, "oops"));
+  auto number = Run(client->GetAsync<int>("/v1/count", RequestOptions(), Config()));
+  EXPECT_EQ(number.StatusCode(), 500);
+  EXPECT_EQ(number.Data(), 0);
+  EXPECT_EQ(number.RawContent(), "oops");
+}
+
+TEST_F(ExecutionTest, TheResultTypeDecidesHowASuccessBodyIsRead) {
+  server_.Route("GET", "/text", Reply::Json(200, R"("abc")"));
+  Reply empty = Reply::Json(204, "");
+  empty.ContentType = "";
+  server_.Route("GET", "/none", empty);
+  server_.Route("GET", "/number", Reply::Json(200, "42"));
+  server_.Route("GET", "/flag", Reply::Json(200, "true"));
+  server_.Route("GET", "/list", Reply::Json(200, R"([{"name":"a"},{"name":"b","level":2}])"));
+  server_.Route("GET", "/model", Reply::Text(200, R"({"name":"ann","level":3,"extra":1})"));
+  auto client = Client();
+  auto config = Config();
+
+  // Text: the body as it came, quote marks included, whatever the content type.
+  EXPECT_EQ(Run(client->GetAsync<std::string>("/text", {}, config)).Data(), R"("abc")");
+  EXPECT_TRUE(Run(client->GetAsync<Json>("/none", {}, config)).Data().is_null());
+  EXPECT_EQ(Run(client->GetAsync<int>("/number", {}, config)).Data(), 42);
+  EXPECT_TRUE(Run(client->GetAsync<bool>("/flag", {}, config)).Data());
+  auto list = Run(client->GetAsync<std::vector<Profile>>("/list", {}, config)).Data();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].Name, "b");
+  EXPECT_EQ(list[1].Level, 2);
+  // A model reads whatever the content type says; unknown members are ignored.
+  auto model = Run(client->GetAsync<Profile>("/model", {}, config)).Data();
+  EXPECT_EQ(model.Name, "ann");
+  EXPECT_EQ(model.Level, 3);
+}
+
+TEST_F(ExecutionTest, UndecodableSuccessBodiesFailWithApiException500) {
+  const struct {
+    const char* body;
+    const char* why;
+  } cases[] = {
+      {"{", "malformed JSON"},
+      {"", "empty body for a model"},
+      {R"({"level":1})", "required member missing"},
+      {R"({"name":"a","level":"high"})", "wrong kind"},
+  };
+  auto client = Client();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    server_.Route("GET", "/bad", Reply::Json(200, c.body));
+    std::exception_ptr failure = FailureOf(client->GetAsync<Profile>("/bad", {}, Config()));
+    ASSERT_TRUE(failure);
+    try {
+      std::rethrow_exception(failure);
+    } catch (const ApiException& error) {
+      EXPECT_EQ(error.ErrorCode(), 500);
+      EXPECT_STRNE(error.what(), "");
+      EXPECT_FALSE(error.ErrorContent().has_value());
+      EXPECT_EQ(error.Headers(), nullptr);
+    }
+  }
+}
+
+TEST_F(ExecutionTest, AServerThatNeverAnswersTimesOutAfterTheDefault100SecondsOnVirtualTime) {
+  Reply never;
+  never.Never = true;
+  server_.Route("GET", "/v1/slow", never);
+  auto client = Client();
+  RequestOptions options;
+  options.QueryParameters.Add("refresh_token", "secret-value");
+  const double start = Now();
+
+  std::exception_ptr failure = FailureOf(client->GetAsync<Json>("/v1/slow", options, Config()));
+
+  EXPECT_GE(Now() - start, 100.0);
+  EXPECT_LT(Now() - start, 101.0);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Velmo::Client::TaskCanceledError& error) {
+    // Query values never show in the message: a token may travel there.
+    EXPECT_EQ(std::string(error.what()), "[GET] " + server_.BaseUrl() + "/v1/slow?refresh_token=*** was timeout.");
+    ASSERT_TRUE(error.InnerException());
+    try {
+      std::rethrow_exception(error.InnerException());
+    } catch (const Velmo::Client::TimeoutError& inner) {
+      EXPECT_STREQ(inner.what(), "The operation was canceled.");
+      EXPECT_TRUE(inner.InnerException());
+    }
+  }
+  EXPECT_FALSE(log_.Contains("secret-value"));
+}
+
+TEST_F(ExecutionTest, ACallersCancellationStaysThePlainCancellation) {
+  Reply never;
+  never.Never = true;
+  server_.Route("GET", "/v1/slow", never);
+  auto client = Client();
+  engine::CancellationTokenSource caller;
+  std::exception_ptr failure;
+  bool done = false;
+  engine::SpawnWith<ApiResponse<Json>>(client->GetAsync<Json>("/v1/slow", {}, Config(), caller.Token()),
+                                       [&](std::exception_ptr error, auto) {
+                                         failure = error;
+                                         done = true;
+                                       });
+  ASSERT_TRUE(server_.WaitForRequests(1));
+  RunFor(10s);
+  EXPECT_FALSE(done);
+  caller.Cancel();
+  ASSERT_TRUE(RunUntilSeen([&] { return done; }));
+  EXPECT_LT(Now(), 50.0);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Velmo::Client::TaskCanceledError&) {
+    ADD_FAILURE() << "a caller's cancellation is no time-out";
+  } catch (const engine::OperationCanceledException& error) {
+    EXPECT_EQ(std::string(error.what()).find("was timeout"), std::string::npos);
+  }
+}
+
+TEST_F(ExecutionTest, AZeroTimeoutAddsNoTimeLimit) {
+  Reply never;
+  never.Never = true;
+  server_.Route("GET", "/v1/slow", never);
+  auto client = Client();
+  std::optional<int> status;
+  engine::SpawnWith<ApiResponse<std::string>>(client->GetAsync<std::string>("/v1/slow", {}, Config(0s)),
+                                              [&](std::exception_ptr, std::optional<ApiResponse<std::string>> r) {
+                                                status = r ? r->StatusCode() : -1;
+                                              });
+  ASSERT_TRUE(server_.WaitForRequests(1));
+  RunFor(150s);
+  EXPECT_FALSE(status.has_value());
+  server_.Release();
+  ASSERT_TRUE(RunUntilSeen([&] { return status.has_value(); }));
+  EXPECT_EQ(*status, 503);
+}
+
+TEST_F(ExecutionTest, TheBlockingVerbTimesOutLikeTheTask) {
+  Reply never;
+  never.Never = true;
+  server_.Route("POST", "/v1/slow", never);
+  auto client = Client();
+  std::exception_ptr failure;
+  std::atomic<bool> done{false};
+  // Blocking from another thread lets the main loop drive virtual time meanwhile.
+  std::thread caller([&] {
+    try {
+      client->Post<Json>("/v1/slow", {}, Config(30s));
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done = true;
+  });
+  ASSERT_TRUE(server_.WaitForRequests(1));
+  const bool ended = RunUntilSeen([&] { return done.load(); }, 1s);
+  caller.join();
+  ASSERT_TRUE(ended);
+  EXPECT_GE(Now(), 30.0);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Velmo::Client::TaskCanceledError& error) {
+    EXPECT_EQ(std::string(error.what()), "[POST] " + server_.BaseUrl() + "/v1/slow was timeout.");
+  }
+}
+
+TEST_F(ExecutionTest, TheBlockingPostGivesWhatPostAsyncGives) {
+  server_.Route("POST", "/v1/ok", Reply::Json(201, R"({"name":"n"})"));
+  server_.Route("POST", "/v1/bad", Reply::Json(200, "{nope"));
+  auto client = Client();
+  auto config = Config();
+
+  auto blocking = client->Post<Profile>("/v1/ok", {}, config);
+  auto async = Run(client->PostAsync<Profile>("/v1/ok", {}, config));
+  EXPECT_EQ(blocking.StatusCode(), async.StatusCode());
+  EXPECT_EQ(blocking.Data().Name, async.Data().Name);
+  EXPECT_EQ(blocking.RawContent(), async.RawContent());
+  EXPECT_EQ(blocking.ErrorText(), async.ErrorText());
+
+  int blockingCode = 0;
+  int asyncCode = 0;
+  try {
+    client->Post<Profile>("/v1/bad", {}, config);
+  } catch (const ApiException& error) {
+    blockingCode = error.ErrorCode();
+  }
+  try {
+    std::rethrow_exception(FailureOf(client->PostAsync<Profile>("/v1/bad", {}, config)));
+  } catch (const ApiException& error) {
+    asyncCode = error.ErrorCode();
+  }
+  EXPECT_EQ(blockingCode, 500);
+  EXPECT_EQ(asyncCode, 500);
+}
+
+TEST_F(ExecutionTest, HandlerOptionsWithoutAHandlerFailBeforeAnythingIsSent) {
+  auto http = std::make_shared<http::HttpClient>(std::make_shared<http::HttpClientHandler>());
+  auto client = std::make_shared<ApiClient>(http, server_.BaseUrl(), nullptr);
+  auto withProxy = Config();
+  withProxy->SetProxy(http::WebProxy{"http://127.0.0.1:9"});
+  RequestOptions withCookie;
+  http::Cookie cookie;
+  cookie.Name = "session";
+  cookie.Value = "1";
+  withCookie.Cookies.push_back(cookie);
+
+  const struct {
+    std::shared_ptr<Configuration> config;
+    RequestOptions options;
+    const char* message;
+  } cases[] = {
+      {withProxy, {}, "Configuration `Proxy` not supported when the client is explicitly created without an "
+                      "HttpClientHandler, use the proper constructor."},
+      {Config(), withCookie, "Request property `CookieContainer` not supported when the client is explicitly created "
+                             "without an HttpClientHandler, use the proper constructor."},
+  };
+  for (const auto& c : cases) {
+    try {
+      client->Get<Json>("/v1/any", c.options, c.config);
+      ADD_FAILURE() << "expected a failure";
+    } catch (const Velmo::Client::InvalidOperationError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+    EXPECT_TRUE(FailureOf(client->GetAsync<Json>("/v1/any", c.options, c.config)));
+  }
+  EXPECT_EQ(server_.Count(), 0u);
+}
+
+TEST_F(ExecutionTest, ABodyThatBreaksOffIsATransportFailure) {
+  Reply broken = Reply::Json(200, R"({"name":"a long enough body to cut in two"})");
+  broken.BreakBody = true;
+  server_.Route("GET", "/v1/broken", broken);
+  EXPECT_THROW(Run(Client()->GetAsync<Profile>("/v1/broken", {}, Config())), http::HttpRequestError);
+}
+
+// A retry policy that makes one attempt and reports the outcome it is told to.
+class OneShotPolicy : public http::AsyncRetryPolicy {
+ public:
+  explicit OneShotPolicy(bool failAfterwards) : failAfterwards_(failAfterwards) {}
+  void ExecuteAndCapture(http::SendAttempt attempt, std::function<void(http::PolicyOutcome)> done) override {
+    ++attempts;
+    attempt([this, done](std::exception_ptr error, std::shared_ptr<http::HttpResponseMessage> response) {
+      http::PolicyOutcome outcome;
+      if (failAfterwards_ || error) {
+        outcome.FinalException = error ? error : std::make_exception_ptr(std::runtime_error("gave up after 3 tries"));
+      } else {
+        outcome.Succeeded = true;
+        outcome.Result = std::move(response);
+      }
+      done(outcome);
+    });
+  }
+  std::atomic<int> attempts{0};
+
+ private:
+  bool failAfterwards_;
+};
+
+struct PolicyGuard {
+  explicit PolicyGuard(std::shared_ptr<http::AsyncRetryPolicy> policy) {
+    Velmo::TestB::Client::RetryConfiguration::SetAsyncRetryPolicy(std::move(policy));
+  }
+  ~PolicyGuard() { Velmo::TestB::Client::RetryConfiguration::SetAsyncRetryPolicy(nullptr); }
+};
+
+TEST_F(ExecutionTest, ARetryPolicyIsUsedWhenSetAndItsFailedOutcomeIsAFailure) {
+  server_.Route("GET", "/v1/x", Reply::Json(200, R"({"name":"ok"})"));
+  auto client = Client();
+  {
+    auto policy = std::make_shared<OneShotPolicy>(false);
+    PolicyGuard guard(policy);
+    EXPECT_EQ(Run(client->GetAsync<Profile>("/v1/x", {}, Config())).Data().Name, "ok");
+    EXPECT_EQ(client->Get<Profile>("/v1/x", {}, Config()).Data().Name, "ok");
+    EXPECT_EQ(policy->attempts, 2);
+  }
+  {
+    PolicyGuard guard(std::make_shared<OneShotPolicy>(true));
+    try {
+      Run(client->GetAsync<Profile>("/v1/x", {}, Config()));
+      ADD_FAILURE() << "a failed outcome must not become a response";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), "gave up after 3 tries");
+    }
+  }
+}
+
+class StreamResultTest : public ExecutionTest {
+ protected:
+  std::string Folder() const { return data_.Path().string() + "/downloads/"; }
+  std::shared_ptr<Configuration> DownloadConfig() {
+    auto config = Config();
+    config->SetTempFolderPath(data_.Path().string() + "/downloads");
+    return config;
+  }
+  void Serve(const std::string& disposition) {
+    Reply reply = Reply::Text(200, "file-bytes");
+    if (!disposition.empty()) reply.Headers = {{"Content-Disposition", disposition}};
+    server_.Route("GET", "/v1/file", reply);
+  }
+};
+
+TEST_F(StreamResultTest, AProposedFileNameIsWrittenOnlyAsAPlainNameInTheTempFolder) {
+  const struct {
+    const char* disposition;
+    const char* expectedFile;  // "" when no file may be written
+  } cases[] = {
+      {"attachment; filename=report.csv", "report.csv"},
+      {"attachment; filename=\"quoted.txt\"", "quoted.txt"},
+      {"attachment; filename=../../x/evil.bin", "evil.bin"},
+      {"attachment; filename=..\\..\\win.bin", "win.bin"},
+      {"attachment; filename=..", ""},
+      {"attachment; filename=.", ""},
+      {"attachment; filename=x/", ""},
+      {"", ""},
+  };
+  auto client = Client();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.disposition);
+    std::filesystem::remove_all(Folder());
+    auto config = DownloadConfig();
+    Serve(c.disposition);
+    auto stream = client->Get<std::shared_ptr<std::istream>>("/v1/file", {}, config).Data();
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*stream), {}), "file-bytes");
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) written.push_back(entry.path().filename());
+    if (*c.expectedFile == '\0') {
+      EXPECT_TRUE(written.empty());
+    } else {
+      EXPECT_EQ(written, std::vector<std::string>{c.expectedFile});
+      std::ifstream file(Folder() + c.expectedFile);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "file-bytes");
+    }
+  }
+}
+
+TEST_F(StreamResultTest, AFileResultCarriesTheSanitisedNameOrTheDefault) {
+  auto client = Client();
+  Serve("attachment; filename=../reports/a.txt");
+  FileParameter named = client->Get<FileParameter>("/v1/file", {}, Config()).Data();
+  EXPECT_EQ(named.Name, "a.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*named.Content), {}), "file-bytes");
+  Serve("");
+  EXPECT_EQ(client->Get<FileParameter>("/v1/file", {}, Config()).Data().Name, "no_name_provided");
+}
+
+TEST_F(StreamResultTest, AStreamResultNeverWritesThroughASymlink) {
+  auto config = DownloadConfig();
+  const std::string victim = data_.Path().string() + "/victim.txt";
+  std::ofstream(victim) << "keep";
+  ASSERT_EQ(::symlink(victim.c_str(), (Folder() + "link.txt").c_str()), 0);
+  Serve("attachment; filename=link.txt");
+
+  EXPECT_THROW(Client()->Get<std::shared_ptr<std::istream>>("/v1/file", {}, config), std::runtime_error);
+  std::ifstream file(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "keep");
+}
+
+}  // namespace

@@ -11,11 +11,7 @@ const Velmo::Client::EnumTable<Profile::GenderEnum>& DescribeEnum(Profile::Gende
 
 const Velmo::Client::EnumTable<Profile::RegionEnum>& DescribeEnum(Profile::RegionEnum) {
   static const auto table = Velmo::Client::EnumTable<Profile::RegionEnum>::Numbered(
-      "RegionEnum", 0,
-      {"AE", "AR", "AT", "AU", "BE", "BD", "BR", "CA", "CH", "CN", "DE", "DK", "EG", "ES", "FI", "FR", "GB",
-       "HK", "ID", "IN", "IS", "IT", "JP", "KR", "KZ", "LATAM", "LU", "MX", "MY", "NA", "NG", "NL", "NO",
-       "PL", "PK", "QA", "RU", "SA", "SE", "SG", "TH", "TR", "UK", "US", "VN", "WORLD_WIDE", "EMEA", "APAC",
-       "OTHER"});
+      "RegionEnum", 0, Velmo::Client::kRegionWireTexts);
   return table;
 }
 

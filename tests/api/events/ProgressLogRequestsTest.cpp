@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
 #include "api/client/JsonCodec.h"
 #include "api/events/level/ProgressLogRequests.h"
 
@@ -37,40 +42,58 @@ TEST(ProgressLogRequestTest, DefaultRecordIsAnEmptyObject) {
   EXPECT_EQ(ProgressLogRequest().ToJson(), "{}");
 }
 
-// Each case changes one member of the full record and names the member that must be absent
-// (or present with the given JSON value).
-TEST(ProgressLogRequestTest, MembersAtTheirDefaultAreLeftOutAndOthersKept) {
-  struct Case {
-    const char* name;
-    std::function<void(ProgressLogRequest&)> change;
-    const char* member;
-    std::optional<Json> expected;  // nothing: the member is absent
+ProgressLogWithoutAdIdsRequest FullRecordWithoutAdIds() {
+  return ProgressLogWithoutAdIdsRequest(7, ProgressLogWithoutAdIdsRequest::LevelTypeEnum::TYPE2,
+                                        ProgressLogWithoutAdIdsRequest::PlatformEnum::ANDROID, "net", "camp", "chan",
+                                        "dev", "1.4.2", kOffer);
+}
+
+// One member of a full record changed, and what the body must then hold under its name.
+template <class R>
+struct MemberCase {
+  const char* name;
+  std::function<void(R&)> change;
+  const char* member;
+  std::optional<Json> expected;  // nothing: the member is absent
+};
+
+// Cases common to both records: every member at its default is left out, set values are kept.
+template <class R>
+std::vector<MemberCase<R>> SharedMemberCases() {
+  using Type = typename R::LevelTypeEnum;
+  using Platform = typename R::PlatformEnum;
+  return {
+      {"level zero", [](R& r) { r.Level = 0; }, "level", std::nullopt},
+      {"level one", [](R& r) { r.Level = 1; }, "level", Json(1)},
+      {"negative level", [](R& r) { r.Level = -3; }, "level", Json(-3)},
+      {"type not set", [](R& r) { r.LevelType.reset(); }, "levelType", std::nullopt},
+      {"TYPE1 is numbered 0 yet written", [](R& r) { r.LevelType = Type::TYPE1; }, "levelType", Json("TYPE_1")},
+      {"TYPE3", [](R& r) { r.LevelType = Type::TYPE3; }, "levelType", Json("TYPE_3")},
+      {"TYPE4", [](R& r) { r.LevelType = Type::TYPE4; }, "levelType", Json("TYPE_4")},
+      {"TYPE5", [](R& r) { r.LevelType = Type::TYPE5; }, "levelType", Json("TYPE_5")},
+      {"platform not set", [](R& r) { r.Platform.reset(); }, "platform", std::nullopt},
+      {"IOS is numbered 0 yet written", [](R& r) { r.Platform = Platform::IOS; }, "platform", Json("IOS")},
+      {"null network", [](R& r) { r.Network.reset(); }, "network", std::nullopt},
+      {"empty network", [](R& r) { r.Network = ""; }, "network", Json("")},
+      {"null campaign", [](R& r) { r.Campaign.reset(); }, "campaign", std::nullopt},
+      {"empty campaign", [](R& r) { r.Campaign = ""; }, "campaign", Json("")},
+      {"null channel", [](R& r) { r.Channel.reset(); }, "channel", std::nullopt},
+      {"null device id", [](R& r) { r.DeviceId.reset(); }, "deviceId", std::nullopt},
+      {"null app version", [](R& r) { r.AppVersion.reset(); }, "appVersion", std::nullopt},
+      {"empty app version", [](R& r) { r.AppVersion = ""; }, "appVersion", Json("")},
+      {"zero offer id", [](R& r) { r.OfferId = Uuid(); }, "offerId", std::nullopt},
+      {"upper-case offer id is written in lower case",
+       [](R& r) { r.OfferId = *Uuid::Parse("FFFFFFFF-0000-ABCD-EF01-23456789ABCD"); }, "offerId",
+       Json("ffffffff-0000-abcd-ef01-23456789abcd")},
   };
-  const std::vector<Case> cases = {
-      {"level zero", [](auto& r) { r.Level = 0; }, "level", std::nullopt},
-      {"level one", [](auto& r) { r.Level = 1; }, "level", Json(1)},
-      {"negative level", [](auto& r) { r.Level = -3; }, "level", Json(-3)},
-      {"type not set", [](auto& r) { r.LevelType.reset(); }, "levelType", std::nullopt},
-      {"TYPE1 is numbered 0 yet written", [](auto& r) { r.LevelType = ProgressLogRequest::LevelTypeEnum::TYPE1; },
-       "levelType", Json("TYPE_1")},
-      {"TYPE5", [](auto& r) { r.LevelType = ProgressLogRequest::LevelTypeEnum::TYPE5; }, "levelType",
-       Json("TYPE_5")},
-      {"platform not set", [](auto& r) { r.Platform.reset(); }, "platform", std::nullopt},
-      {"IOS is numbered 0 yet written", [](auto& r) { r.Platform = ProgressLogRequest::PlatformEnum::IOS; },
-       "platform", Json("IOS")},
-      {"null network", [](auto& r) { r.Network.reset(); }, "network", std::nullopt},
-      {"empty network", [](auto& r) { r.Network = ""; }, "network", Json("")},
-      {"null campaign", [](auto& r) { r.Campaign.reset(); }, "campaign", std::nullopt},
-      {"null channel", [](auto& r) { r.Channel.reset(); }, "channel", std::nullopt},
-      {"null device id", [](auto& r) { r.DeviceId.reset(); }, "deviceId", std::nullopt},
-      {"null vendor ad id", [](auto& r) { r.VendorAdId.reset(); }, "vendorAdId", std::nullopt},
-      {"empty vendor ad id", [](auto& r) { r.VendorAdId = ""; }, "vendorAdId", Json("")},
-      {"null app version", [](auto& r) { r.AppVersion.reset(); }, "appVersion", std::nullopt},
-      {"zero offer id", [](auto& r) { r.OfferId = Uuid(); }, "offerId", std::nullopt},
-  };
-  for (const Case& c : cases) {
+}
+
+template <class R>
+void ExpectMemberCases(const R& full, const std::vector<MemberCase<R>>& cases, std::size_t fullSize) {
+  ASSERT_EQ(Json::parse(Body(full)).size(), fullSize);
+  for (const MemberCase<R>& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgressLogRequest record = FullRecord();
+    R record = full;
     c.change(record);
     const Json body = Json::parse(Body(record));
     if (c.expected) {
@@ -79,8 +102,22 @@ TEST(ProgressLogRequestTest, MembersAtTheirDefaultAreLeftOutAndOthersKept) {
     } else {
       EXPECT_FALSE(body.contains(c.member));
     }
-    EXPECT_EQ(body.size(), c.expected ? 10U : 9U);
+    EXPECT_EQ(body.size(), c.expected ? fullSize : fullSize - 1);
+    if constexpr (std::is_same_v<R, ProgressLogWithoutAdIdsRequest>) {
+      EXPECT_FALSE(body.contains("vendorAdId"));
+    }
   }
+}
+
+TEST(ProgressLogRequestTest, MembersAtTheirDefaultAreLeftOutAndOthersKept) {
+  auto cases = SharedMemberCases<ProgressLogRequest>();
+  cases.push_back({"null vendor ad id", [](auto& r) { r.VendorAdId.reset(); }, "vendorAdId", std::nullopt});
+  cases.push_back({"empty vendor ad id", [](auto& r) { r.VendorAdId = ""; }, "vendorAdId", Json("")});
+  ExpectMemberCases(FullRecord(), cases, 10);
+}
+
+TEST(ProgressLogWithoutAdIdsRequestTest, MembersAtTheirDefaultAreLeftOutAndOthersKept) {
+  ExpectMemberCases(FullRecordWithoutAdIds(), SharedMemberCases<ProgressLogWithoutAdIdsRequest>(), 9);
 }
 
 TEST(ProgressLogRequestTest, ConstructorStoresEachValueUnderItsProperty) {

@@ -153,7 +153,7 @@ engine::Task<void> VelmoThirdPartyInitiator::InitializeSingleSDK(std::shared_ptr
   std::exception_ptr failure;
   try {
     if (step->DelayBeforeInitMs() > 0) co_await engine::DelayRealtime(engine::milliseconds(step->DelayBeforeInitMs()));
-    if (!co_await RunStepWork(*step, id)) throw std::runtime_error("SDK initialization returned false : " + id);
+    if (!co_await RunStepWork(step, id)) throw std::runtime_error("SDK initialization returned false : " + id);
     EntryOf(id).SetState(SdkInitializationState::Completed);
     step->OnInitializationCompleted();
     EngineLog::Info("ThirdPartyInitiator: Successfully initialized " + id);
@@ -176,15 +176,17 @@ engine::Task<void> VelmoThirdPartyInitiator::InitializeSingleSDK(std::shared_ptr
   ProcessSdkResult(EntryOf(id), false, true);
 }
 
-engine::Task<bool> VelmoThirdPartyInitiator::RunStepWork(ISDKInitConfig& step, std::string sdkId) {
-  auto work = step.InitializeAsync();
+engine::Task<bool> VelmoThirdPartyInitiator::RunStepWork(std::shared_ptr<ISDKInitConfig> step, std::string sdkId) {
+  auto work = step->InitializeAsync();
   if (!work.Valid()) throw std::logic_error("InitializeAsync gave no task for SDK '" + sdkId + "'");
-  const int32_t timeoutMs = step.TimeoutMs();
+  const int32_t timeoutMs = step->TimeoutMs();
   if (timeoutMs <= 0) co_return co_await std::move(work);
 
   // Whichever ends first, the work or the time-out; the work is not stopped, its late end is ignored.
+  // The step stays alive until its work ends: the work may still use what the step holds (the
+  // captures of its function) after the run has finished and dropped the step list.
   auto first = std::make_shared<engine::TaskCompletionSource<bool>>();
-  engine::SpawnWith<bool>(std::move(work), [first](std::exception_ptr error, std::optional<bool> value) {
+  engine::SpawnWith<bool>(std::move(work), [first, step](std::exception_ptr error, std::optional<bool> value) {
     if (error)
       first->TrySetException(error);
     else

@@ -38,7 +38,7 @@ class VelmoThirdPartyInitiator {
   struct InFlight;
   static engine::Task<void> InitializeInDependencyOrder(StepList steps);
   static engine::Task<void> InitializeSingleSDK(std::shared_ptr<ISDKInitConfig> step);
-  static engine::Task<bool> RunStepWork(ISDKInitConfig& step, std::string sdkId);
+  static engine::Task<bool> RunStepWork(std::shared_ptr<ISDKInitConfig> step, std::string sdkId);
   static bool AreAllDependenciesCompleted(const ISDKInitConfig& step);
   static void ProcessSdkResult(const SdkInitResult& result, bool registerResult, bool notify);
   static SdkInitResult& EntryOf(const std::string& sdkId);

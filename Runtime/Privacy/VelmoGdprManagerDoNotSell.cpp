@@ -2,6 +2,7 @@
 #include "Runtime/Privacy/VelmoConsentState.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineLog.h"
 
 namespace Velmo {
 

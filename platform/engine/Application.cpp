@@ -12,8 +12,8 @@ struct AppState {
   std::atomic<bool> quitting{false};
   std::atomic<bool> quitRequested{false};
   bool focused = true;
-  Event<> quittingEvent;
-  Event<bool> focusEvent;
+  SubscriberList<> quittingEvent;
+  SubscriberList<bool> focusEvent;
 };
 AppState& State() {
   static AppState state;
@@ -36,13 +36,13 @@ AppFacts& Application::Facts() { return State().facts; }
 bool Application::IsQuitting() { return State().quitting.load(); }
 bool Application::IsFocused() { return State().focused; }
 bool Application::QuitRequested() { return State().quitRequested.load(); }
-Event<>& Application::Quitting() { return State().quittingEvent; }
-Event<bool>& Application::FocusChanged() { return State().focusEvent; }
+SubscriberList<>& Application::Quitting() { return State().quittingEvent; }
+SubscriberList<bool>& Application::FocusChanged() { return State().focusEvent; }
 
 void Application::SetFocus(bool focus) {
   State().focused = focus;
   SceneManager::Current().Broadcast([focus](Behaviour& b) { b.OnApplicationFocus(focus); });
-  State().focusEvent.RaiseLogged("focus: ", focus);
+  State().focusEvent.RaiseEach(LogSubscriberFailure("focus: "), focus);
 }
 
 void Application::SetPause(bool paused) {
@@ -51,7 +51,7 @@ void Application::SetPause(bool paused) {
 
 void Application::Quit() {
   if (State().quitting.exchange(true)) return;
-  State().quittingEvent.RaiseLogged("quitting: ");
+  State().quittingEvent.RaiseEach(LogSubscriberFailure("quitting: "));
   SceneManager::Current().Broadcast([](Behaviour& b) { b.OnApplicationQuit(); });
   State().quitRequested = true;
 }

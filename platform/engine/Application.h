@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Event.h"
+#include "platform/engine/SubscriberList.h"
 
 namespace engine {
 
@@ -33,8 +33,8 @@ class Application {
   // Calls every component's quit callback, raises `quitting`, and asks the app loop to stop.
   static void Quit();
   static bool QuitRequested();
-  static Event<>& Quitting();
-  static Event<bool>& FocusChanged();
+  static SubscriberList<>& Quitting();
+  static SubscriberList<bool>& FocusChanged();
   // Back to a fresh app (tests).
   static void Reset();
 };

@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/EngineLog.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"

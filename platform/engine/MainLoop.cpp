@@ -143,8 +143,8 @@ void MainLoop::RunWaiters(std::vector<std::function<void()>>& list) {
   for (auto& waiter : batch) {
     try {
       waiter();
-    } catch (const std::exception& e) {
-      EngineLog::Exception(e);
+    } catch (...) {
+      EngineLog::Exception(std::current_exception());
     }
   }
 }
@@ -167,31 +167,32 @@ void MainLoop::DrainQueue() {
     }
     try {
       action();
-    } catch (const std::exception& e) {
-      EngineLog::Exception(e);
+    } catch (...) {
+      EngineLog::Exception(std::current_exception());
     }
   }
 }
 
 void MainLoop::FireTimers() {
   // Only the timers due at the start of this pass fire; ones they add wait for a later frame.
+  // A due timer stays in the index until it fires, so that an earlier callback of the same pass
+  // can still cancel it.
   std::vector<Timer> due;
   for (auto it = gameTimers_.begin(); it != gameTimers_.end() && it->first <= gameTime_ + 1e-9;) {
     due.push_back(std::move(it->second));
-    timerIndex_.erase(due.back().id);
     it = gameTimers_.erase(it);
   }
   Duration now = clock_.Elapsed();
   for (auto it = realTimers_.begin(); it != realTimers_.end() && it->first <= now;) {
     due.push_back(std::move(it->second));
-    timerIndex_.erase(due.back().id);
     it = realTimers_.erase(it);
   }
   for (auto& timer : due) {
+    if (timerIndex_.erase(timer.id) == 0) continue;  // cancelled meanwhile
     try {
       timer.callback();
-    } catch (const std::exception& e) {
-      EngineLog::Exception(e);
+    } catch (...) {
+      EngineLog::Exception(std::current_exception());
     }
   }
 }

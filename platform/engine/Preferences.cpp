@@ -18,7 +18,7 @@ void Preferences::Load() {
     return;
   }
   for (auto& [key, entry] : doc.items()) {
-    if (!entry.is_object() || !entry.contains("t") || !entry.contains("v")) continue;
+    if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string()) continue;
     auto type = entry["t"].get<std::string>();
     auto& v = entry["v"];
     if (type == "i" && v.is_number_integer())

@@ -15,8 +15,8 @@ template <class F>
 void Guarded(F&& call) {
   try {
     call();
-  } catch (const std::exception& e) {
-    EngineLog::Exception(e);
+  } catch (...) {
+    EngineLog::Exception(std::current_exception());
   }
 }
 }  // namespace
@@ -72,7 +72,7 @@ void SceneManager::LoadSceneNow(const std::string& name) {
                    [](auto& a, auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
   for (auto& c : queue)
     if (!c->destroyed_ && c->gameObject_->active_) Awaken(*c);
-  sceneLoaded.RaiseLogged("sceneLoaded: ", name, activeIndex_);
+  sceneLoaded.RaiseEach(LogSubscriberFailure("sceneLoaded: "), name, activeIndex_);
 }
 
 GameObject* SceneManager::Find(const std::string& name, bool includeInactive) const {

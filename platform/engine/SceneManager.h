@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Event.h"
+#include "platform/engine/SubscriberList.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ class SceneManager {
   const std::string& ActiveSceneName() const { return activeScene_; }
   int ActiveSceneIndex() const { return activeIndex_; }
   // Raised after a scene's objects were created: the scene name and its build index.
-  Event<std::string, int> sceneLoaded;
+  SubscriberList<std::string, int> sceneLoaded;
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/engine/EngineLog.h"
+
 namespace engine {
 
 std::string CallableName(const std::type_info& type) {
@@ -24,6 +26,12 @@ std::string ExceptionMessage(const std::exception_ptr& error) {
   } catch (...) {
     return "unknown exception";
   }
+}
+
+std::function<void(const std::string&, const std::string&)> LogSubscriberFailure(std::string prefix) {
+  return [prefix = std::move(prefix)](const std::string&, const std::string& message) {
+    EngineLog::Error(prefix + message);
+  };
 }
 
 }  // namespace engine

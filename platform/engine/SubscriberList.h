@@ -15,6 +15,8 @@ namespace engine {
 std::string CallableName(const std::type_info& type);
 // The message of a caught exception ("unknown exception" for one that is not a std::exception).
 std::string ExceptionMessage(const std::exception_ptr& error);
+// A failure report that writes the prefix and the failure's message to the engine's error log.
+std::function<void(const std::string& label, const std::string& message)> LogSubscriberFailure(std::string prefix);
 
 // Labelled subscribers held in an immutable list that is replaced whole on every change: adding
 // and removing read the list, copy it with the change and compare-and-swap it in (retrying on a

@@ -136,6 +136,16 @@ struct Detached {
 };
 
 void LogEscaped(const std::string& name, std::exception_ptr error);
+
+// A throwing completion callback is logged: it must not end the process.
+template <class F>
+void RunCompletion(F&& call) noexcept {
+  try {
+    call();
+  } catch (...) {
+    LogEscaped("completion callback", std::current_exception());
+  }
+}
 }  // namespace detail
 
 // Starts a task without waiting for it. An exception escaping it is logged, never fatal.
@@ -160,7 +170,7 @@ void SpawnWith(Task<T> task, std::function<void(std::exception_ptr, std::optiona
     } catch (...) {
       error = std::current_exception();
     }
-    d(error, std::move(value));
+    detail::RunCompletion([&] { d(error, std::move(value)); });
   }(std::move(task), std::move(done));
 }
 
@@ -172,7 +182,7 @@ inline void SpawnWith(Task<void> task, std::function<void(std::exception_ptr)> d
     } catch (...) {
       error = std::current_exception();
     }
-    d(error);
+    detail::RunCompletion([&] { d(error); });
   }(std::move(task), std::move(done));
 }
 

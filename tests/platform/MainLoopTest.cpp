@@ -67,6 +67,19 @@ TEST_F(MainLoopTest, PostsFromManyThreadsArriveInOrderPerThread) {
   }
 }
 
+TEST_F(MainLoopTest, ATimerCancelledByAnotherDueInTheSameFrameDoesNotFire) {
+  std::vector<std::string> fired;
+  uint64_t second = 0;
+  Loop().AddTimer(100ms, engine::TimeBase::Game, [&] {
+    fired.push_back("first");
+    Loop().CancelTimer(second);
+  });
+  second = Loop().AddTimer(100ms, engine::TimeBase::Game, [&] { fired.push_back("second"); });
+  Loop().AddTimer(100ms, engine::TimeBase::Real, [&] { fired.push_back("third"); });
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(fired, (std::vector<std::string>{"first", "third"}));
+}
+
 TEST_F(MainLoopTest, AThrowingPostedActionIsLoggedAndTheRestStillRun) {
   int ran = 0;
   Loop().Post([] { throw std::runtime_error("boom"); });
@@ -74,6 +87,22 @@ TEST_F(MainLoopTest, AThrowingPostedActionIsLoggedAndTheRestStillRun) {
   Loop().RunFrame();
   EXPECT_EQ(ran, 1);
   EXPECT_TRUE(log_.Contains("boom"));
+}
+
+TEST_F(MainLoopTest, AnythingThrownByLoopCallbacksIsLoggedAndTheFrameGoesOn) {
+  struct NotAStdException {};
+  int after = 0;
+  Loop().Post([] { throw NotAStdException{}; });
+  Loop().Post([&] { ++after; });
+  Loop().AddTimer(0ms, engine::TimeBase::Game, [] { throw 7; });
+  Loop().AddTimer(0ms, engine::TimeBase::Game, [&] { ++after; });
+  Loop().OnNextFrame([] { throw NotAStdException{}; });
+  Loop().OnNextFrame([&] { ++after; });
+  Loop().OnEndOfFrame([] { throw 7; });
+  Loop().OnEndOfFrame([&] { ++after; });
+  Loop().RunFrame();
+  EXPECT_EQ(after, 4);
+  EXPECT_EQ(log_.Count("unknown exception"), 4u);
 }
 
 TEST_F(MainLoopTest, FrameWaitsResumeInTheirPhases) {

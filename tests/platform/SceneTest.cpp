@@ -67,7 +67,7 @@ TEST_F(SceneTest, LoadingASceneDestroysAllButPersistentObjectsAndReportsTheScene
   });
   Scenes().Register("B", 1, [] {});
   std::pair<std::string, int> loaded;
-  Scenes().sceneLoaded.Subscribe([&](std::string name, int index) { loaded = {name, index}; });
+  Scenes().sceneLoaded.Add([&](std::string name, int index) { loaded = {name, index}; });
   Scenes().LoadSceneNow("A");
   Loop().RunFrame();
   calls_.clear();
@@ -120,10 +120,20 @@ TEST_F(SceneTest, DeactivationStopsRoutinesAndCallsOnDisable) {
   EXPECT_EQ(calls_.back(), "o.OnDisable");
 }
 
+TEST_F(SceneTest, AThrowingSceneLoadedSubscriberIsLoggedAndTheNextStillRuns) {
+  Scenes().Register("A", 0, [] {});
+  int later = 0;
+  Scenes().sceneLoaded.Add([](std::string, int) { throw std::runtime_error("listener broke"); });
+  Scenes().sceneLoaded.Add([&](std::string, int) { ++later; });
+  Scenes().LoadSceneNow("A");
+  EXPECT_EQ(later, 1);
+  EXPECT_TRUE(log_.Contains("sceneLoaded: listener broke"));
+}
+
 TEST_F(SceneTest, QuitReachesEveryLiveComponentOnce) {
   engine::GameObject::Create("q")->AddComponent<Recorder>("q");
   int raised = 0;
-  engine::Application::Quitting().Subscribe([&] { ++raised; });
+  engine::Application::Quitting().Add([&] { ++raised; });
   engine::Application::Quit();
   engine::Application::Quit();
   EXPECT_EQ(raised, 1);

@@ -55,6 +55,22 @@ TEST_F(StorageTest, ACorruptPreferencesFileIsReportedAndStartsEmpty) {
   EXPECT_TRUE(log_.Contains("Preferences file is unreadable"));
 }
 
+TEST_F(StorageTest, MalformedEntriesOfAReadableFileAreSkippedAndTheRestLoads) {
+  Engine().prefs().SetInt("a", 1);
+  auto file = Engine().prefs().File();
+  engine::Engine::Shutdown();
+  std::ofstream(file) << R"({"a": {"t": "i", "v": 1}, "typeIsANumber": {"t": 5, "v": 2},
+      "noValue": {"t": "s"}, "wrongValue": {"t": "i", "v": "x"}, "notAnEntry": 3,
+      "b": {"t": "s", "v": "kept"}})";
+  engine::EngineOptions options;
+  options.dataFolder = file.parent_path();
+  engine::Engine::Boot(options);
+  auto& prefs = Engine().prefs();
+  EXPECT_EQ(prefs.GetInt("a"), 1);
+  EXPECT_EQ(prefs.GetString("b"), "kept");
+  for (auto key : {"typeIsANumber", "noValue", "wrongValue", "notAnEntry"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
+}
+
 TEST_F(StorageTest, DataFilesAreReplacedWholeAndNamesStayInsideTheFolder) {
   auto& data = Engine().data();
   data.Write("Current.json", "{\"a\":1}");

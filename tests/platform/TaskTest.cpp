@@ -53,6 +53,15 @@ TEST_F(TaskTest, SpawnLogsAnEscapingExceptionAndGoesOn) {
   EXPECT_TRUE(log_.Contains("Unhandled exception in worker: escaped"));
 }
 
+TEST_F(TaskTest, AThrowingCompletionCallbackIsLoggedNotFatal) {
+  engine::SpawnWith<int>(Answer(10ms), [](std::exception_ptr, std::optional<int>) { throw std::runtime_error("value callback"); });
+  engine::SpawnWith(engine::Task<void>([]() -> engine::Task<void> { co_return; }()),
+                    [](std::exception_ptr) { throw std::runtime_error("void callback"); });
+  RunUntilIdle();
+  EXPECT_TRUE(log_.Contains("Unhandled exception in completion callback: value callback"));
+  EXPECT_TRUE(log_.Contains("Unhandled exception in completion callback: void callback"));
+}
+
 TEST_F(TaskTest, CancellationEndsADelayWithTheSourcesReason) {
   engine::CancellationTokenSource source;
   std::string outcome;

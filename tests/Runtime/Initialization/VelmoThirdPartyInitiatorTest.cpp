@@ -157,6 +157,27 @@ TEST_F(SchedulerTest, ATimedOutStepFailsAndItsLateSuccessChangesNothing) {
   EXPECT_TRUE(log_.Contains("ThirdPartyInitiator: Failed to initialize Slow: SDK initialization timed out after 500ms : Slow"));
 }
 
+TEST_F(SchedulerTest, ATimedOutWorkKeepsItsStepAliveUntilItEnds) {
+  // Nobody but the run holds this step, and its work reads the captures of its own function
+  // after the run has ended.
+  auto seen = std::make_shared<std::vector<std::string>>();
+  auto work = [seen, label = std::string("late work done")]() -> engine::Task<bool> {
+    co_await engine::DelayRealtime(seconds(2));
+    seen->push_back(label);
+    co_return true;
+  };
+  auto step = std::make_shared<SDKInitConfig>("Slow", work);
+  step->WithTimeout(500);
+  StartRun({std::move(step)});
+  RunFor(milliseconds(600));
+  ASSERT_TRUE(result_);
+  EXPECT_EQ(result_->FailedSdks(), (Ids{"Slow"}));
+  result_.reset();
+  RunUntilIdle();
+  EXPECT_EQ(*seen, (Ids{"late work done"}));
+  EXPECT_EQ(StateOf("Slow"), State::Failed);
+}
+
 TEST_F(SchedulerTest, AWorkThatEndsInTimeIsNotTimedOut) {
   auto failing = Step("Failing", ThrowAfter(milliseconds(100)));
   failing->WithTimeout(500);

@@ -184,6 +184,9 @@ CurlEngine& CurlEngine::Instance() {
 }
 
 CurlEngine::CurlEngine() {
+  // The network thread reports to the activity record until it is joined, so that record must
+  // be made first and thus outlive this engine at exit.
+  HttpActivity::Instance();
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
   thread_ = std::thread([this] { Run(); });

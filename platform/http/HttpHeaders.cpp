@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 11> kContentHeaders = {
     "Content-Type",  "Expires",             "Last-Modified"};
 
 bool HasBreakingCharacter(std::string_view text) {
-  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 }  // namespace
 

@@ -1,46 +1,32 @@
 #include <gtest/gtest.h>
 
 #include "api/game/DeletionRequestsApi.h"
-#include "platform/http/RecordingHandler.h"
 #include "tests/api/client/TestClients.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using testing_support::FailureOf;
-using testing_support::LoopbackServer;
 using testing_support::Reply;
 using Velmo::BGameApi::Api::DeletionRequestsApi;
 using GameConfiguration = Velmo::BGameApi::Client::Configuration;
 using GameException = Velmo::BGameApi::Client::ApiException;
-using Velmo::Client::StringMap;
 using Velmo::TestB::Api::ProfilesApi;
 using Velmo::TestB::Model::Profile;
 
 constexpr const char* kId = "3f2b8c1e-8a4d-4c1b-9e2f-0123456789ab";
 
-class EndpointTest : public testing_support::EngineFixture {
+class EndpointTest : public testing_support::LoopbackEndpointTest {
  protected:
   // As the session layer builds it: the defaults, a token and the game-id prefix.
   std::shared_ptr<GameConfiguration> SessionConfig(std::optional<std::string> token = "tok",
                                                    std::optional<std::string> gameId = "G1") {
-    auto configuration = std::make_shared<GameConfiguration>();
-    configuration->SetBasePath(server_.BaseUrl());
-    configuration->SetAccessToken(std::move(token));
-    if (gameId) configuration->SetApiKeyPrefix(StringMap{{"X-GAME-ID", *gameId}});
-    return configuration;
+    return ServerConfiguration<GameConfiguration>(std::move(token), std::move(gameId));
   }
   std::shared_ptr<Velmo::TestB::Client::Configuration> ProfileConfig() {
-    auto configuration = std::make_shared<Velmo::TestB::Client::Configuration>();
-    configuration->SetBasePath(server_.BaseUrl());
-    configuration->SetAccessToken("tok");
-    configuration->SetApiKeyPrefix(StringMap{{"X-GAME-ID", "G1"}});
-    return configuration;
+    return ServerConfiguration<Velmo::TestB::Client::Configuration>("tok", "G1");
   }
-
-  LoopbackServer server_;
 };
 
 TEST_F(EndpointTest, CreateDeletionRequestPostsWithTheIdentityHeadersAndReturnsTheId) {
@@ -71,12 +57,7 @@ TEST_F(EndpointTest, CreateDeletionRequestPostsWithTheIdentityHeadersAndReturnsT
 }
 
 TEST_F(EndpointTest, IdentityHeadersAreSentOnlyWhenTheConfigurationYieldsValues) {
-  auto recorder = std::make_shared<http::RecordingHandler>([](const http::HttpRequestMessage&) {
-    http::HttpResponseMessage answer;
-    answer.StatusCode = 201;
-    answer.Body = std::string(R"({"id":")") + kId + R"("})";
-    return answer;
-  });
+  auto recorder = testing_support::Recorder::Answering(std::string(R"({"id":")") + kId + R"("})", 201);
   const struct {
     std::optional<std::string> token;
     std::optional<std::string> gameId;
@@ -88,15 +69,16 @@ TEST_F(EndpointTest, IdentityHeadersAreSentOnlyWhenTheConfigurationYieldsValues)
       {"tok", std::nullopt, "User-Agent,Accept,Authorization=Bearer tok"},
   };
   for (const auto& c : cases) {
-    DeletionRequestsApi api(std::make_shared<http::HttpClient>(recorder), SessionConfig(c.token, c.gameId), nullptr);
+    DeletionRequestsApi api(std::make_shared<http::HttpClient>(recorder.handler), SessionConfig(c.token, c.gameId),
+                            nullptr);
     api.CreateDeletionRequest();
     std::string headers;
-    for (const auto& [name, value] : recorder->LastRequest().Headers) {
+    for (const auto& [name, value] : recorder.handler->LastRequest().Headers) {
       headers += (headers.empty() ? "" : ",") + name;
       if (name != "User-Agent" && name != "Accept") headers += "=" + value;
     }
     EXPECT_EQ(headers, c.headers);
-    EXPECT_FALSE(recorder->LastRequest().Content.has_value());
+    EXPECT_FALSE(recorder.handler->LastRequest().Content.has_value());
   }
 }
 

@@ -10,8 +10,7 @@
 #include "api/client/ApiClient.h"
 #include "platform/http/HttpErrors.h"
 #include "tests/api/client/TestClients.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace {
 

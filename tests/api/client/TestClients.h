@@ -31,21 +31,6 @@ struct Traits {
 VELMO_CLIENT_COPY_TYPES(Traits)
 }  // namespace Velmo::TestA::Client
 
-namespace testing_support {
-
-// The failure a task ends with, or null when it ends well; runs the loop until it ends.
-template <class T>
-std::exception_ptr FailureOf(engine::Task<T> task) {
-  try {
-    engine::RunToCompletion(std::move(task));
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
-
-}  // namespace testing_support
-
 namespace Velmo::TestB::Model {
 
 class Profile : public Velmo::Client::ModelBase<Profile> {

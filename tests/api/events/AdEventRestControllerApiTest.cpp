@@ -10,11 +10,11 @@
 
 namespace {
 
-using events_test::ErrorOf;
 using events_test::EventEndpointTest;
 using events_test::FacadeConfiguration;
-using events_test::HeaderValue;
-using events_test::Recorder;
+using testing_support::ErrorOf;
+using testing_support::HeaderValue;
+using testing_support::Recorder;
 using testing_support::Reply;
 using Velmo::BAdEventService::Api::AdEventRestControllerApi;
 using Velmo::BAdEventService::Client::ApiException;

@@ -5,6 +5,7 @@
 #include "api/client/JsonCodec.h"
 #include "api/client/model/JsonSettings.h"
 #include "api/events/adevent/AdEvent.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ using Velmo::Client::Json;
 
 class AdEventTest : public ::testing::Test {
  protected:
-  // As the back-end facade sets it at start: null members are left out.
-  void SetUp() override { Velmo::Client::JsonDefaults::SetOmitNullMembers(true); }
-  void TearDown() override { Velmo::Client::JsonDefaults::SetOmitNullMembers(false); }
+  testing_support::FacadeJsonDefaults jsonDefaults_;
 };
 
 Decimal Amount(const char* text) { return *Decimal::Parse(text); }
@@ -64,14 +63,7 @@ TEST_F(AdEventTest, DatesCarryTheirKind) {
 }
 
 TEST_F(AdEventTest, ConstructorNamesTheFirstNullTextInMemberOrder) {
-  auto messageOf = [](auto make) -> std::string {
-    try {
-      make();
-    } catch (const std::invalid_argument& error) {
-      return error.what();
-    }
-    return "no error";
-  };
+  auto messageOf = [](auto make) { return testing_support::ThrownMessage<std::invalid_argument>(make); };
   EXPECT_EQ(messageOf([] { AdEvent(); }), "mediationName is a required property for AdEvent and cannot be null");
   EXPECT_EQ(messageOf([] { AdEvent(1, std::nullopt, std::nullopt, {}, "USD"); }),
             "mediationName is a required property for AdEvent and cannot be null");

@@ -43,7 +43,8 @@ CopyFacts FactsOf() {
   EXPECT_NE(report.find("    SDK Package Version: 1.0.0"), std::string::npos);
   facts.defaultBasePath = Velmo::Client::GlobalConfiguration<Traits>::Instance()->BasePath().value_or("<null>");
   facts.secondServer = configuration.GetServerUrl(1);
-  const auto bad = events_test::ErrorOf<Velmo::Client::InvalidOperationError>([&] { configuration.GetServerUrl(2); });
+  const auto bad =
+      testing_support::ErrorOf<Velmo::Client::InvalidOperationError>([&] { configuration.GetServerUrl(2); });
   EXPECT_TRUE(bad && std::string(bad->what()) == "Invalid index 2 when selecting the server. Must be less than 2.");
   EXPECT_EQ(configuration.Timeout(), std::chrono::seconds(100));
   return facts;

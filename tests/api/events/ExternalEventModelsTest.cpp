@@ -8,6 +8,7 @@
 #include "api/events/externalevent/ExternalEventRequest.h"
 #include "api/events/externalevent/ExternalEventResponse.h"
 #include "api/events/externalevent/StatusResponse.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace {
 
@@ -24,19 +25,12 @@ using Velmo::Client::Uuid;
 
 class ExternalEventModelsTest : public ::testing::Test {
  protected:
-  // As the back-end facade sets it at start: null members are left out.
-  void SetUp() override { Velmo::Client::JsonDefaults::SetOmitNullMembers(true); }
-  void TearDown() override { Velmo::Client::JsonDefaults::SetOmitNullMembers(false); }
+  testing_support::FacadeJsonDefaults jsonDefaults_;
 };
 
 template <class F>
 std::string ErrorOf(F make) {
-  try {
-    make();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "no error";
+  return testing_support::ThrownMessage<std::exception>(make);
 }
 
 TEST_F(ExternalEventModelsTest, RequestWritesZeroIdsAndAnEmptyMap) {

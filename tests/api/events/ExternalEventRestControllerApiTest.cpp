@@ -12,12 +12,12 @@
 
 namespace {
 
-using events_test::ErrorOf;
 using events_test::EventEndpointTest;
 using events_test::FacadeConfiguration;
-using events_test::HeaderNames;
-using events_test::HeaderValue;
-using events_test::Recorder;
+using testing_support::ErrorOf;
+using testing_support::HeaderNames;
+using testing_support::HeaderValue;
+using testing_support::Recorder;
 using testing_support::Reply;
 using Velmo::BExternalEventApi::Api::ExternalEventRestControllerApi;
 using Velmo::BExternalEventApi::Client::ApiException;
@@ -46,13 +46,7 @@ constexpr const char* kPurchaseBody =
     R"("mobilePlatform":"ANDROID","data":{"sku":"gems_100","Count":2}})";
 
 // A recorder whose answers hold a stored-event status.
-Recorder StatusRecorder() {
-  return Recorder([](const http::HttpRequestMessage&) {
-    http::HttpResponseMessage answer;
-    answer.Body = R"({"success":true,"message":"ok"})";
-    return answer;
-  });
-}
+Recorder StatusRecorder() { return Recorder::Answering(R"({"success":true,"message":"ok"})"); }
 
 class ExternalEventApiTest : public EventEndpointTest {
  protected:

@@ -11,12 +11,12 @@
 
 namespace {
 
-using events_test::ErrorOf;
 using events_test::EventEndpointTest;
 using events_test::FacadeConfiguration;
-using events_test::HeaderNames;
-using events_test::HeaderValue;
-using events_test::Recorder;
+using testing_support::ErrorOf;
+using testing_support::HeaderNames;
+using testing_support::HeaderValue;
+using testing_support::Recorder;
 using testing_support::Reply;
 using Velmo::BLevelApi::Api::ProgressLogRestControllerV2Api;
 using Velmo::BLevelApi::Client::ApiException;

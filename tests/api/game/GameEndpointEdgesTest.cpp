@@ -12,7 +12,6 @@
 #include "api/game/UserTagRestControllerApi.h"
 #include "api/game/WalletRestControllerApi.h"
 #include "platform/http/HttpClient.h"
-#include "platform/http/RecordingHandler.h"
 #include "tests/api/game/GameEndpointFixture.h"
 #include "tests/api/game/SettingsFixtures.h"
 
@@ -21,7 +20,9 @@ namespace {
 
 using namespace Velmo::BGameApi::Api;
 using namespace Velmo::BGameApi::Model;
+using testing_support::ErrorOf;
 using testing_support::Reply;
+using Velmo::BGameApi::Client::ApiException;
 using Velmo::BGameApi::Client::Configuration;
 using Velmo::Client::JsonMap;
 using Velmo::Client::Uuid;
@@ -31,17 +32,13 @@ class GameEndpointEdgesTest : public GameEndpointFixture {};
 // The request exactly as the runtime hands it to the transport: header order and values the
 // loopback server would trim or reorder.
 TEST_F(GameEndpointEdgesTest, WireHeadersComeInThePatternsOrderWithTheGameIdAsTheConfigurationGivesIt) {
-  auto recorder = std::make_shared<http::RecordingHandler>([](const http::HttpRequestMessage&) {
-    http::HttpResponseMessage answer;
-    answer.Body = R"({"data":{}})";
-    return answer;
-  });
+  auto recorder = testing_support::Recorder::Answering(R"({"data":{}})");
   auto configuration = GameConfiguration();
   configuration->SetBasePath("https://game.test");
-  WalletRestControllerApi api(std::make_shared<http::HttpClient>(recorder), configuration, nullptr);
+  WalletRestControllerApi api(recorder.client, configuration, nullptr);
 
   api.UpdateData(JsonMap{{"coins", 1}});
-  const http::HttpRequestMessage request = recorder->LastRequest();
+  const http::HttpRequestMessage request = recorder.handler->LastRequest();
   EXPECT_EQ(request.Method, "PUT");
   EXPECT_EQ(request.RequestUri, "https://game.test/v1/wallet");
   const http::HeaderList expected{{"User-Agent", std::string(Configuration::kDefaultUserAgent)},
@@ -57,9 +54,9 @@ TEST_F(GameEndpointEdgesTest, WireHeadersComeInThePatternsOrderWithTheGameIdAsTh
   auto bare = std::make_shared<Configuration>();
   bare->SetBasePath("https://game.test");
   bare->SetAccessToken(std::string());
-  WalletRestControllerApi anonymous(std::make_shared<http::HttpClient>(recorder), bare, nullptr);
+  WalletRestControllerApi anonymous(std::make_shared<http::HttpClient>(recorder.handler), bare, nullptr);
   anonymous.DeleteValue("coins");
-  const http::HttpRequestMessage plain = recorder->LastRequest();
+  const http::HttpRequestMessage plain = recorder.handler->LastRequest();
   EXPECT_EQ(plain.Headers, (http::HeaderList{{"User-Agent", std::string(Configuration::kDefaultUserAgent)},
                                              {"Accept", "application/json"}}));
   EXPECT_FALSE(plain.Content.has_value());
@@ -92,7 +89,7 @@ TEST_F(GameEndpointEdgesTest, WalletKeysStayOnePathSegment) {
       // Unrouted paths answer 404: the request went out, which is all this checks.
       try {
         api->GetValue(c.key);
-      } catch (const Velmo::BGameApi::Client::ApiException&) {
+      } catch (const ApiException&) {
       }
       ASSERT_EQ(server_.Count(), before + 1);
       EXPECT_EQ(server_.Last().Target, *c.target);
@@ -220,11 +217,8 @@ TEST_F(GameEndpointEdgesTest, GameIdsGoInTheirCanonicalFormAndTheBuildKeyIsNever
   // The document's secrets print masked wherever it is shown.
   EXPECT_EQ(envelope.ToString().find("adjust-app-token-4d3e"), std::string::npos);
 
-  try {
-    Run(api->ValidationAsync(Uuid{}));
-    ADD_FAILURE() << "no error";
-  } catch (const Velmo::BGameApi::Client::ApiException& error) {
-    EXPECT_EQ(std::string(error.what()).find(kBuildKey), std::string::npos);
+  if (const auto error = ErrorOf<ApiException>([&] { Run(api->ValidationAsync(Uuid{})); })) {
+    EXPECT_EQ(std::string(error->what()).find(kBuildKey), std::string::npos);
   }
   EXPECT_FALSE(log_.Contains(kBuildKey));
 }
@@ -253,12 +247,9 @@ TEST_F(GameEndpointEdgesTest, BrokenDocumentsFailAsUndecodableAnswers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.member);
     server_.Route("GET", game + c.path, Reply::Json(200, c.body));
-    try {
-      c.call(*api);
-      ADD_FAILURE() << "decoded";
-    } catch (const Velmo::BGameApi::Client::ApiException& error) {
-      EXPECT_EQ(error.ErrorCode(), 500);
-      EXPECT_NE(std::string(error.what()).find(std::string("'") + c.member + "'"), std::string::npos) << error.what();
+    if (const auto error = ErrorOf<ApiException>([&] { c.call(*api); })) {
+      EXPECT_EQ(error->ErrorCode(), 500);
+      EXPECT_NE(std::string(error->what()).find(std::string("'") + c.member + "'"), std::string::npos) << error->what();
     }
   }
 }

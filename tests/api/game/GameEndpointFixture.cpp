@@ -6,11 +6,7 @@ using Velmo::BGameApi::Client::ApiException;
 using Velmo::BGameApi::Client::Configuration;
 
 std::shared_ptr<Configuration> GameEndpointFixture::GameConfiguration() const {
-  auto configuration = std::make_shared<Configuration>();
-  configuration->SetBasePath(server_.BaseUrl());
-  configuration->SetAccessToken(std::string(kToken));
-  configuration->SetApiKeyPrefix(Velmo::Client::StringMap{{"X-GAME-ID", kGameId}});
-  return configuration;
+  return ServerConfiguration<Configuration>(std::string(kToken), kGameId);
 }
 
 std::shared_ptr<Configuration> GameEndpointFixture::EveryCredentialConfiguration() const {
@@ -20,13 +16,13 @@ std::shared_ptr<Configuration> GameEndpointFixture::EveryCredentialConfiguration
 }
 
 void GameEndpointFixture::ExpectApiError(const std::function<void()>& call, int errorCode, const std::string& message) {
-  try {
-    call();
-    ADD_FAILURE() << "no error; expected " << errorCode << " " << message;
-  } catch (const ApiException& error) {
-    EXPECT_EQ(error.ErrorCode(), errorCode);
-    EXPECT_EQ(error.what(), message);
+  const auto error = testing_support::ErrorOf<ApiException>(call);
+  if (!error) {
+    ADD_FAILURE() << "expected " << errorCode << " " << message;
+    return;
   }
+  EXPECT_EQ(error->ErrorCode(), errorCode);
+  EXPECT_EQ(error->what(), message);
 }
 
 }  // namespace game_endpoints

@@ -4,15 +4,14 @@
 #include <string>
 
 #include "api/game/GameClient.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace game_endpoints {
 
 // An engine on virtual time and a loopback game service. Endpoint objects are made the way the
 // back-end session layer makes them: a fresh configuration with the access token and the
 // "X-GAME-ID" key prefix (or the build key), merged over the global one by the constructor.
-class GameEndpointFixture : public testing_support::EngineFixture {
+class GameEndpointFixture : public testing_support::LoopbackEndpointTest {
  protected:
   static constexpr const char* kToken = "token-1";
   static constexpr const char* kGameId = "game-1";
@@ -29,16 +28,9 @@ class GameEndpointFixture : public testing_support::EngineFixture {
     return std::make_shared<Api>(std::shared_ptr<const Velmo::BGameApi::Client::Configuration>(std::move(configuration)));
   }
 
-  template <class T>
-  static T Run(engine::Task<T> task) {
-    return engine::RunToCompletion(std::move(task));
-  }
-
   // Runs the call and checks it fails with the game service's ApiException of that code and
   // message.
   static void ExpectApiError(const std::function<void()>& call, int errorCode, const std::string& message);
-
-  testing_support::LoopbackServer server_;
 };
 
 }  // namespace game_endpoints

@@ -8,6 +8,7 @@
 #include "api/client/JsonCodec.h"
 #include "api/game/GameSettingsDocument.h"
 #include "tests/api/game/SettingsFixtures.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace {
 
@@ -97,11 +98,9 @@ TEST(GameSettingsModels, AMissingRequiredMemberAtAnyDepthRejectsTheDocument) {
                         Case{"/gameSettings/ads/max/nefta/android/enabled", "enabled"},
                         Case{"/gameSettings/ads/adMobBackfill/adConfig/ios/rewardedAdUnitIds", "rewardedAdUnitIds"}}) {
     SCOPED_TRACE(c.pointer);
-    try {
-      Decode(game_fixtures::Without(kFullGameSettings, c.pointer));
-      ADD_FAILURE() << "decoded without " << c.pointer;
-    } catch (const JsonDecodeError& error) {
-      EXPECT_NE(std::string(error.what()).find(std::string("'") + c.member + "'"), std::string::npos) << error.what();
+    const std::string body = game_fixtures::Without(kFullGameSettings, c.pointer);
+    if (const auto error = testing_support::ErrorOf<JsonDecodeError>([&] { Decode(body); })) {
+      EXPECT_NE(std::string(error->what()).find(std::string("'") + c.member + "'"), std::string::npos) << error->what();
     }
   }
 }
@@ -144,11 +143,8 @@ TEST(GameSettingsModels, ConstructorsRefuseTheFirstNullRequiredMember) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    try {
-      c.build();
-      ADD_FAILURE() << "constructed";
-    } catch (const std::invalid_argument& error) {
-      EXPECT_STREQ(error.what(), c.message);
+    if (const auto error = testing_support::ErrorOf<std::invalid_argument>(c.build)) {
+      EXPECT_STREQ(error->what(), c.message);
     }
   }
   // Required flags are values, so these never fail.

@@ -14,6 +14,7 @@
 #include "api/game/TestLogRequest.h"
 #include "api/game/UserTag.h"
 #include "api/game/Wallet.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace Velmo::BGameApi::Model {
 namespace {
@@ -29,17 +30,12 @@ using Velmo::Client::Uuid;
 // otherwise, as it is once the game has started.
 class TelemetryModelsTest : public ::testing::Test {
  protected:
-  TelemetryModelsTest() { JsonDefaults::SetOmitNullMembers(true); }
-  ~TelemetryModelsTest() override { JsonDefaults::SetOmitNullMembers(false); }
+  testing_support::FacadeJsonDefaults jsonDefaults_;
 
   template <class T>
   std::string DecodeFailure(std::string_view body) {
-    try {
-      codec_.Deserialize<std::shared_ptr<T>>(body);
-    } catch (const JsonDecodeError& error) {
-      return error.what();
-    }
-    return "decoded";
+    return testing_support::ThrownMessage<JsonDecodeError>([&] { codec_.Deserialize<std::shared_ptr<T>>(body); },
+                                                           "decoded");
   }
 
   CustomJsonCodec codec_;

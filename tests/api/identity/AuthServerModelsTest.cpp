@@ -7,6 +7,7 @@
 #include "api/identity/auth/UserRegistrationRequest.h"
 #include "api/identity/auth/UserRegistrationWithoutAdIdsRequest.h"
 #include "api/identity/auth/UserResponse.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace Velmo::BAuthServer::Model {
 namespace {
@@ -17,7 +18,7 @@ using Velmo::Client::Uuid;
 
 class AuthServerModelsTest : public testing::Test {
  protected:
-  void SetUp() override { Velmo::Client::JsonDefaults::SetOmitNullMembers(true); }
+  testing_support::FacadeJsonDefaults jsonDefaults_;
   CustomJsonCodec codec_;
 };
 

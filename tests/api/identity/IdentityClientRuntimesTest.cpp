@@ -11,7 +11,7 @@
 #include "api/identity/profile/ProfileClient.h"
 #include "api/identity/profile/ProfileRestControllerApi.h"
 #include "platform/http/HttpClient.h"
-#include "platform/http/RecordingHandler.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace {
 
@@ -157,16 +157,11 @@ TEST(IdentityClientRuntimesTest, UserAgentOnTheWireFollowsTheGeneration) {
 
   // Sends one request of the copy through a recording client; gives the User-Agent sent.
   auto agentSent = [](const std::string& answer, auto configuration, auto call) {
-    auto recorder = std::make_shared<http::RecordingHandler>([answer](const http::HttpRequestMessage&) {
-      http::HttpResponseMessage response;
-      response.Body = answer;
-      return response;
-    });
-    auto client = std::make_shared<http::HttpClient>(recorder);
+    auto recorder = testing_support::Recorder::Answering(answer);
     configuration->SetBasePath("http://127.0.0.1:9");
-    call(client, configuration);
+    call(recorder.client, configuration);
     std::string agent = "(none)";
-    for (const auto& [name, value] : recorder->LastRequest().Headers)
+    for (const auto& [name, value] : recorder.handler->LastRequest().Headers)
       if (name == "User-Agent") agent = value;
     return agent;
   };

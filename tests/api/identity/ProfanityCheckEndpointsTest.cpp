@@ -8,7 +8,7 @@
 namespace Velmo::BProfanityCheckApi::Api {
 namespace {
 
-using identity_testing::ErrorOf;
+using testing_support::ErrorOf;
 using testing_support::Reply;
 using Client::ApiException;
 using Client::Configuration;
@@ -99,7 +99,7 @@ TEST_F(ProfanityCheckEndpointsTest, RefusalsAndUndecodableAnswersRaiseTheCopysEx
 
 TEST_F(ProfanityCheckEndpointsTest, MissingRequestFailsBeforeAnythingIsSent) {
   ProfanityCheckApi api(SessionConfiguration<Configuration>());
-  identity_testing::ExpectRefusedBeforeSending<ApiException>(
+  testing_support::ExpectRefusedBeforeSending<ApiException>(
       {
           {[&] { api.CheckProfanityCheckPost(std::nullopt); },
            "Missing required parameter 'profanityCheckRequest' when calling ProfanityCheckApi->CheckProfanityCheckPost"},

@@ -6,6 +6,7 @@
 #include "api/identity/profanity/ProfanityCheckRequest.h"
 #include "api/identity/profanity/ProfanityCheckResponse.h"
 #include "api/identity/profanity/ProfanityProbabilityResponse.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace Velmo::BProfanityCheckApi::Model {
 namespace {
@@ -16,7 +17,7 @@ using Velmo::Client::JsonDecodeError;
 
 class ProfanityModelsTest : public testing::Test {
  protected:
-  void SetUp() override { Velmo::Client::JsonDefaults::SetOmitNullMembers(true); }
+  testing_support::FacadeJsonDefaults jsonDefaults_;
   CustomJsonCodec codec_;
 };
 
@@ -59,14 +60,7 @@ TEST_F(ProfanityModelsTest, RequestTextNeedsAtLeastOneCharacter) {
 }
 
 TEST_F(ProfanityModelsTest, NullTextIsRefusedByEveryFullConstructor) {
-  auto messageOf = [](auto build) -> std::string {
-    try {
-      build();
-    } catch (const std::invalid_argument& error) {
-      return error.what();
-    }
-    return "no error";
-  };
+  auto messageOf = [](auto build) { return testing_support::ThrownMessage<std::invalid_argument>(build); };
   EXPECT_EQ(messageOf([] { ProfanityCheckRequest(); }),
             "text is a required property for ProfanityCheckRequest and cannot be null");
   EXPECT_EQ(messageOf([] { ProfanityCheckResponse(); }),

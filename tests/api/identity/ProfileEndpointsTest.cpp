@@ -10,7 +10,7 @@
 namespace Velmo::BProfileApi::Api {
 namespace {
 
-using identity_testing::ErrorOf;
+using testing_support::ErrorOf;
 using identity_testing::kAccessToken;
 using testing_support::Reply;
 using Velmo::Client::Uuid;
@@ -164,7 +164,7 @@ TEST_F(ProfileEndpointsTest, UpdateSendsTheProfileAsJsonAndReadsTheStoredOne) {
 }
 
 TEST_F(ProfileEndpointsTest, MissingArgumentsFailBeforeAnythingIsSent) {
-  identity_testing::ExpectRefusedBeforeSending<ApiException>(
+  testing_support::ExpectRefusedBeforeSending<ApiException>(
       {
           {[&] { api_.PublicProfilesOf(std::nullopt); },
            "Missing required parameter 'userIds' when calling ProfileRestControllerApi->PublicProfilesOf"},

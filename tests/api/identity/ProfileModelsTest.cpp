@@ -5,6 +5,7 @@
 #include "api/client/JsonCodec.h"
 #include "api/identity/profile/Profile.h"
 #include "api/identity/profile/PublicProfile.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace Velmo::BProfileApi::Model {
 namespace {
@@ -15,8 +16,7 @@ using Velmo::Client::JsonDecodeError;
 
 class ProfileModelsTest : public testing::Test {
  protected:
-  void SetUp() override { Velmo::Client::JsonDefaults::SetOmitNullMembers(true); }
-
+  testing_support::FacadeJsonDefaults jsonDefaults_;
   CustomJsonCodec codec_;
 };
 
@@ -50,14 +50,7 @@ TEST_F(ProfileModelsTest, DefaultsAreWrittenAndOnlyNullIsLeftOut) {
 }
 
 TEST_F(ProfileModelsTest, FullConstructorsRefuseNullRequiredMembersInSchemaOrder) {
-  auto messageOf = [](auto build) -> std::string {
-    try {
-      build();
-    } catch (const std::invalid_argument& error) {
-      return error.what();
-    }
-    return "no error";
-  };
+  auto messageOf = [](auto build) { return testing_support::ThrownMessage<std::invalid_argument>(build); };
   const ProfileData data = ProfileData::value_type{};
   EXPECT_EQ(messageOf([] { Profile(); }), "displayName is a required property for Profile and cannot be null");
   EXPECT_EQ(messageOf([&] { Profile("n", std::nullopt, Profile::GenderEnum::MALE, 0, Profile::RegionEnum::AE,

@@ -7,13 +7,12 @@
 #include "api/identity/auth/UserRestControllerApi.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpClientHandler.h"
-#include "platform/http/RecordingHandler.h"
 #include "tests/api/identity/IdentityEndpointTest.h"
 
 namespace Velmo::BAuthServer::Api {
 namespace {
 
-using identity_testing::ErrorOf;
+using testing_support::ErrorOf;
 using identity_testing::kAccessToken;
 using testing_support::Reply;
 using Client::ApiException;
@@ -234,17 +233,12 @@ TEST_F(RegistrationAndSocialEndpointsTest, IdentityHeadersFollowTheConfiguration
 
 // The exact request as handed to the HTTP layer: header order and the game id with its blank.
 TEST_F(RegistrationAndSocialEndpointsTest, SocialRequestHeadersGoOutInOrderWithExactValues) {
-  auto recorder = std::make_shared<http::RecordingHandler>([](const http::HttpRequestMessage&) {
-    http::HttpResponseMessage answer;
-    answer.Body = "{}";
-    return answer;
-  });
-  auto recordingClient = std::make_shared<http::HttpClient>(recorder);
-  SocialLoginRestControllerApi api(recordingClient, configuration_, nullptr);
+  auto recorder = testing_support::Recorder::Answering("{}");
+  SocialLoginRestControllerApi api(recorder.client, configuration_, nullptr);
 
   api.LinkUser(SocialLoginRequest(SocialLoginRequest::ProviderEnum::GOOGLE, "g.token"));
 
-  const http::HttpRequestMessage sent = recorder->LastRequest();
+  const http::HttpRequestMessage sent = recorder.handler->LastRequest();
   EXPECT_EQ(sent.Method, "POST");
   EXPECT_EQ(sent.RequestUri, server_.BaseUrl() + "/v1/social/link-user");
   const http::HeaderList& headers = sent.Headers;
@@ -257,11 +251,11 @@ TEST_F(RegistrationAndSocialEndpointsTest, SocialRequestHeadersGoOutInOrderWithE
   EXPECT_EQ(headers, expected);
   ASSERT_TRUE(sent.Content.has_value());
   EXPECT_EQ(sent.Content->Bytes, R"({"provider":"GOOGLE","token":"g.token"})");
-  recordingClient->Dispose();
+  recorder.client->Dispose();
 }
 
 TEST_F(RegistrationAndSocialEndpointsTest, MissingBodiesFailBeforeAnythingIsSent) {
-  identity_testing::ExpectRefusedBeforeSending<ApiException>(
+  testing_support::ExpectRefusedBeforeSending<ApiException>(
       {
           {[&] { Registration().Create(std::nullopt); },
            "Missing required parameter 'userRegistrationRequest' when calling UserRestControllerApi->Create"},

@@ -8,7 +8,7 @@
 namespace Velmo::BAuthServer::Api {
 namespace {
 
-using identity_testing::ErrorOf;
+using testing_support::ErrorOf;
 using testing_support::Reply;
 using Client::ApiException;
 using Client::Configuration;
@@ -125,7 +125,7 @@ TEST_F(TokenAndCertEndpointsTest, NetworkFailureOfARefreshDoesNotShowTheToken) {
   TokenControllerApi api(configuration);
 
   const std::string message =
-      identity_testing::MessageOf([&] { Run(api.GrantTokenByRefreshTokenAsync("secret.refresh")); });
+      testing_support::MessageOf([&] { Run(api.GrantTokenByRefreshTokenAsync("secret.refresh")); });
   EXPECT_NE(message.find("127.0.0.1"), std::string::npos) << message;  // a transport message, not a stand-in
   EXPECT_EQ(message.find("secret.refresh"), std::string::npos) << message;
   EXPECT_FALSE(log_.Contains("secret.refresh"));
@@ -185,7 +185,7 @@ TEST_F(TokenAndCertEndpointsTest, StandardTokenRequestSendsAFormBody) {
 TEST_F(TokenAndCertEndpointsTest, MissingRequiredArgumentsFailFirstInSignatureOrderAndSendNothing) {
   TokenControllerApi api(SessionConfiguration<Configuration>());
   const std::optional<std::string> none;
-  identity_testing::ExpectRefusedBeforeSending<ApiException>(
+  testing_support::ExpectRefusedBeforeSending<ApiException>(
       {
           {[&] { api.GrantToken(none, none); },
            "Missing required parameter 'clientId' when calling TokenControllerApi->GrantToken"},

@@ -2,6 +2,7 @@
 
 #include "api/client/JsonCodec.h"
 #include "tests/api/client/model/SampleModels.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace Velmo::Client::sample {
 namespace {
@@ -13,12 +14,7 @@ std::shared_ptr<Outer> Decode(std::string_view body, JsonSettings settings = {})
 }
 
 std::string DecodeFailure(std::string_view body, JsonSettings settings = {}) {
-  try {
-    Decode(body, settings);
-  } catch (const JsonDecodeError& error) {
-    return error.what();
-  }
-  return "decoded";
+  return testing_support::ThrownMessage<JsonDecodeError>([&] { Decode(body, settings); }, "decoded");
 }
 
 Outer Populated() {

@@ -3,6 +3,10 @@ JOBS ?= $(shell nproc)
 PLAIN := build/plain
 ASAN := build/asan
 CMAKE_COMMON := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+# ccache needs these to cache objects built with the precompiled header; paths inside the
+# checkout are hashed relative, so every clone shares the cache.
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: run test deps build-plain build-asan test-plain test-asan bench clean
 

@@ -1,6 +1,9 @@
 # The libraries, in dependency order. A folder gets a target once it holds code.
 velmo_library(velmo_platform platform Threads::Threads nlohmann_json::nlohmann_json CURL::libcurl OpenSSL::SSL OpenSSL::Crypto)
 target_precompile_headers(velmo_platform PUBLIC <nlohmann/json.hpp> <string> <vector> <functional> <memory>)
+# Only the engine knows where the checkout's assets are, so no other object depends on the path.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/engine/Engine.cpp PROPERTIES
+  COMPILE_DEFINITIONS VELMO_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
 velmo_library(velmo_runtime Runtime velmo_platform)
 velmo_library(velmo_app app velmo_runtime velmo_platform)
 velmo_library(velmo_api api velmo_platform)

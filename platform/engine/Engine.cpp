@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 namespace engine {
+
+std::filesystem::path DefaultAssetsFolder() { return VELMO_ASSETS_DIR; }
 namespace {
 Engine* g_engine = nullptr;
 }

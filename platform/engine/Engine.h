@@ -15,10 +15,13 @@
 
 namespace engine {
 
+// The built-in resources of this checkout (assets/).
+std::filesystem::path DefaultAssetsFolder();
+
 struct EngineOptions {
   bool manualClock = true;  // tests; the app runs on the steady clock
   std::filesystem::path dataFolder;
-  std::filesystem::path assetsFolder = VELMO_ASSETS_DIR;
+  std::filesystem::path assetsFolder = DefaultAssetsFolder();
 };
 
 // The engine of this process: its clock, main loop, routines, scenes, preferences, data folder

@@ -12,23 +12,36 @@
 #include "api/client/ClientErrors.h"
 #include "api/client/ClientUtils.h"
 #include "api/client/Configuration.h"
+#include "api/client/Operation.h"
 #include "api/client/RequestOptions.h"
 
 namespace Velmo::Client {
 
-// The HTTP verb of an endpoint operation.
-enum class Verb { Get, Post, Put, Delete, Head, Options, Patch };
+// What every endpoint object offers beside its operations.
+template <ClientTraits Traits>
+class IApiAccessor {
+ public:
+  using ConfigurationPtr = std::shared_ptr<IReadableConfiguration<Traits>>;
+
+  virtual ~IApiAccessor() = default;
+  virtual const ConfigurationPtr& Configuration() const = 0;
+  virtual void SetConfiguration(ConfigurationPtr configuration) = 0;
+  virtual std::optional<std::string> GetBasePath() const = 0;
+  virtual const Velmo::Client::ExceptionFactory& ExceptionFactory() const = 0;
+  virtual void SetExceptionFactory(Velmo::Client::ExceptionFactory factory) = 0;
+};
 
 // Base of every endpoint class of one runtime copy: its fields (Configuration, Client,
-// AsynchronousClient, ApiClient, ExceptionFactory), its seven constructors and the steps each
-// operation takes. Endpoint classes inherit the constructors (`using ApiAccessor::ApiAccessor;`)
-// and add four forms per operation; see api/client/README.md.
+// AsynchronousClient, ApiClient, ExceptionFactory), its seven constructors and the sending of
+// described operations. Endpoint classes inherit the constructors (`using ApiAccessor::ApiAccessor;`)
+// and forward the four forms of each operation to Send, SendAsync, Data and DataAsync; see
+// api/client/README.md.
 //
 // The accessors carry the names the endpoint pattern gives them (Configuration(), Client(),
 // ApiClient(), ExceptionFactory()), which hide the runtime's type names inside endpoint
 // classes: name those types with their namespace there.
 template <ClientTraits Traits>
-class ApiAccessor {
+class ApiAccessor : public virtual IApiAccessor<Traits> {
  public:
   using ConfigurationPtr = std::shared_ptr<IReadableConfiguration<Traits>>;
   using ClientPtr = std::shared_ptr<Velmo::Client::ApiClient<Traits>>;
@@ -78,7 +91,7 @@ class ApiAccessor {
     configuration_ = std::move(configuration);
   }
 
-  virtual ~ApiAccessor() = default;
+  ~ApiAccessor() override = default;
   ApiAccessor(const ApiAccessor&) = delete;
   ApiAccessor& operator=(const ApiAccessor&) = delete;
 
@@ -88,8 +101,8 @@ class ApiAccessor {
     if (apiClient_) apiClient_->Dispose();
   }
 
-  const ConfigurationPtr& Configuration() const { return configuration_; }
-  void SetConfiguration(ConfigurationPtr configuration) { configuration_ = std::move(configuration); }
+  const ConfigurationPtr& Configuration() const override { return configuration_; }
+  void SetConfiguration(ConfigurationPtr configuration) override { configuration_ = std::move(configuration); }
   const ClientPtr& Client() const { return client_; }
   void SetClient(ClientPtr client) { client_ = std::move(client); }
   const ClientPtr& AsynchronousClient() const { return asyncClient_; }
@@ -98,113 +111,168 @@ class ApiAccessor {
   void SetApiClient(ClientPtr client) { apiClient_ = std::move(client); }
   // The configuration's base path (not necessarily where requests go: the ApiClient keeps the
   // address it was made with).
-  std::optional<std::string> GetBasePath() const { return configuration_->BasePath(); }
+  std::optional<std::string> GetBasePath() const override { return configuration_->BasePath(); }
   // Null lets every status pass.
-  const Velmo::Client::ExceptionFactory& ExceptionFactory() const { return exceptionFactory_; }
-  void SetExceptionFactory(Velmo::Client::ExceptionFactory factory) { exceptionFactory_ = std::move(factory); }
+  const Velmo::Client::ExceptionFactory& ExceptionFactory() const override { return exceptionFactory_; }
+  void SetExceptionFactory(Velmo::Client::ExceptionFactory factory) override { exceptionFactory_ = std::move(factory); }
 
  protected:
   using Exception = ApiException<Traits>;
 
-  // Step 1: a missing required parameter fails before anything is built, with ApiException 400
-  // "Missing required parameter '<name>' when calling <Class>-><Operation>". Present means a
-  // non-null optional / pointer; plain values are always present.
-  template <class P>
-  static void RequireParameter(const P& value, std::string_view parameterName, std::string_view className,
-                               std::string_view operationName) {
-    if (!IsPresent(value))
-      throw Exception(400, "Missing required parameter '" + std::string(parameterName) + "' when calling " +
-                               std::string(className) + "->" + std::string(operationName));
-  }
-
-  // Steps 2-3: fresh options with "Content-Type" (SelectHeaderContentType of the content types)
-  // and "Accept" (the copy's SelectHeaderAccept of the accepted types) when they yield a value.
-  static RequestOptions NewOptions(const std::vector<std::string>& contentTypes,
-                                   const std::vector<std::string>& accepts = {"application/json"}) {
-    RequestOptions options;
-    if (auto contentType = ClientUtils::SelectHeaderContentType(contentTypes))
-      options.HeaderParameters.Add("Content-Type", *contentType);
-    if (auto accept = ClientUtils::SelectHeaderAccept(accepts, AcceptRule()))
-      options.HeaderParameters.Add("Accept", *accept);
-    return options;
-  }
-
-  // Step 4: a path parameter, as ParameterToString writes it (escaped later by the builder).
-  template <class V>
-  static void AddPathParameter(RequestOptions& options, const std::string& name, const V& value) {
-    options.PathParameters.Set(name, ClientUtils::ParameterToString(value));
-  }
-  // Step 5: a query parameter through ParameterToMultiMap with the empty collection format. An
-  // optional parameter without a value adds nothing.
-  template <class V>
-  static void AddQueryParameter(RequestOptions& options, std::string_view name, const V& value) {
-    if (!IsPresent(value)) return;
-    options.QueryParameters.Add(
-        ClientUtils::ParameterToMultiMap<Multimap<std::string, std::string>>("", name, value));
-  }
-
-  // Step 7: header <name> with GetApiKeyWithPrefix(name) when that is non-empty ("X-GAME-ID",
-  // "X-BUILD-KEY").
-  void AddApiKeyHeader(RequestOptions& options, const std::string& name) const {
-    auto value = configuration_->GetApiKeyWithPrefix(name);
-    if (value && !value->empty()) options.HeaderParameters.Add(name, *value);
-  }
-  // Step 8: "Authorization: Bearer <token>" when the access token is non-empty and no
-  // Authorization header parameter exists yet.
-  void AddBearerToken(RequestOptions& options) const {
-    const auto& token = configuration_->AccessToken();
-    if (token && !token->empty() && !options.HeaderParameters.ContainsKey("Authorization"))
-      options.HeaderParameters.Add("Authorization", "Bearer " + *token);
-  }
-
-  // Steps 9-11, blocking: send through Client() with the path template as declared, apply the
-  // exception factory with the bare operation name, return the response.
+  // One call of a described operation, blocking: its options built from the arguments (in the
+  // operation's parameter order), sent through Client() and checked by the exception factory.
   template <class T>
-  ApiResponse<T> Call(Verb verb, std::string_view operationName, std::string_view path, const RequestOptions& options) {
-    ApiResponse<T> response = SendVerb<T>(*client_, verb, path, options);
-    RaiseFromFactory(operationName, response);
+  ApiResponse<T> Send(const Operation& operation, std::initializer_list<Argument> arguments = {}) {
+    return SendPrepared<T>(operation, Prepare(operation, arguments));
+  }
+  // The same as a task through AsynchronousClient(). Everything it needs (clients,
+  // configuration, exception factory, the built options) is taken now, so the task does not
+  // depend on this object; every error, a missing parameter included, comes through the task.
+  template <class T>
+  engine::Task<ApiResponse<T>> SendAsync(const Operation& operation, std::initializer_list<Argument> arguments,
+                                         engine::CancellationToken token) {
+    RequestOptions options;
+    std::exception_ptr refused;
+    try {
+      options = Prepare(operation, arguments);
+    } catch (...) {
+      refused = std::current_exception();
+    }
+    return Exchange<T>(asyncClient_, configuration_, exceptionFactory_, operation, std::move(options), refused,
+                       std::move(token));
+  }
+
+  // For an operation that builds its own options: fresh options with the operation's content
+  // types and accepted types, then what the operation adds, then SendPrepared.
+  RequestOptions NewOptionsFor(const Operation& operation) const {
+    return NewRequestOptions(operation.contentTypes, operation.accepts, AcceptRule());
+  }
+  void AddIdentityOf(RequestOptions& options, const Operation& operation) const {
+    AddIdentity(options, operation.identity, *configuration_);
+  }
+  // A missing required parameter: ApiException 400 "Missing required parameter '<name>' when
+  // calling <Class>-><Operation>". Present means a non-null optional or pointer.
+  static void RequireParameter(const Argument& value, std::string_view parameterName, const Operation& operation) {
+    if (!value.Present())
+      RaiseError(400, "Missing required parameter '" + std::string(parameterName) + "' when calling " +
+                          std::string(operation.className) + "->" + std::string(operation.name));
+  }
+  template <class T>
+  ApiResponse<T> SendPrepared(const Operation& operation, const RequestOptions& options) {
+    ApiResponse<T> response = client_->template Request<T>(MethodOf(operation.verb), operation.path, options,
+                                                           configuration_);
+    RaiseFromFactory(exceptionFactory_, operation.name, response);
     return response;
   }
-  // The same through AsynchronousClient() with the caller's token. Arguments by value: the task
-  // runs when awaited.
   template <class T>
-  engine::Task<ApiResponse<T>> CallAsync(Verb verb, std::string operationName, std::string path,
-                                         RequestOptions options, engine::CancellationToken token) {
-    ClientPtr client = asyncClient_;
-    ConfigurationPtr configuration = configuration_;
-    ApiResponse<T> response = co_await SendVerbAsync<T>(*client, verb, path, options, configuration, std::move(token));
-    RaiseFromFactory(operationName, response);
-    co_return response;
+  engine::Task<ApiResponse<T>> SendPreparedAsync(const Operation& operation, RequestOptions options,
+                                                 engine::CancellationToken token) {
+    return Exchange<T>(asyncClient_, configuration_, exceptionFactory_, operation, std::move(options), nullptr,
+                       std::move(token));
   }
 
   // The plain forms' result. An answer with a status outside 200-299 that no factory turned into
   // an error (a redirect, say) carries no body: for a model result that is a failure, raised as
-  // ApiException with the status, never an empty model handed on as success.
+  // ApiException with the status, never an absent model handed on as success.
   template <class T>
-  static T DataOf(ApiResponse<T>&& response, std::string_view operationName) {
+  static Result<T> Data(ApiResponse<T>&& response, const Operation& operation) {
     if constexpr (DescribedModel<T>) {
       const int status = response.StatusCode();
       if (status < 200 || status > 299) {
         const std::string raw = response.RawContent().value_or("");
         std::optional<HeaderMultimap> headers;
         if (response.Headers() != nullptr) headers = *response.Headers();
-        throw Exception(status, "Error calling " + std::string(operationName) + ": " + raw, raw, std::move(headers));
+        throw Exception(status, "Error calling " + std::string(operation.name) + ": " + raw, raw, std::move(headers));
       }
     }
     return std::move(response).Data();
   }
+  template <class T>
+  static engine::Task<Result<T>> DataAsync(engine::Task<ApiResponse<T>> call, const Operation& operation) {
+    co_return Data(co_await std::move(call), operation);
+  }
+
+  // ---- Transitional: the hand-written operation steps, until every endpoint class is described.
+  template <class P>
+  static void RequireParameter(const P& value, std::string_view parameterName, std::string_view className,
+                               std::string_view operationName) {
+    if (!Argument(value).Present())
+      RaiseError(400, "Missing required parameter '" + std::string(parameterName) + "' when calling " +
+                          std::string(className) + "->" + std::string(operationName));
+  }
+  static RequestOptions NewOptions(const std::vector<std::string>& contentTypes,
+                                   const std::vector<std::string>& accepts = {"application/json"}) {
+    return NewRequestOptions(contentTypes, accepts, AcceptRule());
+  }
+  template <class V>
+  static void AddPathParameter(RequestOptions& options, const std::string& name, const V& value) {
+    options.PathParameters.Set(name, ClientUtils::ParameterToString(value));
+  }
+  template <class V>
+  static void AddQueryParameter(RequestOptions& options, std::string_view name, const V& value) {
+    if (Argument(value).Present()) Argument(value).AddQuery(options.QueryParameters, name);
+  }
+  void AddApiKeyHeader(RequestOptions& options, const std::string& name) const {
+    auto value = configuration_->GetApiKeyWithPrefix(name);
+    if (value && !value->empty()) options.HeaderParameters.Add(name, *value);
+  }
+  void AddBearerToken(RequestOptions& options) const {
+    const auto& token = configuration_->AccessToken();
+    if (token && !token->empty() && !options.HeaderParameters.ContainsKey("Authorization"))
+      options.HeaderParameters.Add("Authorization", "Bearer " + *token);
+  }
+  template <class T>
+  ApiResponse<T> Call(Verb verb, std::string_view operationName, std::string_view path, const RequestOptions& options) {
+    ApiResponse<T> response = client_->template Request<T>(MethodOf(verb), path, options, configuration_);
+    RaiseFromFactory(exceptionFactory_, operationName, response);
+    return response;
+  }
+  template <class T>
+  engine::Task<ApiResponse<T>> CallAsync(Verb verb, std::string operationName, std::string path,
+                                         RequestOptions options, engine::CancellationToken token) {
+    ClientPtr client = asyncClient_;
+    ConfigurationPtr configuration = configuration_;
+    ApiResponse<T> response =
+        co_await client->template RequestAsync<T>(MethodOf(verb), path, options, configuration, std::move(token));
+    RaiseFromFactory(exceptionFactory_, operationName, response);
+    co_return response;
+  }
+  template <class T>
+  static T DataOf(ApiResponse<T>&& response, std::string_view operationName) {
+    const Operation operation{.className = {}, .name = operationName, .verb = Verb::Get, .path = {}};
+    if constexpr (DescribedModel<T>) {
+      auto data = Data(std::move(response), operation);
+      if (!data) throw Exception(500, "Error calling " + std::string(operationName) + ": no body");
+      return std::move(*data);
+    } else {
+      return Data(std::move(response), operation);
+    }
+  }
+  // ---- End of the transitional steps.
 
  private:
   static constexpr AcceptSelection AcceptRule() {
     return Traits::kGeneration == Generation::A ? AcceptSelection::JsonAlone : AcceptSelection::JsonFirst;
   }
-  template <class P>
-  static bool IsPresent(const P& value) {
-    if constexpr (client_utils::IsOptional<P>::value || client_utils::IsSharedPtr<P>::value || std::is_pointer_v<P>) {
-      return static_cast<bool>(value);
-    } else {
-      return true;
-    }
+  [[noreturn]] static void RaiseError(int status, const std::string& message) { throw Exception(status, message); }
+  RequestOptions Prepare(const Operation& operation, std::initializer_list<Argument> arguments) const {
+    return BuildRequestOptions(operation, arguments, *configuration_, AcceptRule(), &RaiseError);
+  }
+  template <class T>
+  static engine::Task<ApiResponse<T>> Exchange(ClientPtr client, ConfigurationPtr configuration,
+                                               Velmo::Client::ExceptionFactory factory, const Operation& operation,
+                                               RequestOptions options, std::exception_ptr refused,
+                                               engine::CancellationToken token) {
+    if (refused) std::rethrow_exception(refused);
+    ApiResponse<T> response = co_await client->template RequestAsync<T>(MethodOf(operation.verb), operation.path,
+                                                                         options, configuration, std::move(token));
+    RaiseFromFactory(factory, operation.name, response);
+    co_return response;
+  }
+  static void RaiseFromFactory(const Velmo::Client::ExceptionFactory& factory, std::string_view operationName,
+                               const IApiResponse& response) {
+    if (!factory) return;
+    if (std::exception_ptr error = factory(std::string(operationName), response)) std::rethrow_exception(error);
   }
   static std::shared_ptr<const Velmo::Client::Configuration<Traits>> WithBasePath(const std::optional<std::string>& basePath) {
     auto configuration = std::make_shared<Velmo::Client::Configuration<Traits>>();
@@ -219,40 +287,6 @@ class ApiAccessor {
     apiClient_ = client;
     client_ = client;
     asyncClient_ = std::move(client);
-  }
-  void RaiseFromFactory(std::string_view operationName, const IApiResponse& response) const {
-    if (!exceptionFactory_) return;
-    if (std::exception_ptr error = exceptionFactory_(std::string(operationName), response)) std::rethrow_exception(error);
-  }
-
-  template <class T>
-  ApiResponse<T> SendVerb(Velmo::Client::ApiClient<Traits>& client, Verb verb, std::string_view path,
-                          const RequestOptions& options) const {
-    switch (verb) {
-      case Verb::Get: return client.template Get<T>(path, options, configuration_);
-      case Verb::Post: return client.template Post<T>(path, options, configuration_);
-      case Verb::Put: return client.template Put<T>(path, options, configuration_);
-      case Verb::Delete: return client.template Delete<T>(path, options, configuration_);
-      case Verb::Head: return client.template Head<T>(path, options, configuration_);
-      case Verb::Options: return client.template Options<T>(path, options, configuration_);
-      case Verb::Patch: break;
-    }
-    return client.template Patch<T>(path, options, configuration_);
-  }
-  template <class T>
-  static engine::Task<ApiResponse<T>> SendVerbAsync(Velmo::Client::ApiClient<Traits>& client, Verb verb,
-                                                    std::string_view path, const RequestOptions& options,
-                                                    ConfigurationPtr configuration, engine::CancellationToken token) {
-    switch (verb) {
-      case Verb::Get: return client.template GetAsync<T>(path, options, configuration, token);
-      case Verb::Post: return client.template PostAsync<T>(path, options, configuration, token);
-      case Verb::Put: return client.template PutAsync<T>(path, options, configuration, token);
-      case Verb::Delete: return client.template DeleteAsync<T>(path, options, configuration, token);
-      case Verb::Head: return client.template HeadAsync<T>(path, options, configuration, token);
-      case Verb::Options: return client.template OptionsAsync<T>(path, options, configuration, token);
-      case Verb::Patch: break;
-    }
-    return client.template PatchAsync<T>(path, options, configuration, token);
   }
 
   ConfigurationPtr configuration_;

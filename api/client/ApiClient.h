@@ -20,8 +20,9 @@ namespace Velmo::Client {
 
 // The transport of one runtime copy: turns a path, RequestOptions and a configuration into an
 // HTTP request, sends it with the configured time-out and gives back an ApiResponse<T>. A
-// status outside 200-299 is no failure here: the response carries T's default, the raw body
-// and the headers, and the endpoint's exception factory decides.
+// status outside 200-299 is no failure here: the response carries no data, the raw body and
+// the headers, and the endpoint's exception factory decides. A success without a body carries
+// no data either.
 //
 // Result types T: std::string (the body exactly as it arrived), CustomJsonCodec::ByteArray,
 // FileParameter, std::shared_ptr<std::istream> (stream), Json (untyped; null for an empty
@@ -47,71 +48,88 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
             std::shared_ptr<http::HttpClientHandler> handler)
       : ApiClientCore(std::move(client), basePath, std::move(handler)) {}
 
-  // Synchronous verbs; a null configuration means the copy's global instance.
+  // One request with the HTTP method, blocking; a null configuration means the copy's global
+  // instance.
+  template <class T>
+  ApiResponse<T> Request(std::string_view method, std::string_view path, const RequestOptions& options,
+                         ConfigurationPtr configuration = nullptr) {
+    configuration = Resolve(std::move(configuration));
+    return Exec<T>(NewRequest(method, path, options, *configuration), configuration);
+  }
+  // The same as a task. The request is built at once (a building error is thrown by the call);
+  // the task keeps this client alive until it ends.
+  template <class T>
+  engine::Task<ApiResponse<T>> RequestAsync(std::string_view method, std::string_view path,
+                                            const RequestOptions& options, ConfigurationPtr configuration = nullptr,
+                                            engine::CancellationToken token = {}) {
+    configuration = Resolve(std::move(configuration));
+    auto request = NewRequest(method, path, options, *configuration);
+    return ExecAsync<T>(std::move(request), std::move(configuration), std::move(token));
+  }
+
+  // The verbs by name.
   template <class T>
   ApiResponse<T> Get(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
-    return Run<T>(http::Methods::Get, path, options, std::move(configuration));
+    return Request<T>(http::Methods::Get, path, options, std::move(configuration));
   }
   template <class T>
   ApiResponse<T> Post(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
-    return Run<T>(http::Methods::Post, path, options, std::move(configuration));
+    return Request<T>(http::Methods::Post, path, options, std::move(configuration));
   }
   template <class T>
   ApiResponse<T> Put(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
-    return Run<T>(http::Methods::Put, path, options, std::move(configuration));
+    return Request<T>(http::Methods::Put, path, options, std::move(configuration));
   }
   template <class T>
   ApiResponse<T> Delete(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
-    return Run<T>(http::Methods::Delete, path, options, std::move(configuration));
+    return Request<T>(http::Methods::Delete, path, options, std::move(configuration));
   }
   template <class T>
   ApiResponse<T> Head(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
-    return Run<T>(http::Methods::Head, path, options, std::move(configuration));
+    return Request<T>(http::Methods::Head, path, options, std::move(configuration));
   }
   template <class T>
   ApiResponse<T> Options(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
-    return Run<T>(http::Methods::Options, path, options, std::move(configuration));
+    return Request<T>(http::Methods::Options, path, options, std::move(configuration));
   }
   template <class T>
   ApiResponse<T> Patch(std::string_view path, const RequestOptions& options, ConfigurationPtr configuration = nullptr) {
-    return Run<T>(http::Methods::Patch, path, options, std::move(configuration));
+    return Request<T>(http::Methods::Patch, path, options, std::move(configuration));
   }
-
-  // Asynchronous verbs.
   template <class T>
   engine::Task<ApiResponse<T>> GetAsync(std::string_view path, const RequestOptions& options,
                                         ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
-    return Start<T>(http::Methods::Get, path, options, std::move(configuration), std::move(token));
+    return RequestAsync<T>(http::Methods::Get, path, options, std::move(configuration), std::move(token));
   }
   template <class T>
   engine::Task<ApiResponse<T>> PostAsync(std::string_view path, const RequestOptions& options,
                                          ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
-    return Start<T>(http::Methods::Post, path, options, std::move(configuration), std::move(token));
+    return RequestAsync<T>(http::Methods::Post, path, options, std::move(configuration), std::move(token));
   }
   template <class T>
   engine::Task<ApiResponse<T>> PutAsync(std::string_view path, const RequestOptions& options,
                                         ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
-    return Start<T>(http::Methods::Put, path, options, std::move(configuration), std::move(token));
+    return RequestAsync<T>(http::Methods::Put, path, options, std::move(configuration), std::move(token));
   }
   template <class T>
   engine::Task<ApiResponse<T>> DeleteAsync(std::string_view path, const RequestOptions& options,
                                            ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
-    return Start<T>(http::Methods::Delete, path, options, std::move(configuration), std::move(token));
+    return RequestAsync<T>(http::Methods::Delete, path, options, std::move(configuration), std::move(token));
   }
   template <class T>
   engine::Task<ApiResponse<T>> HeadAsync(std::string_view path, const RequestOptions& options,
                                          ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
-    return Start<T>(http::Methods::Head, path, options, std::move(configuration), std::move(token));
+    return RequestAsync<T>(http::Methods::Head, path, options, std::move(configuration), std::move(token));
   }
   template <class T>
   engine::Task<ApiResponse<T>> OptionsAsync(std::string_view path, const RequestOptions& options,
                                             ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
-    return Start<T>(http::Methods::Options, path, options, std::move(configuration), std::move(token));
+    return RequestAsync<T>(http::Methods::Options, path, options, std::move(configuration), std::move(token));
   }
   template <class T>
   engine::Task<ApiResponse<T>> PatchAsync(std::string_view path, const RequestOptions& options,
                                           ConfigurationPtr configuration = nullptr, engine::CancellationToken token = {}) {
-    return Start<T>(http::Methods::Patch, path, options, std::move(configuration), std::move(token));
+    return RequestAsync<T>(http::Methods::Patch, path, options, std::move(configuration), std::move(token));
   }
 
   // One built request, blocking.
@@ -132,21 +150,17 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
 
   // The response record for an answer and its data.
   template <class T>
-  ApiResponse<T> ToApiResponse(const http::HttpResponseMessage& answer, T data) const {
+  ApiResponse<T> ToApiResponse(const http::HttpResponseMessage& answer, Result<T> data) const {
     ApiResponse<T> response(answer.StatusCode, ResponseHeaders(answer), std::move(data), RawText(answer));
     response.SetErrorText(answer.ReasonPhrase);
     response.SetCookies(ResponseCookies(answer.RequestUri));
     return response;
   }
 
-  // T's value for an answer without data: null, zero, false, or an empty model.
+  // The data of an answer without any: no model, null, zero, false, an empty text, list or map.
   template <class T>
-  static T DefaultValue() {
-    if constexpr (DescribedModel<T>) {
-      return ModelAccess::MakeEmpty<T>();
-    } else {
-      return T{};
-    }
+  static Result<T> DefaultValue() {
+    return Result<T>{};
   }
 
  private:
@@ -154,22 +168,11 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
     return configuration ? configuration : GlobalConfiguration<Traits>::Instance();
   }
   template <class T>
-  ApiResponse<T> Run(std::string_view method, std::string_view path, const RequestOptions& options,
-                     ConfigurationPtr configuration) {
-    configuration = Resolve(std::move(configuration));
-    return Exec<T>(NewRequest(method, path, options, *configuration), configuration);
-  }
-  template <class T>
-  engine::Task<ApiResponse<T>> Start(std::string_view method, std::string_view path, const RequestOptions& options,
-                                     ConfigurationPtr configuration, engine::CancellationToken token) {
-    configuration = Resolve(std::move(configuration));
-    auto request = NewRequest(method, path, options, *configuration);
-    return ExecAsync<T>(std::move(request), std::move(configuration), std::move(token));
-  }
-
-  template <class T>
   ApiResponse<T> Finish(const http::HttpResponseMessage& answer, const Configuration<Traits>& configuration) const {
     if (answer.StatusCode < 200 || answer.StatusCode > 299) return ToApiResponse<T>(answer, DefaultValue<T>());
+    // A success without a body has no data to decode (a file or stream result is still made).
+    constexpr bool kFileResult = std::is_same_v<T, FileParameter> || std::is_same_v<T, std::shared_ptr<std::istream>>;
+    if (!kFileResult && answer.Body.empty()) return ToApiResponse<T>(answer, DefaultValue<T>());
     return ToApiResponse<T>(answer, Decode<T>(answer, configuration));
   }
 

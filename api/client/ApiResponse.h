@@ -7,11 +7,26 @@
 #include <vector>
 
 #include "api/client/Multimap.h"
+#include "api/client/model/ModelAccess.h"
 #include "platform/http/Cookie.h"
 
 namespace Velmo::Client {
 
 using HeaderMultimap = Multimap<std::string, std::string>;
+
+// What a call gives for result type T: a model may be absent (an answer without a body), so it
+// comes as an optional; every other type has its own empty value (null JSON, "", 0, empty
+// list or map).
+template <class T>
+struct ResultOf {
+  using type = T;
+};
+template <DescribedModel T>
+struct ResultOf<T> {
+  using type = std::optional<T>;
+};
+template <class T>
+using Result = typename ResultOf<T>::type;
 
 // The untyped view of a response, as an exception factory receives it.
 class IApiResponse {
@@ -35,22 +50,22 @@ class IApiResponse {
 };
 
 // The result of one HTTP exchange: status, headers, decoded data and the raw body. For a
-// status outside 200-299 Data is T's default (null, zero, false). A response the transport
-// builds always has headers, cookies and the raw text.
+// status outside 200-299, or an answer without a body, Data is empty (no model, null, zero,
+// false). A response the transport builds always has headers, cookies and the raw text.
 template <class T>
 class ApiResponse : public IApiResponse {
  public:
-  ApiResponse(int statusCode, HeaderMultimap headers, T data, std::string rawContent)
+  ApiResponse(int statusCode, HeaderMultimap headers, Result<T> data, std::string rawContent)
       : statusCode_(statusCode), headers_(std::move(headers)), data_(std::move(data)), rawContent_(std::move(rawContent)) {}
-  ApiResponse(int statusCode, HeaderMultimap headers, T data)
+  ApiResponse(int statusCode, HeaderMultimap headers, Result<T> data)
       : statusCode_(statusCode), headers_(std::move(headers)), data_(std::move(data)) {}
-  ApiResponse(int statusCode, T data, std::string rawContent)
+  ApiResponse(int statusCode, Result<T> data, std::string rawContent)
       : statusCode_(statusCode), data_(std::move(data)), rawContent_(std::move(rawContent)) {}
-  ApiResponse(int statusCode, T data) : statusCode_(statusCode), data_(std::move(data)) {}
+  ApiResponse(int statusCode, Result<T> data) : statusCode_(statusCode), data_(std::move(data)) {}
 
   std::type_index ResponseType() const override { return typeid(T); }
   std::any Content() const override {
-    if constexpr (std::is_copy_constructible_v<T>) {
+    if constexpr (std::is_copy_constructible_v<Result<T>>) {
       return data_;
     } else {
       return {};
@@ -64,13 +79,13 @@ class ApiResponse : public IApiResponse {
   void SetCookies(std::optional<std::vector<http::Cookie>> cookies) override { cookies_ = std::move(cookies); }
   const std::optional<std::string>& RawContent() const override { return rawContent_; }
 
-  const T& Data() const& { return data_; }
-  T Data() && { return std::move(data_); }
+  const Result<T>& Data() const& { return data_; }
+  Result<T> Data() && { return std::move(data_); }
 
  private:
   int statusCode_;
   std::optional<HeaderMultimap> headers_;
-  T data_;
+  Result<T> data_;
   std::optional<std::string> errorText_;
   std::optional<std::vector<http::Cookie>> cookies_;
   std::optional<std::string> rawContent_;

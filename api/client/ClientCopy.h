@@ -16,6 +16,7 @@
   using ApiException = ::Velmo::Client::ApiException<TRAITS>;                  \
   using ApiClient = ::Velmo::Client::ApiClient<TRAITS>;                        \
   using ApiAccessor = ::Velmo::Client::ApiAccessor<TRAITS>;                    \
+  using IApiAccessor = ::Velmo::Client::IApiAccessor<TRAITS>;                  \
   using RetryConfiguration = ::Velmo::Client::RetryConfiguration<TRAITS>;      \
   template <class T>                                                           \
   using ApiResponse = ::Velmo::Client::ApiResponse<T>;                         \

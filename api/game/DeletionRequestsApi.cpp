@@ -1,37 +1,31 @@
 #include "api/game/DeletionRequestsApi.h"
 
 namespace Velmo::BGameApi::Api {
+using Velmo::Client::Identity;
+using Velmo::Client::Verb;
 
 namespace {
-constexpr const char* kOperation = "CreateDeletionRequest";
-constexpr const char* kPath = "/v1/deletion-requests";
+// POST without a body.
+const Velmo::Client::Operation kCreateDeletionRequest{.className = "DeletionRequestsApi",
+                                                      .name = "CreateDeletionRequest",
+                                                      .verb = Verb::Post,
+                                                      .path = "/v1/deletion-requests",
+                                                      .identity = Identity::GameIdAndBearer};
 }  // namespace
 
-Velmo::Client::RequestOptions DeletionRequestsApi::CreateDeletionRequestOptions() const {
-  auto options = NewOptions({});
-  AddApiKeyHeader(options, "X-GAME-ID");
-  AddBearerToken(options);
-  return options;
+std::optional<Model::DeletionRequestResponse> DeletionRequestsApi::CreateDeletionRequest() {
+  return Data(CreateDeletionRequestWithHttpInfo(), kCreateDeletionRequest);
 }
-
-Model::DeletionRequestResponse DeletionRequestsApi::CreateDeletionRequest() {
-  return DataOf(CreateDeletionRequestWithHttpInfo(), kOperation);
+Client::ApiResponse<Model::DeletionRequestResponse> DeletionRequestsApi::CreateDeletionRequestWithHttpInfo() {
+  return Send<Model::DeletionRequestResponse>(kCreateDeletionRequest);
 }
-
-Velmo::Client::ApiResponse<Model::DeletionRequestResponse> DeletionRequestsApi::CreateDeletionRequestWithHttpInfo() {
-  return Call<Model::DeletionRequestResponse>(Velmo::Client::Verb::Post, kOperation, kPath,
-                                              CreateDeletionRequestOptions());
-}
-
-engine::Task<Model::DeletionRequestResponse> DeletionRequestsApi::CreateDeletionRequestAsync(
+engine::Task<std::optional<Model::DeletionRequestResponse>> DeletionRequestsApi::CreateDeletionRequestAsync(
     engine::CancellationToken token) {
-  co_return DataOf(co_await CreateDeletionRequestWithHttpInfoAsync(std::move(token)), kOperation);
+  return DataAsync(CreateDeletionRequestWithHttpInfoAsync(std::move(token)), kCreateDeletionRequest);
 }
-
-engine::Task<Velmo::Client::ApiResponse<Model::DeletionRequestResponse>>
+engine::Task<Client::ApiResponse<Model::DeletionRequestResponse>>
 DeletionRequestsApi::CreateDeletionRequestWithHttpInfoAsync(engine::CancellationToken token) {
-  co_return co_await CallAsync<Model::DeletionRequestResponse>(Velmo::Client::Verb::Post, kOperation, kPath,
-                                                               CreateDeletionRequestOptions(), std::move(token));
+  return SendAsync<Model::DeletionRequestResponse>(kCreateDeletionRequest, {}, std::move(token));
 }
 
 }  // namespace Velmo::BGameApi::Api

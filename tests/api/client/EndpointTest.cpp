@@ -35,7 +35,8 @@ TEST_F(EndpointTest, CreateDeletionRequestPostsWithTheIdentityHeadersAndReturnsT
 
   auto response = engine::RunToCompletion(api.CreateDeletionRequestAsync());
 
-  EXPECT_EQ(response.Id.ToString(), kId);
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->Id.ToString(), kId);
   auto request = server_.Last();
   EXPECT_EQ(request.Method, "POST");
   EXPECT_EQ(request.Target, "/v1/deletion-requests");
@@ -52,7 +53,7 @@ TEST_F(EndpointTest, CreateDeletionRequestPostsWithTheIdentityHeadersAndReturnsT
   EXPECT_EQ(request.Header("Content-Length"), "0");
 
   // The synchronous forms do the same.
-  EXPECT_EQ(api.CreateDeletionRequest().Id.ToString(), kId);
+  EXPECT_EQ(api.CreateDeletionRequest()->Id.ToString(), kId);
   EXPECT_EQ(api.CreateDeletionRequestWithHttpInfo().StatusCode(), 201);
 }
 

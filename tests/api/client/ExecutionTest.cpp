@@ -63,7 +63,7 @@ TEST_F(ExecutionTest, ErrorStatusesBecomeResponsesWithDefaultDataRawBodyReasonAn
   ApiResponse<Profile> response = Run(client->GetAsync<Profile>("/v1/thing", RequestOptions(), Config()));
 
   EXPECT_EQ(response.StatusCode(), 404);
-  EXPECT_FALSE(response.Data().Name.has_value());
+  EXPECT_FALSE(response.Data().has_value());
   EXPECT_EQ(response.RawContent(), R"({"error":"missing"})");
   EXPECT_EQ(response.ErrorText(), "Not Found");
   ASSERT_NE(response.Headers(), nullptr);
@@ -103,8 +103,9 @@ TEST_F(ExecutionTest, TheResultTypeDecidesHowASuccessBodyIsRead) {
   EXPECT_EQ(list[1].Level, 2);
   // A model reads whatever the content type says; unknown members are ignored.
   auto model = Run(client->GetAsync<Profile>("/model", {}, config)).Data();
-  EXPECT_EQ(model.Name, "ann");
-  EXPECT_EQ(model.Level, 3);
+  ASSERT_TRUE(model.has_value());
+  EXPECT_EQ(model->Name, "ann");
+  EXPECT_EQ(model->Level, 3);
 }
 
 TEST_F(ExecutionTest, UndecodableSuccessBodiesFailWithApiException500) {
@@ -246,7 +247,7 @@ TEST_F(ExecutionTest, TheBlockingPostGivesWhatPostAsyncGives) {
   auto blocking = client->Post<Profile>("/v1/ok", {}, config);
   auto async = Run(client->PostAsync<Profile>("/v1/ok", {}, config));
   EXPECT_EQ(blocking.StatusCode(), async.StatusCode());
-  EXPECT_EQ(blocking.Data().Name, async.Data().Name);
+  EXPECT_EQ(blocking.Data()->Name, async.Data()->Name);
   EXPECT_EQ(blocking.RawContent(), async.RawContent());
   EXPECT_EQ(blocking.ErrorText(), async.ErrorText());
 
@@ -342,8 +343,8 @@ TEST_F(ExecutionTest, ARetryPolicyIsUsedWhenSetAndItsFailedOutcomeIsAFailure) {
   {
     auto policy = std::make_shared<OneShotPolicy>(false);
     PolicyGuard guard(policy);
-    EXPECT_EQ(Run(client->GetAsync<Profile>("/v1/x", {}, Config())).Data().Name, "ok");
-    EXPECT_EQ(client->Get<Profile>("/v1/x", {}, Config()).Data().Name, "ok");
+    EXPECT_EQ(Run(client->GetAsync<Profile>("/v1/x", {}, Config())).Data()->Name, "ok");
+    EXPECT_EQ(client->Get<Profile>("/v1/x", {}, Config()).Data()->Name, "ok");
     EXPECT_EQ(policy->attempts, 2);
   }
   {

@@ -60,7 +60,7 @@ void BM_RuntimeRequest(benchmark::State& state) {
     options.HeaderParameters.Add("Authorization", "Bearer token");
     options.Data = Score("ann", 1234);
     auto response = client.Post<Score>("/v1/scores", options, configuration);
-    if (response.Data().Points != 1234) state.SkipWithError("wrong answer");
+    if (response.Data()->Points != 1234) state.SkipWithError("wrong answer");
     benchmark::DoNotOptimize(response);
   }
 }

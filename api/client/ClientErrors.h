@@ -24,6 +24,8 @@ class ArgumentNullError : public ArgumentError {
  public:
   explicit ArgumentNullError(const std::string& paramName)
       : ArgumentError("Value cannot be null. (Parameter '" + paramName + "')", paramName) {}
+  // With a message of its own.
+  ArgumentNullError(const std::string& paramName, const std::string& message) : ArgumentError(message, paramName) {}
 };
 
 // An operation the object's state does not allow (a multimap key already present, a client

@@ -3,20 +3,15 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_USER_TAG_MEMBERS(X) \
+  X(Uuid, Id, "id", Optional)          \
+  X(Text, Tag, "tag", Required)        \
+  X(Text, Company, "company", Required)
+
 // The user's tag and company as the back end assigns them.
 class UserTag : public Velmo::Client::ModelBase<UserTag> {
  public:
-  explicit UserTag(Velmo::Client::Uuid id = {},
-                   Velmo::Client::Text tag = {},
-                   Velmo::Client::Text company = {});
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit UserTag(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Uuid Id;
-  Velmo::Client::Text Tag;
-  Velmo::Client::Text Company;
-
-  static const Velmo::Client::ModelDescription<UserTag>& Describe();
+  VELMO_MODEL(UserTag, VELMO_GAME_USER_TAG_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

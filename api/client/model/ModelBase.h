@@ -5,6 +5,7 @@
 
 #include "api/client/model/JsonSettings.h"
 #include "api/client/model/ModelDescription.h"
+#include "api/client/model/ModelMembers.h"
 #include "api/client/model/Validation.h"
 
 namespace Velmo::Client {
@@ -26,6 +27,18 @@ using MapOf = std::optional<nlohmann::ordered_map<std::string, V>>;
 template <class Derived>
 class ModelBase {
  public:
+  // The member types, by their short names inside every model (see ModelMembers.h).
+  using Text = ::Velmo::Client::Text;
+  template <class T>
+  using List = ::Velmo::Client::List<T>;
+  using Map = ::Velmo::Client::Map;
+  template <class V>
+  using MapOf = ::Velmo::Client::MapOf<V>;
+  using Json = ::Velmo::Client::Json;
+  using Uuid = ::Velmo::Client::Uuid;
+  using DateTime = ::Velmo::Client::DateTime;
+  using Decimal = ::Velmo::Client::Decimal;
+
   // "class Name {\n  Member: value\n...}\n"
   std::string ToString() const { return Derived::Describe().ToText(Self()); }
   // Indented JSON under the process-wide defaults.

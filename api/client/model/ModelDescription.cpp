@@ -18,4 +18,10 @@ std::string PropertyNameOf(std::string_view wireName) {
   return name;
 }
 
+std::string ParameterNameOf(std::string_view propertyName) {
+  std::string name(propertyName);
+  if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
 }  // namespace Velmo::Client

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "api/client/ClientErrors.h"
 #include "api/client/model/JsonValue.h"
 #include "api/client/model/Validation.h"
 
@@ -22,6 +23,8 @@ struct FieldOptions {
   // Text output shows "***" instead of the value (tokens, passwords).
   bool secret = false;
 };
+
+std::string ParameterNameOf(std::string_view propertyName);
 
 // One member of model M, type-erased so a description can list members of any type.
 template <class M>
@@ -102,11 +105,12 @@ class ModelDescription {
     return std::move(*this);
   }
 
-  // Throws std::invalid_argument for the first required reference member, in schema order,
-  // that holds null: "<wire name> is a required property for <class> and cannot be null".
+  // Throws ArgumentNullError (a std::invalid_argument) naming the constructor's parameter for
+  // the first required reference member, in schema order, that holds null: "<wire name> is a
+  // required property for <class> and cannot be null".
   void CheckRequired(const M& model) const {
     if (const FieldDescriptor<M>* field = FirstNullRequired(model))
-      throw std::invalid_argument(RequiredMessage(*field));
+      throw ArgumentNullError(ParameterNameOf(field->PropertyName()), RequiredMessage(*field));
   }
 
   void Write(JsonWriter& writer, const M& model, const WriteOptions& options) const {
@@ -276,6 +280,9 @@ class ModelDescription {
 // Property name from a wire name: first letter and every letter after "_" upper-cased, "_"
 // dropped.
 std::string PropertyNameOf(std::string_view wireName);
+// The constructor parameter of a property: its first letter lower-cased ("AccessToken" is
+// accessToken).
+std::string ParameterNameOf(std::string_view propertyName);
 
 template <class M>
 FieldDescriptor<M>::FieldDescriptor(std::string_view wireName, bool required, FieldOptions options)

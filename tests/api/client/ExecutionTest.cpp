@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <thread>
 
@@ -114,7 +115,6 @@ TEST_F(ExecutionTest, UndecodableSuccessBodiesFailWithApiException500) {
     const char* why;
   } cases[] = {
       {"{", "malformed JSON"},
-      {"", "empty body for a model"},
       {R"({"level":1})", "required member missing"},
       {R"({"name":"a","level":"high"})", "wrong kind"},
   };
@@ -132,6 +132,23 @@ TEST_F(ExecutionTest, UndecodableSuccessBodiesFailWithApiException500) {
       EXPECT_FALSE(error.ErrorContent().has_value());
       EXPECT_EQ(error.Headers(), nullptr);
     }
+  }
+}
+
+TEST_F(ExecutionTest, ASuccessWithoutABodyCarriesNoDataForEveryResultType) {
+  for (int status : {200, 201, 204}) {
+    SCOPED_TRACE(status);
+    server_.Route("GET", "/empty", Reply::Json(status, ""));
+    auto client = Client();
+    auto model = Run(client->GetAsync<Profile>("/empty", {}, Config()));
+    EXPECT_EQ(model.StatusCode(), status);
+    EXPECT_FALSE(model.Data().has_value());
+    EXPECT_FALSE(client->Get<Profile>("/empty", {}, Config()).Data().has_value());
+    EXPECT_TRUE(Run(client->GetAsync<std::vector<Profile>>("/empty", {}, Config())).Data().empty());
+    EXPECT_TRUE(Run(client->GetAsync<Velmo::Client::MapOf<int>::value_type>("/empty", {}, Config())).Data().empty());
+    EXPECT_EQ(Run(client->GetAsync<int>("/empty", {}, Config())).Data(), 0);
+    EXPECT_EQ(Run(client->GetAsync<std::string>("/empty", {}, Config())).Data(), "");
+    EXPECT_TRUE(Run(client->GetAsync<Velmo::Client::Json>("/empty", {}, Config())).Data().is_null());
   }
 }
 

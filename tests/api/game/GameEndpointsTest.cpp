@@ -119,9 +119,9 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        Reply::Json(200, R"({"id":"9d2f6c1e-8b4d-4e2a-9c3f-1a2b3c4d5e6f","tag":"whale","company":"velmo"})"),
        [](Apis& apis) {
          auto response = apis.userTag->GetWithHttpInfo();
-         EXPECT_EQ(response.Data().Tag, "whale");
-         EXPECT_EQ(response.Data().Company, "velmo");
-         EXPECT_EQ(response.Data().Id.ToString(), "9d2f6c1e-8b4d-4e2a-9c3f-1a2b3c4d5e6f");
+         EXPECT_EQ(response.Data()->Tag, "whale");
+         EXPECT_EQ(response.Data()->Company, "velmo");
+         EXPECT_EQ(response.Data()->Id.ToString(), "9d2f6c1e-8b4d-4e2a-9c3f-1a2b3c4d5e6f");
        }},
       {"Save", "POST", "/v1/user-tags", "/v1/user-tags?tag=T%201&company=C%261", Identity::GameIdAndToken, std::nullopt,
        Reply::Text(200, "saved"),
@@ -145,9 +145,9 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        [](Apis& apis) {
          auto response = Run(apis.qa->PairWithHttpInfoAsync(PairDeviceRequest(
              "482913", "dev-1", "QA phone", "Google", "Google Pixel 8", "ANDROID", "Android 14")));
-         EXPECT_EQ(response.Data().Outcome, "PAIRED");
-         EXPECT_EQ(response.Data().DeviceAlias, "Ann's Pixel");
-         EXPECT_TRUE(response.Data().LoggingEnabled);
+         EXPECT_EQ(response.Data()->Outcome, "PAIRED");
+         EXPECT_EQ(response.Data()->DeviceAlias, "Ann's Pixel");
+         EXPECT_TRUE(response.Data()->LoggingEnabled);
        }},
       {"RemoteConfig", "POST", "/v1/qa/remote-config", "/v1/qa/remote-config", Identity::GameIdAndToken,
        R"({"sessionId":"6f1c","fetchId":"0","beforeFetch":{"app_open_ad_enabled":false},)"
@@ -165,9 +165,9 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        Reply::Json(200, R"({"paired":true,"ownerName":"Ann","deviceAlias":"Ann's Pixel","loggingEnabled":false})"),
        [](Apis& apis) {
          auto response = apis.qa->StatusWithHttpInfo("dev 1+2");
-         EXPECT_TRUE(response.Data().Paired);
-         EXPECT_FALSE(response.Data().LoggingEnabled);
-         EXPECT_TRUE(response.Data().PairedAt.IsZero());
+         EXPECT_TRUE(response.Data()->Paired);
+         EXPECT_FALSE(response.Data()->LoggingEnabled);
+         EXPECT_TRUE(response.Data()->PairedAt.IsZero());
        }},
       {"DebugHeaders", "GET", "/v1/wallet/debug", "/v1/wallet/debug", Identity::GameIdAndToken, std::nullopt,
        Reply::Json(200, R"({"x-game-id":"game-1","accept":"application/json"})"),
@@ -180,7 +180,7 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
       {"DeleteValue", "DELETE", "/v1/wallet/coins", "/v1/wallet/coins", Identity::GameIdAndToken, std::nullopt,
        Reply::Json(200, R"({"data":{"gems":3}})"),
        [](Apis& apis) {
-         Wallet wallet = Run(apis.wallet->DeleteValueWithHttpInfoAsync("coins")).Data();
+         Wallet wallet = *Run(apis.wallet->DeleteValueWithHttpInfoAsync("coins")).Data();
          EXPECT_EQ(*wallet.Data, JsonMap({{"gems", 3}}));
        }},
       {"GetData", "GET", "/v1/wallet", "/v1/wallet", Identity::GameIdAndToken, std::nullopt,
@@ -216,7 +216,7 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        Reply::Json(200, std::string(game_fixtures::kFullLibraryVersions)),
        [](Apis& apis) {
          auto response = Run(apis.settings->LibraryVersionsWithHttpInfoAsync(kGame));
-         EXPECT_EQ(response.Data().Common->at(0).Key, "velmo-sdk");
+         EXPECT_EQ(response.Data()->Common->at(0).Key, "velmo-sdk");
        }},
       {"Networks", "GET", "/v1/game-settings/7c9e6679-7425-40de-944b-e07fc1f90ae7/networks",
        "/v1/game-settings/7c9e6679-7425-40de-944b-e07fc1f90ae7/networks", Identity::BuildKey, std::nullopt,
@@ -229,7 +229,7 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        Reply::Json(200, std::string(game_fixtures::kFullGameSettings)),
        [](Apis& apis) {
          auto response = apis.settings->SettingsWithHttpInfo(kGame);
-         EXPECT_EQ(response.Data().GameSettings->Ads->MediationConfig->Android, "max-default");
+         EXPECT_EQ(response.Data()->GameSettings->Ads->MediationConfig->Android, "max-default");
        }},
       {"Validation", "GET", "/v1/game-settings/7c9e6679-7425-40de-944b-e07fc1f90ae7/validation",
        "/v1/game-settings/7c9e6679-7425-40de-944b-e07fc1f90ae7/validation", Identity::BuildKey, std::nullopt,

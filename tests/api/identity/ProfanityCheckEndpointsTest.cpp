@@ -61,7 +61,7 @@ TEST_F(ProfanityCheckEndpointsTest, ParameterlessObjectRunsOnTheGlobalConfigurat
   auto response = Run(api.CheckProfanityCheckPostWithHttpInfoAsync(ProfanityCheckRequest("")));
 
   EXPECT_EQ(response.StatusCode(), 200);
-  EXPECT_FALSE(response.Data().IsOffensive);
+  EXPECT_FALSE(response.Data()->IsOffensive);
   ExpectPlainJsonPost(server_.Last(), "/check", R"({"text":""})");
 }
 

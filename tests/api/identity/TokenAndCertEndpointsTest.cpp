@@ -90,7 +90,7 @@ TEST_F(TokenAndCertEndpointsTest, RefusedRefreshRaisesTheCopysExceptionNamingThe
   api.SetExceptionFactory(nullptr);
   auto response = api.GrantTokenByRefreshTokenWithHttpInfo("old.refresh");
   EXPECT_EQ(response.StatusCode(), 401);
-  EXPECT_FALSE(response.Data().AccessToken.has_value());
+  EXPECT_FALSE(response.Data().has_value());
 }
 
 // The server takes the refresh token in the query; the time-out message built from the address

@@ -25,3 +25,17 @@
   using ::Velmo::Client::IApiResponse;                                         \
   using ::Velmo::Client::Multimap;                                             \
   using ::Velmo::Client::RequestOptions;
+
+// The copy's runtime templates are instantiated once, in the copy's own source, not in every
+// endpoint file. At global scope after the copy's namespace, in the copy header:
+//   VELMO_CLIENT_COPY_EXTERN(Velmo::BGameApi::Client::Traits)
+// and in one source of the copy:
+//   VELMO_CLIENT_COPY_INSTANTIATE(Velmo::BGameApi::Client::Traits)
+#define VELMO_CLIENT_COPY_TEMPLATES_(PREFIX, TRAITS)                 \
+  PREFIX template class ::Velmo::Client::Configuration<TRAITS>;      \
+  PREFIX template class ::Velmo::Client::GlobalConfiguration<TRAITS>; \
+  PREFIX template class ::Velmo::Client::ApiException<TRAITS>;       \
+  PREFIX template class ::Velmo::Client::ApiClient<TRAITS>;          \
+  PREFIX template class ::Velmo::Client::ApiAccessor<TRAITS>;
+#define VELMO_CLIENT_COPY_EXTERN(TRAITS) VELMO_CLIENT_COPY_TEMPLATES_(extern, TRAITS)
+#define VELMO_CLIENT_COPY_INSTANTIATE(TRAITS) VELMO_CLIENT_COPY_TEMPLATES_(, TRAITS)

@@ -17,3 +17,5 @@ struct Traits {
 VELMO_CLIENT_COPY_TYPES(Traits)
 
 }  // namespace Velmo::BGameApi::Client
+
+VELMO_CLIENT_COPY_EXTERN(Velmo::BGameApi::Client::Traits)

@@ -1,0 +1,3 @@
+#include "api/game/GameClient.h"
+
+VELMO_CLIENT_COPY_INSTANTIATE(Velmo::BGameApi::Client::Traits)

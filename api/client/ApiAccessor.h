@@ -91,7 +91,7 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
     configuration_ = std::move(configuration);
   }
 
-  ~ApiAccessor() override = default;
+  ~ApiAccessor() override;
   ApiAccessor(const ApiAccessor&) = delete;
   ApiAccessor& operator=(const ApiAccessor&) = delete;
 
@@ -177,13 +177,7 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
   template <class T>
   static Result<T> Data(ApiResponse<T>&& response, const Operation& operation) {
     if constexpr (DescribedModel<T>) {
-      const int status = response.StatusCode();
-      if (status < 200 || status > 299) {
-        const std::string raw = response.RawContent().value_or("");
-        std::optional<HeaderMultimap> headers;
-        if (response.Headers() != nullptr) headers = *response.Headers();
-        throw Exception(status, "Error calling " + std::string(operation.name) + ": " + raw, raw, std::move(headers));
-      }
+      if (response.StatusCode() < 200 || response.StatusCode() > 299) RaiseUnexpectedStatus(response, operation.name);
     }
     return std::move(response).Data();
   }
@@ -255,6 +249,13 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
     return Traits::kGeneration == Generation::A ? AcceptSelection::JsonAlone : AcceptSelection::JsonFirst;
   }
   [[noreturn]] static void RaiseError(int status, const std::string& message) { throw Exception(status, message); }
+  [[noreturn]] static void RaiseUnexpectedStatus(const IApiResponse& response, std::string_view operationName) {
+    const std::string raw = response.RawContent().value_or("");
+    std::optional<HeaderMultimap> headers;
+    if (response.Headers() != nullptr) headers = *response.Headers();
+    throw Exception(response.StatusCode(), "Error calling " + std::string(operationName) + ": " + raw, raw,
+                    std::move(headers));
+  }
   RequestOptions Prepare(const Operation& operation, std::initializer_list<Argument> arguments) const {
     return BuildRequestOptions(operation, arguments, *configuration_, AcceptRule(), &RaiseError);
   }
@@ -264,8 +265,9 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
                                                RequestOptions options, std::exception_ptr refused,
                                                engine::CancellationToken token) {
     if (refused) std::rethrow_exception(refused);
-    ApiResponse<T> response = co_await client->template RequestAsync<T>(MethodOf(operation.verb), operation.path,
-                                                                         options, configuration, std::move(token));
+    auto answer =
+        co_await client->ExchangeAsync(MethodOf(operation.verb), operation.path, options, configuration, std::move(token));
+    ApiResponse<T> response = client->template Finish<T>(*answer, *configuration);
     RaiseFromFactory(factory, operation.name, response);
     co_return response;
   }
@@ -295,5 +297,8 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
   ClientPtr apiClient_;
   Velmo::Client::ExceptionFactory exceptionFactory_ = Velmo::Client::Configuration<Traits>::DefaultExceptionFactory;
 };
+
+template <ClientTraits Traits>
+ApiAccessor<Traits>::~ApiAccessor() = default;
 
 }  // namespace Velmo::Client

@@ -54,7 +54,7 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
   ApiResponse<T> Request(std::string_view method, std::string_view path, const RequestOptions& options,
                          ConfigurationPtr configuration = nullptr) {
     configuration = Resolve(std::move(configuration));
-    return Exec<T>(NewRequest(method, path, options, *configuration), configuration);
+    return Finish<T>(*Exchange(method, path, options, configuration), *configuration);
   }
   // The same as a task. The request is built at once (a building error is thrown by the call);
   // the task keeps this client alive until it ends.
@@ -63,8 +63,30 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
                                             const RequestOptions& options, ConfigurationPtr configuration = nullptr,
                                             engine::CancellationToken token = {}) {
     configuration = Resolve(std::move(configuration));
-    auto request = NewRequest(method, path, options, *configuration);
-    return ExecAsync<T>(std::move(request), std::move(configuration), std::move(token));
+    return Decoded<T>(this, this->weak_from_this().lock(),
+                      ExchangeAsync(method, path, options, configuration, std::move(token)), configuration);
+  }
+
+  // The exchange alone, without decoding: the built request sent under the configuration (null
+  // means the global instance).
+  std::shared_ptr<http::HttpResponseMessage> Exchange(std::string_view method, std::string_view path,
+                                                      const RequestOptions& options, ConfigurationPtr configuration);
+  // The same as a task; the request is built at once. Keep this client alive until it ends.
+  engine::Task<std::shared_ptr<http::HttpResponseMessage>> ExchangeAsync(std::string_view method,
+                                                                         std::string_view path,
+                                                                         const RequestOptions& options,
+                                                                         ConfigurationPtr configuration,
+                                                                         engine::CancellationToken token);
+
+  // The response record of an answer: no data for a status outside 200-299 or an empty body,
+  // else the body decoded as T.
+  template <class T>
+  ApiResponse<T> Finish(const http::HttpResponseMessage& answer, const Configuration<Traits>& configuration) const {
+    if (answer.StatusCode < 200 || answer.StatusCode > 299) return ToApiResponse<T>(answer, DefaultValue<T>());
+    // A success without a body has no data to decode (a file or stream result is still made).
+    constexpr bool kFileResult = std::is_same_v<T, FileParameter> || std::is_same_v<T, std::shared_ptr<std::istream>>;
+    if (!kFileResult && answer.Body.empty()) return ToApiResponse<T>(answer, DefaultValue<T>());
+    return ToApiResponse<T>(answer, Decode<T>(answer, configuration));
   }
 
   // The verbs by name.
@@ -132,22 +154,6 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
     return RequestAsync<T>(http::Methods::Patch, path, options, std::move(configuration), std::move(token));
   }
 
-  // One built request, blocking.
-  template <class T>
-  ApiResponse<T> Exec(std::shared_ptr<const http::HttpRequestMessage> request, ConfigurationPtr configuration) {
-    auto answer = SendBlocking(request, *configuration, RetryConfiguration<Traits>::AsyncRetryPolicy());
-    return Finish<T>(*answer, *configuration);
-  }
-  // One built request, as a task.
-  template <class T>
-  engine::Task<ApiResponse<T>> ExecAsync(std::shared_ptr<const http::HttpRequestMessage> request,
-                                         ConfigurationPtr configuration, engine::CancellationToken token = {}) {
-    auto self = this->weak_from_this().lock();  // keeps the client alive while the task runs
-    auto answer = co_await SendAsync(request, configuration, std::move(token),
-                                     RetryConfiguration<Traits>::AsyncRetryPolicy());
-    co_return Finish<T>(*answer, *configuration);
-  }
-
   // The response record for an answer and its data.
   template <class T>
   ApiResponse<T> ToApiResponse(const http::HttpResponseMessage& answer, Result<T> data) const {
@@ -164,18 +170,16 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
   }
 
  private:
+  template <class T>
+  static engine::Task<ApiResponse<T>> Decoded(const ApiClient* client, std::shared_ptr<ApiClient> /*keepAlive*/,
+                                              engine::Task<std::shared_ptr<http::HttpResponseMessage>> exchange,
+                                              ConfigurationPtr configuration) {
+    auto answer = co_await std::move(exchange);
+    co_return client->template Finish<T>(*answer, *configuration);
+  }
   ConfigurationPtr Resolve(ConfigurationPtr configuration) const {
     return configuration ? configuration : GlobalConfiguration<Traits>::Instance();
   }
-  template <class T>
-  ApiResponse<T> Finish(const http::HttpResponseMessage& answer, const Configuration<Traits>& configuration) const {
-    if (answer.StatusCode < 200 || answer.StatusCode > 299) return ToApiResponse<T>(answer, DefaultValue<T>());
-    // A success without a body has no data to decode (a file or stream result is still made).
-    constexpr bool kFileResult = std::is_same_v<T, FileParameter> || std::is_same_v<T, std::shared_ptr<std::istream>>;
-    if (!kFileResult && answer.Body.empty()) return ToApiResponse<T>(answer, DefaultValue<T>());
-    return ToApiResponse<T>(answer, Decode<T>(answer, configuration));
-  }
-
   template <class T>
   T Decode(const http::HttpResponseMessage& answer, const Configuration<Traits>& configuration) const {
     if constexpr (std::is_same_v<T, FileParameter>) {
@@ -198,5 +202,24 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
     }
   }
 };
+
+template <ClientTraits Traits>
+std::shared_ptr<http::HttpResponseMessage> ApiClient<Traits>::Exchange(std::string_view method, std::string_view path,
+                                                                       const RequestOptions& options,
+                                                                       ConfigurationPtr configuration) {
+  configuration = Resolve(std::move(configuration));
+  return SendBlocking(NewRequest(method, path, options, *configuration), *configuration,
+                      RetryConfiguration<Traits>::AsyncRetryPolicy());
+}
+
+template <ClientTraits Traits>
+engine::Task<std::shared_ptr<http::HttpResponseMessage>> ApiClient<Traits>::ExchangeAsync(
+    std::string_view method, std::string_view path, const RequestOptions& options, ConfigurationPtr configuration,
+    engine::CancellationToken token) {
+  configuration = Resolve(std::move(configuration));
+  auto request = NewRequest(method, path, options, *configuration);
+  return SendAsync(std::move(request), std::move(configuration), std::move(token),
+                   RetryConfiguration<Traits>::AsyncRetryPolicy());
+}
 
 }  // namespace Velmo::Client

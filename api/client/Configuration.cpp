@@ -10,6 +10,8 @@
 
 namespace Velmo::Client {
 
+ConfigurationCore::~ConfigurationCore() = default;
+
 namespace {
 
 bool IsBlank(const std::optional<std::string>& text) {

@@ -54,7 +54,7 @@ class ConfigurationCore {
   static constexpr std::string_view kDefaultUserAgent = "Velmo-Client-Generator/1.0.0/cpp";
   static constexpr engine::Duration kDefaultTimeout = std::chrono::seconds(100);
 
-  virtual ~ConfigurationCore() = default;
+  virtual ~ConfigurationCore();
 
   // Null allowed (a merge then keeps the other side's).
   const std::optional<std::string>& BasePath() const { return basePath_; }

@@ -68,6 +68,14 @@ class RequestData {
 // The parameters of one request, filled by an endpoint operation and turned into the HTTP
 // request by ApiClient. Every collection starts empty; Data starts as nothing.
 struct RequestOptions {
+  // Out of line: the members' code is compiled once, not in every endpoint.
+  RequestOptions();
+  ~RequestOptions();
+  RequestOptions(const RequestOptions&);
+  RequestOptions(RequestOptions&&) noexcept;
+  RequestOptions& operator=(const RequestOptions&);
+  RequestOptions& operator=(RequestOptions&&) noexcept;
+
   // Placeholder name -> value already turned into text (escaped when the path is built).
   StringMap PathParameters;
   // Name -> values, in insertion order.

@@ -27,3 +27,5 @@ namespace Velmo::BActivityApi::Model {
 // Base of one-of/any-of bodies; this client has no records at all.
 using AbstractOpenAPISchema = Velmo::Client::AbstractOpenAPISchema;
 }  // namespace Velmo::BActivityApi::Model
+
+VELMO_CLIENT_COPY_EXTERN(Velmo::BActivityApi::Client::Traits)

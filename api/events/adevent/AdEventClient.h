@@ -28,3 +28,5 @@ namespace Velmo::BAdEventService::Model {
 // Base of one-of/any-of bodies; AdEvent does not derive from it.
 using AbstractOpenAPISchema = Velmo::Client::AbstractOpenAPISchema;
 }  // namespace Velmo::BAdEventService::Model
+
+VELMO_CLIENT_COPY_EXTERN(Velmo::BAdEventService::Client::Traits)

@@ -26,3 +26,5 @@ namespace Velmo::BExternalEventApi::Model {
 // Base of one-of/any-of bodies; no record of this client derives from it.
 using AbstractOpenAPISchema = Velmo::Client::AbstractOpenAPISchema;
 }  // namespace Velmo::BExternalEventApi::Model
+
+VELMO_CLIENT_COPY_EXTERN(Velmo::BExternalEventApi::Client::Traits)

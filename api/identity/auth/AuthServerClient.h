@@ -20,3 +20,5 @@ struct Traits {
 VELMO_CLIENT_COPY_TYPES(Traits)
 
 }  // namespace Velmo::BAuthServer::Client
+
+VELMO_CLIENT_COPY_EXTERN(Velmo::BAuthServer::Client::Traits)

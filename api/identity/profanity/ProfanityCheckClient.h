@@ -20,3 +20,5 @@ struct Traits {
 VELMO_CLIENT_COPY_TYPES(Traits)
 
 }  // namespace Velmo::BProfanityCheckApi::Client
+
+VELMO_CLIENT_COPY_EXTERN(Velmo::BProfanityCheckApi::Client::Traits)

@@ -18,3 +18,5 @@ struct Traits {
 VELMO_CLIENT_COPY_TYPES(Traits)
 
 }  // namespace Velmo::BProfileApi::Client
+
+VELMO_CLIENT_COPY_EXTERN(Velmo::BProfileApi::Client::Traits)

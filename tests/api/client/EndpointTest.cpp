@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "api/game/DeletionRequestsApi.h"
 #include "tests/api/client/TestClients.h"
 #include "tests/support/ClientTestSupport.h"
@@ -136,7 +138,7 @@ TEST_F(EndpointTest, AMissingRequiredParameterFailsBeforeSendingThroughTheTask) 
     EXPECT_EQ(error.what(), message);
   }
   // The asynchronous call itself returns normally; its task carries the error.
-  engine::Task<Profile> task = api.GetProfileAsync(std::nullopt);
+  engine::Task<std::optional<Profile>> task = api.GetProfileAsync(std::nullopt);
   try {
     std::rethrow_exception(FailureOf(std::move(task)));
   } catch (const Velmo::TestB::Client::ApiException& error) {
@@ -152,8 +154,9 @@ TEST_F(EndpointTest, PathQueryAndBodyReachTheServer) {
   server_.Route("POST", "/v1/profiles", Reply::Text(200, "saved"));
   ProfilesApi api(ProfileConfig());
 
-  Profile profile = engine::RunToCompletion(api.GetProfileAsync("a b", "x y"));
-  EXPECT_EQ(profile.Level, 4);
+  std::optional<Profile> profile = engine::RunToCompletion(api.GetProfileAsync("a b", "x y"));
+  ASSERT_TRUE(profile.has_value());
+  EXPECT_EQ(profile->Level, 4);
   EXPECT_EQ(server_.Last().Target, "/v1/profiles/a%20b?fields=x%20y");
   api.GetProfile("a b");
   EXPECT_EQ(server_.Last().Target, "/v1/profiles/a%20b");
@@ -163,6 +166,35 @@ TEST_F(EndpointTest, PathQueryAndBodyReachTheServer) {
   EXPECT_EQ(request.Body, R"({"name":"bo","level":1})");
   EXPECT_EQ(request.Header("Content-Type"), "application/json; charset=utf-8");
   EXPECT_EQ(request.Header("X-GAME-ID"), "G1");
+}
+
+TEST_F(EndpointTest, AnEndpointReleasedBeforeItsTaskIsAwaitedStillCompletesTheCall) {
+  server_.Route("GET", "/v1/profiles/ann", Reply::Json(200, R"({"name":"ann","level":2})"));
+  server_.Route("GET", "/v1/profiles/bo", Reply::Json(404, "gone"));
+  engine::Task<std::optional<Profile>> found;
+  engine::Task<std::optional<Profile>> missing;
+  engine::Task<std::optional<Profile>> refused;
+  {
+    auto api = std::make_unique<ProfilesApi>(ProfileConfig());
+    found = api->GetProfileAsync("ann");
+    missing = api->GetProfileAsync("bo");
+    refused = api->GetProfileAsync(std::nullopt);
+  }
+  auto profile = engine::RunToCompletion(std::move(found));
+  ASSERT_TRUE(profile.has_value());
+  EXPECT_EQ(profile->Level, 2);
+  EXPECT_EQ(server_.Last().Header("X-GAME-ID"), "G1");
+  try {
+    std::rethrow_exception(FailureOf(std::move(missing)));
+  } catch (const Velmo::TestB::Client::ApiException& error) {
+    EXPECT_EQ(error.ErrorCode(), 404);
+    EXPECT_STREQ(error.what(), "Error calling GetProfile: gone");
+  }
+  try {
+    std::rethrow_exception(FailureOf(std::move(refused)));
+  } catch (const Velmo::TestB::Client::ApiException& error) {
+    EXPECT_EQ(error.ErrorCode(), 400);
+  }
 }
 
 TEST_F(EndpointTest, ConstructorsMergeOverTheGlobalInstanceAndOwnTheirClient) {

@@ -1,76 +1,66 @@
 #include "tests/api/client/TestClients.h"
 
+VELMO_CLIENT_COPY_INSTANTIATE(Velmo::TestB::Client::Traits)
+VELMO_CLIENT_COPY_INSTANTIATE(Velmo::TestA::Client::Traits)
+
 namespace Velmo::TestB::Model {
 
-Profile::Profile(Velmo::Client::Text name, std::int32_t level) : Name(std::move(name)), Level(level) {
-  CheckRequired();
-}
-
-const Velmo::Client::ModelDescription<Profile>& Profile::Describe() {
-  static const auto description = Velmo::Client::ModelDescription<Profile>("Profile")
-                                      .Required("name", &Profile::Name)
-                                      .Optional("level", &Profile::Level);
-  return description;
-}
+VELMO_MODEL_DEFINITION(Profile, VELMO_TESTB_PROFILE_MEMBERS)
 
 }  // namespace Velmo::TestB::Model
 
 namespace Velmo::TestB::Api {
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
 using Velmo::Client::Verb;
 
-Velmo::Client::RequestOptions ProfilesApi::GetProfileOptions(const std::optional<std::string>& userId,
-                                                             const std::optional<std::string>& fields) const {
-  RequireParameter(userId, "userId", "ProfilesApi", "GetProfile");
-  auto options = NewOptions({});
-  AddPathParameter(options, "userId", *userId);
-  AddQueryParameter(options, "fields", fields);
-  AddApiKeyHeader(options, "X-GAME-ID");
-  AddBearerToken(options);
-  return options;
-}
+namespace {
+const Velmo::Client::Operation kGetProfile{.className = "ProfilesApi",
+                                           .name = "GetProfile",
+                                           .verb = Verb::Get,
+                                           .path = "/v1/profiles/{userId}",
+                                           .parameters = {{"userId", Place::Path, true}, {"fields", Place::Query}},
+                                           .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kSaveProfile{.className = "ProfilesApi",
+                                            .name = "SaveProfile",
+                                            .verb = Verb::Post,
+                                            .path = "/v1/profiles",
+                                            .parameters = {{"profile", Place::Body, true}},
+                                            .contentTypes = {"application/json"},
+                                            .identity = Identity::GameIdAndBearer};
+}  // namespace
 
-Model::Profile ProfilesApi::GetProfile(std::optional<std::string> userId, std::optional<std::string> fields) {
-  return DataOf(GetProfileWithHttpInfo(std::move(userId), std::move(fields)), "GetProfile");
+std::optional<Model::Profile> ProfilesApi::GetProfile(std::optional<std::string> userId,
+                                                      std::optional<std::string> fields) {
+  return Data(GetProfileWithHttpInfo(std::move(userId), std::move(fields)), kGetProfile);
 }
-Velmo::Client::ApiResponse<Model::Profile> ProfilesApi::GetProfileWithHttpInfo(std::optional<std::string> userId,
-                                                                               std::optional<std::string> fields) {
-  return Call<Model::Profile>(Verb::Get, "GetProfile", "/v1/profiles/{userId}", GetProfileOptions(userId, fields));
+Client::ApiResponse<Model::Profile> ProfilesApi::GetProfileWithHttpInfo(std::optional<std::string> userId,
+                                                                        std::optional<std::string> fields) {
+  return Send<Model::Profile>(kGetProfile, {userId, fields});
 }
-engine::Task<Model::Profile> ProfilesApi::GetProfileAsync(std::optional<std::string> userId,
-                                                          std::optional<std::string> fields,
-                                                          engine::CancellationToken token) {
-  co_return DataOf(co_await GetProfileWithHttpInfoAsync(std::move(userId), std::move(fields), std::move(token)),
-                   "GetProfile");
+engine::Task<std::optional<Model::Profile>> ProfilesApi::GetProfileAsync(std::optional<std::string> userId,
+                                                                         std::optional<std::string> fields,
+                                                                         engine::CancellationToken token) {
+  return DataAsync(GetProfileWithHttpInfoAsync(std::move(userId), std::move(fields), std::move(token)), kGetProfile);
 }
-engine::Task<Velmo::Client::ApiResponse<Model::Profile>> ProfilesApi::GetProfileWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<Model::Profile>> ProfilesApi::GetProfileWithHttpInfoAsync(
     std::optional<std::string> userId, std::optional<std::string> fields, engine::CancellationToken token) {
-  co_return co_await CallAsync<Model::Profile>(Verb::Get, "GetProfile", "/v1/profiles/{userId}",
-                                               GetProfileOptions(userId, fields), std::move(token));
-}
-
-Velmo::Client::RequestOptions ProfilesApi::SaveProfileOptions(const std::optional<Model::Profile>& profile) const {
-  RequireParameter(profile, "profile", "ProfilesApi", "SaveProfile");
-  auto options = NewOptions({"application/json"});
-  options.Data = *profile;
-  AddApiKeyHeader(options, "X-GAME-ID");
-  AddBearerToken(options);
-  return options;
+  return SendAsync<Model::Profile>(kGetProfile, {userId, fields}, std::move(token));
 }
 
 std::string ProfilesApi::SaveProfile(std::optional<Model::Profile> profile) {
-  return DataOf(SaveProfileWithHttpInfo(std::move(profile)), "SaveProfile");
+  return Data(SaveProfileWithHttpInfo(std::move(profile)), kSaveProfile);
 }
-Velmo::Client::ApiResponse<std::string> ProfilesApi::SaveProfileWithHttpInfo(std::optional<Model::Profile> profile) {
-  return Call<std::string>(Verb::Post, "SaveProfile", "/v1/profiles", SaveProfileOptions(profile));
+Client::ApiResponse<std::string> ProfilesApi::SaveProfileWithHttpInfo(std::optional<Model::Profile> profile) {
+  return Send<std::string>(kSaveProfile, {profile});
 }
 engine::Task<std::string> ProfilesApi::SaveProfileAsync(std::optional<Model::Profile> profile,
                                                         engine::CancellationToken token) {
-  co_return DataOf(co_await SaveProfileWithHttpInfoAsync(std::move(profile), std::move(token)), "SaveProfile");
+  return DataAsync(SaveProfileWithHttpInfoAsync(std::move(profile), std::move(token)), kSaveProfile);
 }
-engine::Task<Velmo::Client::ApiResponse<std::string>> ProfilesApi::SaveProfileWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<std::string>> ProfilesApi::SaveProfileWithHttpInfoAsync(
     std::optional<Model::Profile> profile, engine::CancellationToken token) {
-  co_return co_await CallAsync<std::string>(Verb::Post, "SaveProfile", "/v1/profiles", SaveProfileOptions(profile),
-                                            std::move(token));
+  return SendAsync<std::string>(kSaveProfile, {profile}, std::move(token));
 }
 
 }  // namespace Velmo::TestB::Api

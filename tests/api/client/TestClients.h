@@ -33,15 +33,13 @@ VELMO_CLIENT_COPY_TYPES(Traits)
 
 namespace Velmo::TestB::Model {
 
+#define VELMO_TESTB_PROFILE_MEMBERS(X)   \
+  X(Text, Name, "name", Required)        \
+  X(std::int32_t, Level, "level", Optional)
+
 class Profile : public Velmo::Client::ModelBase<Profile> {
  public:
-  explicit Profile(Velmo::Client::Text name = {}, std::int32_t level = 0);
-  explicit Profile(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text Name;
-  std::int32_t Level{0};
-
-  static const Velmo::Client::ModelDescription<Profile>& Describe();
+  VELMO_MODEL(Profile, VELMO_TESTB_PROFILE_MEMBERS)
 };
 
 }  // namespace Velmo::TestB::Model
@@ -49,29 +47,56 @@ class Profile : public Velmo::Client::ModelBase<Profile> {
 namespace Velmo::TestB::Api {
 
 // GET /v1/profiles/{userId}?fields=... and POST /v1/profiles, in all four forms.
-class ProfilesApi : public ::Velmo::TestB::Client::ApiAccessor {
+class IProfilesApiSync : public virtual Client::IApiAccessor {
+ public:
+  virtual std::optional<Model::Profile> GetProfile(std::optional<std::string> userId,
+                                                   std::optional<std::string> fields = {}) = 0;
+  virtual Client::ApiResponse<Model::Profile> GetProfileWithHttpInfo(std::optional<std::string> userId,
+                                                                     std::optional<std::string> fields = {}) = 0;
+  virtual std::string SaveProfile(std::optional<Model::Profile> profile) = 0;
+  virtual Client::ApiResponse<std::string> SaveProfileWithHttpInfo(std::optional<Model::Profile> profile) = 0;
+};
+
+class IProfilesApiAsync : public virtual Client::IApiAccessor {
+ public:
+  virtual engine::Task<std::optional<Model::Profile>> GetProfileAsync(std::optional<std::string> userId,
+                                                                      std::optional<std::string> fields = {},
+                                                                      engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::Profile>> GetProfileWithHttpInfoAsync(
+      std::optional<std::string> userId, std::optional<std::string> fields = {},
+      engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::string> SaveProfileAsync(std::optional<Model::Profile> profile,
+                                                     engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<std::string>> SaveProfileWithHttpInfoAsync(
+      std::optional<Model::Profile> profile, engine::CancellationToken token = {}) = 0;
+};
+
+class IProfilesApi : public IProfilesApiSync, public IProfilesApiAsync {};
+
+class ProfilesApi : public Client::ApiAccessor, public IProfilesApi {
  public:
   using ApiAccessor::ApiAccessor;
 
-  Model::Profile GetProfile(std::optional<std::string> userId, std::optional<std::string> fields = {});
-  Velmo::Client::ApiResponse<Model::Profile> GetProfileWithHttpInfo(std::optional<std::string> userId,
-                                                                    std::optional<std::string> fields = {});
-  engine::Task<Model::Profile> GetProfileAsync(std::optional<std::string> userId,
-                                               std::optional<std::string> fields = {},
-                                               engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::Profile>> GetProfileWithHttpInfoAsync(
-      std::optional<std::string> userId, std::optional<std::string> fields = {}, engine::CancellationToken token = {});
+  std::optional<Model::Profile> GetProfile(std::optional<std::string> userId,
+                                           std::optional<std::string> fields = {}) override;
+  Client::ApiResponse<Model::Profile> GetProfileWithHttpInfo(std::optional<std::string> userId,
+                                                             std::optional<std::string> fields = {}) override;
+  engine::Task<std::optional<Model::Profile>> GetProfileAsync(std::optional<std::string> userId,
+                                                              std::optional<std::string> fields = {},
+                                                              engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::Profile>> GetProfileWithHttpInfoAsync(
+      std::optional<std::string> userId, std::optional<std::string> fields = {},
+      engine::CancellationToken token = {}) override;
 
-  std::string SaveProfile(std::optional<Model::Profile> profile);
-  Velmo::Client::ApiResponse<std::string> SaveProfileWithHttpInfo(std::optional<Model::Profile> profile);
-  engine::Task<std::string> SaveProfileAsync(std::optional<Model::Profile> profile, engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<std::string>> SaveProfileWithHttpInfoAsync(
-      std::optional<Model::Profile> profile, engine::CancellationToken token = {});
-
- private:
-  Velmo::Client::RequestOptions GetProfileOptions(const std::optional<std::string>& userId,
-                                                  const std::optional<std::string>& fields) const;
-  Velmo::Client::RequestOptions SaveProfileOptions(const std::optional<Model::Profile>& profile) const;
+  std::string SaveProfile(std::optional<Model::Profile> profile) override;
+  Client::ApiResponse<std::string> SaveProfileWithHttpInfo(std::optional<Model::Profile> profile) override;
+  engine::Task<std::string> SaveProfileAsync(std::optional<Model::Profile> profile,
+                                             engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<std::string>> SaveProfileWithHttpInfoAsync(
+      std::optional<Model::Profile> profile, engine::CancellationToken token = {}) override;
 };
 
 }  // namespace Velmo::TestB::Api
+
+VELMO_CLIENT_COPY_EXTERN(Velmo::TestB::Client::Traits)
+VELMO_CLIENT_COPY_EXTERN(Velmo::TestA::Client::Traits)

@@ -1,0 +1,3 @@
+#include "api/events/adevent/AdEventClient.h"
+
+VELMO_CLIENT_COPY_INSTANTIATE(Velmo::BAdEventService::Client::Traits)

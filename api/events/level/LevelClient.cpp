@@ -1,0 +1,3 @@
+#include "api/events/level/LevelClient.h"
+
+VELMO_CLIENT_COPY_INSTANTIATE(Velmo::BLevelApi::Client::Traits)

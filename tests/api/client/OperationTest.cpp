@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "api/client/Operation.h"
+#include "tests/api/client/TestClients.h"
+
+namespace {
+using Velmo::Client::AcceptSelection;
+using Velmo::Client::Argument;
+using Velmo::Client::BuildRequestOptions;
+using Velmo::Client::Identity;
+using Velmo::Client::Operation;
+using Velmo::Client::Place;
+using Velmo::Client::RequestOptions;
+using Velmo::Client::Verb;
+using Configuration = Velmo::TestB::Client::Configuration;
+
+struct Raised : std::runtime_error {
+  Raised(int status, const std::string& message) : std::runtime_error(message), status(status) {}
+  int status;
+};
+[[noreturn]] void Raise(int status, const std::string& message) { throw Raised(status, message); }
+
+const Operation kSearch{.className = "SearchApi",
+                        .name = "Search",
+                        .verb = Verb::Post,
+                        .path = "/v1/{teamId}/search",
+                        .parameters = {{"teamId", Place::Path, true},
+                                       {"text", Place::Query, true},
+                                       {"limit", Place::Query},
+                                       {"tags", Place::Query},
+                                       {"traceId", Place::Header, false, "X-Trace"},
+                                       {"body", Place::Body, true}},
+                        .contentTypes = {"application/json"},
+                        .identity = Identity::GameIdAndBearer};
+
+std::vector<std::pair<std::string, std::string>> HeadersOf(const RequestOptions& options) {
+  std::vector<std::pair<std::string, std::string>> headers;
+  for (const auto& [name, values] : options.HeaderParameters)
+    for (const auto& value : values) headers.emplace_back(name, value);
+  return headers;
+}
+
+RequestOptions Build(const Operation& operation, std::initializer_list<Argument> arguments,
+                     const Configuration& configuration = Configuration()) {
+  return BuildRequestOptions(operation, arguments, configuration, AcceptSelection::JsonFirst, &Raise);
+}
+
+TEST(OperationTest, ParametersGoToTheirPlacesInDeclarationOrderAndAbsentOptionalsStayOut) {
+  Configuration configuration;
+  configuration.SetApiKeyPrefix(Velmo::Client::StringMap{{"X-GAME-ID", "G1"}});
+  configuration.SetAccessToken("tok");
+  const std::optional<std::string> team = "t/1";
+  const std::optional<std::string> text = "a b";
+  const std::optional<std::int32_t> noLimit;
+  const std::vector<std::string> tags = {"x", "y"};
+  const std::optional<std::string> trace = "tr";
+  const std::optional<Velmo::TestB::Model::Profile> body = Velmo::TestB::Model::Profile("ann", 1);
+
+  RequestOptions options = Build(kSearch, {team, text, noLimit, tags, trace, body}, configuration);
+
+  ASSERT_NE(options.PathParameters.Find("teamId"), nullptr);
+  EXPECT_EQ(*options.PathParameters.Find("teamId"), "t/1");
+  std::vector<std::pair<std::string, std::string>> query;
+  for (const auto& [name, values] : options.QueryParameters)
+    for (const auto& value : values) query.emplace_back(name, value);
+  EXPECT_EQ(query, (std::vector<std::pair<std::string, std::string>>{{"text", "a b"}, {"tags", "x,y"}}));
+  EXPECT_EQ(HeadersOf(options), (std::vector<std::pair<std::string, std::string>>{
+                                    {"Content-Type", "application/json"},
+                                    {"Accept", "application/json"},
+                                    {"X-Trace", "tr"},
+                                    {"X-GAME-ID", "G1 "},
+                                    {"Authorization", "Bearer tok"}}));
+  EXPECT_TRUE(options.Data.HasValue());
+}
+
+TEST(OperationTest, TheFirstMissingRequiredParameterIsRefusedWithItsNameClassAndOperation) {
+  const std::optional<std::string> none;
+  const std::optional<std::string> some = "x";
+  const std::optional<Velmo::TestB::Model::Profile> noBody;
+  const struct {
+    std::optional<std::string> team, text;
+    const char* expected;
+  } cases[] = {
+      {none, none, "Missing required parameter 'teamId' when calling SearchApi->Search"},
+      {some, none, "Missing required parameter 'text' when calling SearchApi->Search"},
+      {some, some, "Missing required parameter 'body' when calling SearchApi->Search"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Build(kSearch, {c.team, c.text, none, std::vector<std::string>{}, none, noBody});
+      ADD_FAILURE() << c.expected;
+    } catch (const Raised& error) {
+      EXPECT_EQ(error.status, 400);
+      EXPECT_STREQ(error.what(), c.expected);
+    }
+  }
+  // An empty text is present.
+  EXPECT_NO_THROW(Build(kSearch, {std::optional<std::string>(""), std::optional<std::string>(""), none,
+                                  std::vector<std::string>{}, none,
+                                  std::optional<Velmo::TestB::Model::Profile>(Velmo::TestB::Model::Profile("a"))}));
+}
+
+TEST(OperationTest, IdentitySchemesReadTheConfiguration) {
+  const struct {
+    Identity identity;
+    bool withValues;
+    std::vector<std::pair<std::string, std::string>> expected;
+  } cases[] = {
+      {Identity::None, true, {}},
+      {Identity::GameId, true, {{"X-GAME-ID", "G1"}}},
+      {Identity::GameIdAndBearer, true, {{"X-GAME-ID", "G1"}, {"Authorization", "Bearer tok"}}},
+      {Identity::GameIdAndBearer, false, {}},
+      {Identity::BuildKey, true, {{"X-BUILD-KEY", "B1"}}},
+      {Identity::Basic, true, {{"Authorization", "Basic dXNlcjo="}}},
+      {Identity::Basic, false, {}},
+  };
+  for (const auto& c : cases) {
+    Configuration configuration;
+    if (c.withValues) {
+      configuration.AddApiKey("X-GAME-ID", "G1");
+      configuration.AddApiKey("X-BUILD-KEY", "B1");
+      configuration.SetAccessToken("tok");
+      configuration.SetUsername("user");
+    } else {
+      configuration.SetAccessToken("");
+      configuration.SetPassword("");
+    }
+    const Operation operation{.className = "C", .name = "Op", .verb = Verb::Get, .path = "/", .identity = c.identity,
+                              .accepts = {}};
+    EXPECT_EQ(HeadersOf(Build(operation, {}, configuration)), c.expected) << static_cast<int>(c.identity);
+  }
+}
+
+}  // namespace

@@ -3,138 +3,115 @@
 #include <utility>
 
 namespace Velmo::BActivityApi::Api {
-namespace {
-
-using Velmo::Client::ApiResponse;
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
 using Velmo::Client::Verb;
 
-constexpr std::string_view kClassName = "ActivityRestControllerApi";
-
+namespace {
+const Velmo::Client::Operation kCreate{.className = "ActivityRestControllerApi",
+                                       .name = "Create",
+                                       .verb = Verb::Post,
+                                       .path = "/v1.0.8/activities",
+                                       .parameters = {{"name", Place::Query, true}, {"data", Place::Query, true}},
+                                       .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kCreate1{.className = "ActivityRestControllerApi",
+                                        .name = "Create1",
+                                        .verb = Verb::Post,
+                                        .path = "/v2/activities",
+                                        .parameters = {{"name", Place::Query, true}, {"data", Place::Query, true}},
+                                        .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kSave{
+    .className = "ActivityRestControllerApi",
+    .name = "Save",
+    .verb = Verb::Post,
+    .path = "/v1.0.8/activities/save",
+    .parameters = {{"deviceId", Place::Query, true}, {"name", Place::Query, true}, {"data", Place::Query, true}},
+    .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kSave1{
+    .className = "ActivityRestControllerApi",
+    .name = "Save1",
+    .verb = Verb::Post,
+    .path = "/v2/activities/save",
+    .parameters = {{"deviceId", Place::Query, true}, {"name", Place::Query, true}, {"data", Place::Query, true}},
+    .identity = Identity::GameIdAndBearer};
 }  // namespace
 
-// Parameters are checked in query order, so the first missing one is the one named.
-Velmo::Client::RequestOptions ActivityRestControllerApi::CreateOptions(const std::optional<std::string>& name,
-                                                                       const std::optional<std::string>& data,
-                                                                       std::string_view operationName) const {
-  RequireParameter(name, "name", kClassName, operationName);
-  RequireParameter(data, "data", kClassName, operationName);
-  auto options = NewOptions({});
-  AddQueryParameter(options, "name", name);
-  AddQueryParameter(options, "data", data);
-  AddApiKeyHeader(options, "X-GAME-ID");
-  AddBearerToken(options);
-  return options;
-}
-
-Velmo::Client::RequestOptions ActivityRestControllerApi::SaveOptions(const std::optional<std::string>& deviceId,
-                                                                     const std::optional<std::string>& name,
-                                                                     const std::optional<std::string>& data,
-                                                                     std::string_view operationName) const {
-  RequireParameter(deviceId, "deviceId", kClassName, operationName);
-  RequireParameter(name, "name", kClassName, operationName);
-  RequireParameter(data, "data", kClassName, operationName);
-  auto options = NewOptions({});
-  AddQueryParameter(options, "deviceId", deviceId);
-  AddQueryParameter(options, "name", name);
-  AddQueryParameter(options, "data", data);
-  AddApiKeyHeader(options, "X-GAME-ID");
-  AddBearerToken(options);
-  return options;
-}
-
 std::string ActivityRestControllerApi::Create(std::optional<std::string> name, std::optional<std::string> data) {
-  return DataOf(CreateWithHttpInfo(std::move(name), std::move(data)), "Create");
+  return Data(CreateWithHttpInfo(std::move(name), std::move(data)), kCreate);
 }
-
-ApiResponse<std::string> ActivityRestControllerApi::CreateWithHttpInfo(std::optional<std::string> name,
-                                                                       std::optional<std::string> data) {
-  return Call<std::string>(Verb::Post, "Create", "/v1.0.8/activities", CreateOptions(name, data, "Create"));
+Client::ApiResponse<std::string> ActivityRestControllerApi::CreateWithHttpInfo(std::optional<std::string> name,
+                                                                               std::optional<std::string> data) {
+  return Send<std::string>(kCreate, {name, data});
 }
-
 engine::Task<std::string> ActivityRestControllerApi::CreateAsync(std::optional<std::string> name,
                                                                  std::optional<std::string> data,
                                                                  engine::CancellationToken token) {
-  co_return DataOf(co_await CreateWithHttpInfoAsync(std::move(name), std::move(data), std::move(token)), "Create");
+  return DataAsync(CreateWithHttpInfoAsync(std::move(name), std::move(data), std::move(token)), kCreate);
 }
-
-engine::Task<ApiResponse<std::string>> ActivityRestControllerApi::CreateWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<std::string>> ActivityRestControllerApi::CreateWithHttpInfoAsync(
     std::optional<std::string> name, std::optional<std::string> data, engine::CancellationToken token) {
-  co_return co_await CallAsync<std::string>(Verb::Post, "Create", "/v1.0.8/activities",
-                                            CreateOptions(name, data, "Create"), std::move(token));
+  return SendAsync<std::string>(kCreate, {name, data}, std::move(token));
 }
 
 std::string ActivityRestControllerApi::Create1(std::optional<std::string> name, std::optional<std::string> data) {
-  return DataOf(Create1WithHttpInfo(std::move(name), std::move(data)), "Create1");
+  return Data(Create1WithHttpInfo(std::move(name), std::move(data)), kCreate1);
 }
-
-ApiResponse<std::string> ActivityRestControllerApi::Create1WithHttpInfo(std::optional<std::string> name,
-                                                                        std::optional<std::string> data) {
-  return Call<std::string>(Verb::Post, "Create1", "/v2/activities", CreateOptions(name, data, "Create1"));
+Client::ApiResponse<std::string> ActivityRestControllerApi::Create1WithHttpInfo(std::optional<std::string> name,
+                                                                                std::optional<std::string> data) {
+  return Send<std::string>(kCreate1, {name, data});
 }
-
 engine::Task<std::string> ActivityRestControllerApi::Create1Async(std::optional<std::string> name,
                                                                   std::optional<std::string> data,
                                                                   engine::CancellationToken token) {
-  co_return DataOf(co_await Create1WithHttpInfoAsync(std::move(name), std::move(data), std::move(token)), "Create1");
+  return DataAsync(Create1WithHttpInfoAsync(std::move(name), std::move(data), std::move(token)), kCreate1);
 }
-
-engine::Task<ApiResponse<std::string>> ActivityRestControllerApi::Create1WithHttpInfoAsync(
+engine::Task<Client::ApiResponse<std::string>> ActivityRestControllerApi::Create1WithHttpInfoAsync(
     std::optional<std::string> name, std::optional<std::string> data, engine::CancellationToken token) {
-  co_return co_await CallAsync<std::string>(Verb::Post, "Create1", "/v2/activities",
-                                            CreateOptions(name, data, "Create1"), std::move(token));
+  return SendAsync<std::string>(kCreate1, {name, data}, std::move(token));
 }
 
 std::string ActivityRestControllerApi::Save(std::optional<std::string> deviceId, std::optional<std::string> name,
                                             std::optional<std::string> data) {
-  return DataOf(SaveWithHttpInfo(std::move(deviceId), std::move(name), std::move(data)), "Save");
+  return Data(SaveWithHttpInfo(std::move(deviceId), std::move(name), std::move(data)), kSave);
 }
-
-ApiResponse<std::string> ActivityRestControllerApi::SaveWithHttpInfo(std::optional<std::string> deviceId,
-                                                                     std::optional<std::string> name,
-                                                                     std::optional<std::string> data) {
-  return Call<std::string>(Verb::Post, "Save", "/v1.0.8/activities/save", SaveOptions(deviceId, name, data, "Save"));
+Client::ApiResponse<std::string> ActivityRestControllerApi::SaveWithHttpInfo(std::optional<std::string> deviceId,
+                                                                             std::optional<std::string> name,
+                                                                             std::optional<std::string> data) {
+  return Send<std::string>(kSave, {deviceId, name, data});
 }
-
 engine::Task<std::string> ActivityRestControllerApi::SaveAsync(std::optional<std::string> deviceId,
                                                                std::optional<std::string> name,
                                                                std::optional<std::string> data,
                                                                engine::CancellationToken token) {
-  co_return DataOf(
-      co_await SaveWithHttpInfoAsync(std::move(deviceId), std::move(name), std::move(data), std::move(token)), "Save");
+  return DataAsync(SaveWithHttpInfoAsync(std::move(deviceId), std::move(name), std::move(data), std::move(token)),
+                   kSave);
 }
-
-engine::Task<ApiResponse<std::string>> ActivityRestControllerApi::SaveWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<std::string>> ActivityRestControllerApi::SaveWithHttpInfoAsync(
     std::optional<std::string> deviceId, std::optional<std::string> name, std::optional<std::string> data,
     engine::CancellationToken token) {
-  co_return co_await CallAsync<std::string>(Verb::Post, "Save", "/v1.0.8/activities/save",
-                                            SaveOptions(deviceId, name, data, "Save"), std::move(token));
+  return SendAsync<std::string>(kSave, {deviceId, name, data}, std::move(token));
 }
 
 std::string ActivityRestControllerApi::Save1(std::optional<std::string> deviceId, std::optional<std::string> name,
                                              std::optional<std::string> data) {
-  return DataOf(Save1WithHttpInfo(std::move(deviceId), std::move(name), std::move(data)), "Save1");
+  return Data(Save1WithHttpInfo(std::move(deviceId), std::move(name), std::move(data)), kSave1);
 }
-
-ApiResponse<std::string> ActivityRestControllerApi::Save1WithHttpInfo(std::optional<std::string> deviceId,
-                                                                      std::optional<std::string> name,
-                                                                      std::optional<std::string> data) {
-  return Call<std::string>(Verb::Post, "Save1", "/v2/activities/save", SaveOptions(deviceId, name, data, "Save1"));
+Client::ApiResponse<std::string> ActivityRestControllerApi::Save1WithHttpInfo(std::optional<std::string> deviceId,
+                                                                              std::optional<std::string> name,
+                                                                              std::optional<std::string> data) {
+  return Send<std::string>(kSave1, {deviceId, name, data});
 }
-
 engine::Task<std::string> ActivityRestControllerApi::Save1Async(std::optional<std::string> deviceId,
                                                                 std::optional<std::string> name,
                                                                 std::optional<std::string> data,
                                                                 engine::CancellationToken token) {
-  co_return DataOf(
-      co_await Save1WithHttpInfoAsync(std::move(deviceId), std::move(name), std::move(data), std::move(token)),
-      "Save1");
+  return DataAsync(Save1WithHttpInfoAsync(std::move(deviceId), std::move(name), std::move(data), std::move(token)),
+                   kSave1);
 }
-
-engine::Task<ApiResponse<std::string>> ActivityRestControllerApi::Save1WithHttpInfoAsync(
+engine::Task<Client::ApiResponse<std::string>> ActivityRestControllerApi::Save1WithHttpInfoAsync(
     std::optional<std::string> deviceId, std::optional<std::string> name, std::optional<std::string> data,
     engine::CancellationToken token) {
-  co_return co_await CallAsync<std::string>(Verb::Post, "Save1", "/v2/activities/save",
-                                            SaveOptions(deviceId, name, data, "Save1"), std::move(token));
+  return SendAsync<std::string>(kSave1, {deviceId, name, data}, std::move(token));
 }
 
 }  // namespace Velmo::BActivityApi::Api

@@ -3,42 +3,33 @@
 #include <utility>
 
 namespace Velmo::BAdEventService::Api {
-namespace {
-
-using Velmo::Client::ApiResponse;
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
 using Velmo::Client::Verb;
 
-constexpr std::string_view kSavePath = "/v1";
-
+namespace {
+const Velmo::Client::Operation kSave{.className = "AdEventRestControllerApi",
+                                     .name = "Save",
+                                     .verb = Verb::Post,
+                                     .path = "/v1",
+                                     .parameters = {{"adEvent", Place::Body, true}},
+                                     .contentTypes = {"application/json"},
+                                     .identity = Identity::GameIdAndBearer};
 }  // namespace
 
-Velmo::Client::RequestOptions AdEventRestControllerApi::SaveOptions(
-    const std::optional<Model::AdEvent>& adEvent) const {
-  RequireParameter(adEvent, "adEvent", "AdEventRestControllerApi", "Save");
-  auto options = NewOptions({"application/json"});
-  options.Data = *adEvent;
-  AddApiKeyHeader(options, "X-GAME-ID");
-  AddBearerToken(options);
-  return options;
-}
-
 std::string AdEventRestControllerApi::Save(std::optional<Model::AdEvent> adEvent) {
-  return DataOf(SaveWithHttpInfo(std::move(adEvent)), "Save");
+  return Data(SaveWithHttpInfo(std::move(adEvent)), kSave);
 }
-
-ApiResponse<std::string> AdEventRestControllerApi::SaveWithHttpInfo(std::optional<Model::AdEvent> adEvent) {
-  return Call<std::string>(Verb::Post, "Save", kSavePath, SaveOptions(adEvent));
+Client::ApiResponse<std::string> AdEventRestControllerApi::SaveWithHttpInfo(std::optional<Model::AdEvent> adEvent) {
+  return Send<std::string>(kSave, {adEvent});
 }
-
 engine::Task<std::string> AdEventRestControllerApi::SaveAsync(std::optional<Model::AdEvent> adEvent,
                                                               engine::CancellationToken token) {
-  co_return DataOf(co_await SaveWithHttpInfoAsync(std::move(adEvent), std::move(token)), "Save");
+  return DataAsync(SaveWithHttpInfoAsync(std::move(adEvent), std::move(token)), kSave);
 }
-
-engine::Task<ApiResponse<std::string>> AdEventRestControllerApi::SaveWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<std::string>> AdEventRestControllerApi::SaveWithHttpInfoAsync(
     std::optional<Model::AdEvent> adEvent, engine::CancellationToken token) {
-  co_return co_await CallAsync<std::string>(Verb::Post, "Save", std::string(kSavePath), SaveOptions(adEvent),
-                                            std::move(token));
+  return SendAsync<std::string>(kSave, {adEvent}, std::move(token));
 }
 
 }  // namespace Velmo::BAdEventService::Api

@@ -5,28 +5,20 @@
 
 namespace Velmo::BExternalEventApi::Model {
 
+#define VELMO_EXTERNAL_EVENT_EXTERNAL_EVENT_RESPONSE_MEMBERS(X)   \
+  X(Uuid, Id, "id", Required)                                     \
+  X(DateTime, CreatedAt, "createdAt", Required)                   \
+  X(Uuid, GameId, "gameId", Required)                             \
+  X(Uuid, UserId, "userId", Required)                             \
+  X(Text, Platform, "platform", Required)                         \
+  X(Text, ExternalPlatformName, "externalPlatformName", Required) \
+  X(Map, Data, "data", Required)
+
 // One stored external event, an element of the list the service returns. A decoded answer must
 // hold every member; null is accepted only for the texts and the data map.
 class ExternalEventResponse : public Velmo::Client::ModelBase<ExternalEventResponse> {
  public:
-  // Throws std::invalid_argument for the first null of platform, externalPlatformName, data.
-  explicit ExternalEventResponse(Velmo::Client::Uuid id = {}, Velmo::Client::DateTime createdAt = {},
-                                 Velmo::Client::Uuid gameId = {}, Velmo::Client::Uuid userId = {},
-                                 Velmo::Client::Text platform = std::nullopt,
-                                 Velmo::Client::Text externalPlatformName = std::nullopt,
-                                 Velmo::Client::Map data = std::nullopt);
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit ExternalEventResponse(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Uuid Id;
-  Velmo::Client::DateTime CreatedAt;
-  Velmo::Client::Uuid GameId;
-  Velmo::Client::Uuid UserId;
-  Velmo::Client::Text Platform;
-  Velmo::Client::Text ExternalPlatformName;
-  Velmo::Client::Map Data;
-
-  static const Velmo::Client::ModelDescription<ExternalEventResponse>& Describe();
+  VELMO_MODEL(ExternalEventResponse, VELMO_EXTERNAL_EVENT_EXTERNAL_EVENT_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BExternalEventApi::Model

@@ -1,19 +1,7 @@
 #include "api/events/externalevent/StatusResponse.h"
 
-#include <utility>
-
 namespace Velmo::BExternalEventApi::Model {
 
-StatusResponse::StatusResponse(bool success, Velmo::Client::Text message)
-    : Success(success), Message(std::move(message)) {
-  CheckRequired();
-}
-
-const Velmo::Client::ModelDescription<StatusResponse>& StatusResponse::Describe() {
-  static const auto description = Velmo::Client::ModelDescription<StatusResponse>("StatusResponse")
-                                      .Required("success", &StatusResponse::Success)
-                                      .Required("message", &StatusResponse::Message);
-  return description;
-}
+VELMO_MODEL_DEFINITION(StatusResponse, VELMO_EXTERNAL_EVENT_STATUS_RESPONSE_MEMBERS)
 
 }  // namespace Velmo::BExternalEventApi::Model

@@ -3,18 +3,14 @@
 
 namespace Velmo::BExternalEventApi::Model {
 
+#define VELMO_EXTERNAL_EVENT_STATUS_RESPONSE_MEMBERS(X) \
+  X(bool, Success, "success", Required)                 \
+  X(Text, Message, "message", Required)
+
 // The external-event service's answer to storing an event.
 class StatusResponse : public Velmo::Client::ModelBase<StatusResponse> {
  public:
-  // Throws std::invalid_argument for a null message; an empty one passes.
-  explicit StatusResponse(bool success = false, Velmo::Client::Text message = std::nullopt);
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit StatusResponse(Velmo::Client::DecodeKey) {}
-
-  bool Success = false;
-  Velmo::Client::Text Message;
-
-  static const Velmo::Client::ModelDescription<StatusResponse>& Describe();
+  VELMO_MODEL(StatusResponse, VELMO_EXTERNAL_EVENT_STATUS_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BExternalEventApi::Model

@@ -3,37 +3,34 @@
 #include <string>
 
 #include "api/events/level/LevelClient.h"
-#include "api/events/level/ProgressLogRequests.h"
-#include "platform/engine/Cancellation.h"
+#include "api/events/level/ProgressLogRequest.h"
+#include "api/events/level/ProgressLogWithoutAdIdsRequest.h"
 #include "platform/engine/Task.h"
 
 namespace Velmo::BLevelApi::Api {
 
-// The blocking forms of the level-progress operations.
-class IProgressLogRestControllerV2ApiSync {
+// Posts a won game's level-progress record.
+class IProgressLogRestControllerV2ApiSync : public virtual Client::IApiAccessor {
  public:
-  virtual ~IProgressLogRestControllerV2ApiSync() = default;
   virtual std::string SubmitProgress(std::optional<Model::ProgressLogRequest> progressLogRequest) = 0;
-  virtual Velmo::Client::ApiResponse<std::string> SubmitProgressWithHttpInfo(
+  virtual Client::ApiResponse<std::string> SubmitProgressWithHttpInfo(
       std::optional<Model::ProgressLogRequest> progressLogRequest) = 0;
   virtual std::string SubmitProgressWithoutAdIds(
       std::optional<Model::ProgressLogWithoutAdIdsRequest> progressLogWithoutAdIdsRequest) = 0;
-  virtual Velmo::Client::ApiResponse<std::string> SubmitProgressWithoutAdIdsWithHttpInfo(
+  virtual Client::ApiResponse<std::string> SubmitProgressWithoutAdIdsWithHttpInfo(
       std::optional<Model::ProgressLogWithoutAdIdsRequest> progressLogWithoutAdIdsRequest) = 0;
 };
 
-// The task forms: every failure, the missing body included, arrives through the task.
-class IProgressLogRestControllerV2ApiAsync {
+class IProgressLogRestControllerV2ApiAsync : public virtual Client::IApiAccessor {
  public:
-  virtual ~IProgressLogRestControllerV2ApiAsync() = default;
   virtual engine::Task<std::string> SubmitProgressAsync(std::optional<Model::ProgressLogRequest> progressLogRequest,
                                                         engine::CancellationToken token = {}) = 0;
-  virtual engine::Task<Velmo::Client::ApiResponse<std::string>> SubmitProgressWithHttpInfoAsync(
+  virtual engine::Task<Client::ApiResponse<std::string>> SubmitProgressWithHttpInfoAsync(
       std::optional<Model::ProgressLogRequest> progressLogRequest, engine::CancellationToken token = {}) = 0;
   virtual engine::Task<std::string> SubmitProgressWithoutAdIdsAsync(
       std::optional<Model::ProgressLogWithoutAdIdsRequest> progressLogWithoutAdIdsRequest,
       engine::CancellationToken token = {}) = 0;
-  virtual engine::Task<Velmo::Client::ApiResponse<std::string>> SubmitProgressWithoutAdIdsWithHttpInfoAsync(
+  virtual engine::Task<Client::ApiResponse<std::string>> SubmitProgressWithoutAdIdsWithHttpInfoAsync(
       std::optional<Model::ProgressLogWithoutAdIdsRequest> progressLogWithoutAdIdsRequest,
       engine::CancellationToken token = {}) = 0;
 };
@@ -42,38 +39,30 @@ class IProgressLogRestControllerV2Api : public IProgressLogRestControllerV2ApiSy
                                         public IProgressLogRestControllerV2ApiAsync {};
 
 // The level-progress service: a won game's record goes to "/v2/progress", or to
-// "/v2/progress/without-ad-ids" when advertising ids may not be sent. Both post the record as
-// JSON with the "X-GAME-ID" key header and the bearer token of the configuration, and answer
-// with text that is handed back unparsed. A status of 400 or more raises this copy's
-// ApiException "Error calling <operation>: <body>"; nothing retries.
-class ProgressLogRestControllerV2Api : public ::Velmo::BLevelApi::Client::ApiAccessor,
-                                       public IProgressLogRestControllerV2Api {
+// "/v2/progress/without-ad-ids" when advertising ids may not be sent, as JSON with the
+// "X-GAME-ID" key header and the bearer token. The answer's text is handed back unparsed.
+class ProgressLogRestControllerV2Api : public Client::ApiAccessor, public IProgressLogRestControllerV2Api {
  public:
   using ApiAccessor::ApiAccessor;
 
   std::string SubmitProgress(std::optional<Model::ProgressLogRequest> progressLogRequest) override;
-  Velmo::Client::ApiResponse<std::string> SubmitProgressWithHttpInfo(
+  Client::ApiResponse<std::string> SubmitProgressWithHttpInfo(
       std::optional<Model::ProgressLogRequest> progressLogRequest) override;
   engine::Task<std::string> SubmitProgressAsync(std::optional<Model::ProgressLogRequest> progressLogRequest,
                                                 engine::CancellationToken token = {}) override;
-  engine::Task<Velmo::Client::ApiResponse<std::string>> SubmitProgressWithHttpInfoAsync(
+  engine::Task<Client::ApiResponse<std::string>> SubmitProgressWithHttpInfoAsync(
       std::optional<Model::ProgressLogRequest> progressLogRequest, engine::CancellationToken token = {}) override;
 
   std::string SubmitProgressWithoutAdIds(
       std::optional<Model::ProgressLogWithoutAdIdsRequest> progressLogWithoutAdIdsRequest) override;
-  Velmo::Client::ApiResponse<std::string> SubmitProgressWithoutAdIdsWithHttpInfo(
+  Client::ApiResponse<std::string> SubmitProgressWithoutAdIdsWithHttpInfo(
       std::optional<Model::ProgressLogWithoutAdIdsRequest> progressLogWithoutAdIdsRequest) override;
   engine::Task<std::string> SubmitProgressWithoutAdIdsAsync(
       std::optional<Model::ProgressLogWithoutAdIdsRequest> progressLogWithoutAdIdsRequest,
       engine::CancellationToken token = {}) override;
-  engine::Task<Velmo::Client::ApiResponse<std::string>> SubmitProgressWithoutAdIdsWithHttpInfoAsync(
+  engine::Task<Client::ApiResponse<std::string>> SubmitProgressWithoutAdIdsWithHttpInfoAsync(
       std::optional<Model::ProgressLogWithoutAdIdsRequest> progressLogWithoutAdIdsRequest,
       engine::CancellationToken token = {}) override;
-
- private:
-  template <class Record>
-  Velmo::Client::RequestOptions ProgressOptions(const std::optional<Record>& record, std::string_view parameterName,
-                                                std::string_view operationName) const;
 };
 
 }  // namespace Velmo::BLevelApi::Api

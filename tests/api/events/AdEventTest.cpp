@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "api/client/ClientErrors.h"
 #include "api/client/JsonCodec.h"
 #include "api/client/model/JsonSettings.h"
 #include "api/events/adevent/AdEvent.h"
@@ -74,6 +75,11 @@ TEST_F(AdEventTest, ConstructorNamesTheFirstNullTextInMemberOrder) {
   EXPECT_EQ(messageOf([] { AdEvent(0, "m", "a", {}, "c", "n", {}, {}, 0, "p", 0, "DE", "cmp", 0, {}, 0); }),
             "adUnitId is a required property for AdEvent and cannot be null");
   EXPECT_EQ(messageOf([] { AdEvent(0, "", "", {}, "", "", {}, {}, 0, "", 0, "", "", 0, {}, 0, ""); }), "no error");
+  // The error names the constructor's parameter too.
+  const auto error =
+      testing_support::ErrorOf<Velmo::Client::ArgumentNullError>([] { AdEvent(0, "max", std::nullopt); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->ParamName(), "adType");
 }
 
 TEST_F(AdEventTest, TextSetToNullAfterConstructionIsLeftOut) {

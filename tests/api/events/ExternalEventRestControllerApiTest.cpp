@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,10 +104,11 @@ TEST_F(ExternalEventApiTest, SaveSendsBasicCredentialsOnlyAndDecodesTheStatus) {
   server_.Route("POST", "/v1/events/steam", Reply::Json(200, R"({"success":true,"message":"stored"})"));
   ExternalEventRestControllerApi api(WithCredentials("user", "pa:ss"));
 
-  const StatusResponse status = api.Save("steam", Purchase());
+  const std::optional<StatusResponse> status = api.Save("steam", Purchase());
 
-  EXPECT_TRUE(status.Success);
-  EXPECT_EQ(status.Message, "stored");
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->Success);
+  EXPECT_EQ(status->Message, "stored");
   const auto request = server_.Last();
   EXPECT_EQ(request.Method, "POST");
   EXPECT_EQ(request.Target, "/v1/events/steam");
@@ -114,6 +117,22 @@ TEST_F(ExternalEventApiTest, SaveSendsBasicCredentialsOnlyAndDecodesTheStatus) {
   EXPECT_EQ(request.Header("Accept"), "application/json");
   EXPECT_EQ(request.Header("Authorization"), "Basic dXNlcjpwYTpzcw==");  // user:pa:ss
   EXPECT_FALSE(request.HasHeader("X-GAME-ID"));
+}
+
+// The task takes what it needs when it is made: the endpoint may be gone before it is awaited.
+TEST_F(ExternalEventApiTest, TaskCompletesAfterTheEndpointIsReleased) {
+  server_.Route("POST", "/v1/events/steam", Reply::Json(200, R"({"success":true,"message":"kept"})"));
+  auto api = std::make_unique<ExternalEventRestControllerApi>(WithCredentials("user", "pw"));
+  auto task = api->SaveAsync("steam", Purchase());
+  api.reset();
+
+  const auto status = engine::RunToCompletion(std::move(task));
+
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->Message, "kept");
+  const auto request = server_.Last();
+  EXPECT_EQ(request.Header("Authorization"), "Basic dXNlcjpwdw==");  // user:pw
+  EXPECT_EQ(request.Body, kPurchaseBody);
 }
 
 TEST_F(ExternalEventApiTest, BasicCredentialsAreBuiltFromWhatIsSet) {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "api/client/JsonCodec.h"
-#include "api/events/level/ProgressLogRequests.h"
+#include "api/events/level/ProgressLogRequest.h"
+#include "api/events/level/ProgressLogWithoutAdIdsRequest.h"
 
 namespace {
 

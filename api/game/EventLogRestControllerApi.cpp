@@ -8,21 +8,14 @@ using Velmo::Client::Place;
 using Velmo::Client::Verb;
 
 namespace {
-const Velmo::Client::Operation kIndexAdEvent{.className = "EventLogRestControllerApi",
-                                             .name = "IndexAdEvent",
-                                             .verb = Verb::Post,
-                                             .path = "/v1/eventlog/index",
-                                             .parameters = {{"requestBody", Place::Body, true}},
-                                             .contentTypes = {"application/json"},
-                                             .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kIndexEvent{.className = "EventLogRestControllerApi",
-                                           .name = "IndexEvent",
-                                           .verb = Verb::Post,
-                                           .path = "/v1/eventlog/index/{indexName}",
-                                           .parameters = {{"indexName", Place::Path, true},
-                                                          {"requestBody", Place::Body, true}},
-                                           .contentTypes = {"application/json"},
-                                           .identity = Identity::GameIdAndBearer};
+constexpr const char* kClass = "EventLogRestControllerApi";
+const Velmo::Client::Operation kIndexAdEvent{.className = kClass, .name = "IndexAdEvent", .verb = Verb::Post,
+    .path = "/v1/eventlog/index", .parameters = {{"requestBody", Place::Body, true}},
+    .contentTypes = {"application/json"}, .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kIndexEvent{.className = kClass, .name = "IndexEvent", .verb = Verb::Post,
+    .path = "/v1/eventlog/index/{indexName}",
+    .parameters = {{"indexName", Place::Path, true}, {"requestBody", Place::Body, true}},
+    .contentTypes = {"application/json"}, .identity = Identity::GameIdAndBearer};
 }  // namespace
 
 Json EventLogRestControllerApi::IndexAdEvent(std::optional<JsonMap> requestBody) {

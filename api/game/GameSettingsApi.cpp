@@ -13,35 +13,21 @@ using Velmo::Client::Verb;
 using MediationConfigs = std::vector<MediationConfigResponse>;
 
 namespace {
-const Velmo::Client::Operation kConfigs{.className = "GameSettingsApi",
-                                        .name = "Configs",
-                                        .verb = Verb::Get,
-                                        .path = "/v1/mediation-configs",
-                                        .identity = Identity::BuildKey};
-const Velmo::Client::Operation kLibraryVersions{.className = "GameSettingsApi",
-                                                .name = "LibraryVersions",
-                                                .verb = Verb::Get,
-                                                .path = "/v1/game-settings/{gameId}/library-versions",
-                                                .parameters = {{"gameId", Place::Path, true}},
-                                                .identity = Identity::BuildKey};
-const Velmo::Client::Operation kNetworks{.className = "GameSettingsApi",
-                                         .name = "Networks",
-                                         .verb = Verb::Get,
-                                         .path = "/v1/game-settings/{gameId}/networks",
-                                         .parameters = {{"gameId", Place::Path, true}},
-                                         .identity = Identity::BuildKey};
-const Velmo::Client::Operation kSettings{.className = "GameSettingsApi",
-                                         .name = "Settings",
-                                         .verb = Verb::Get,
-                                         .path = "/v1/game-settings/{gameId}",
-                                         .parameters = {{"gameId", Place::Path, true}},
-                                         .identity = Identity::BuildKey};
-const Velmo::Client::Operation kValidation{.className = "GameSettingsApi",
-                                           .name = "Validation",
-                                           .verb = Verb::Get,
-                                           .path = "/v1/game-settings/{gameId}/validation",
-                                           .parameters = {{"gameId", Place::Path, true}},
-                                           .identity = Identity::BuildKey};
+constexpr const char* kClass = "GameSettingsApi";
+const Velmo::Client::Operation kConfigs{.className = kClass, .name = "Configs", .verb = Verb::Get,
+    .path = "/v1/mediation-configs", .identity = Identity::BuildKey};
+const Velmo::Client::Operation kLibraryVersions{.className = kClass, .name = "LibraryVersions", .verb = Verb::Get,
+    .path = "/v1/game-settings/{gameId}/library-versions", .parameters = {{"gameId", Place::Path, true}},
+    .identity = Identity::BuildKey};
+const Velmo::Client::Operation kNetworks{.className = kClass, .name = "Networks", .verb = Verb::Get,
+    .path = "/v1/game-settings/{gameId}/networks", .parameters = {{"gameId", Place::Path, true}},
+    .identity = Identity::BuildKey};
+const Velmo::Client::Operation kSettings{.className = kClass, .name = "Settings", .verb = Verb::Get,
+    .path = "/v1/game-settings/{gameId}", .parameters = {{"gameId", Place::Path, true}},
+    .identity = Identity::BuildKey};
+const Velmo::Client::Operation kValidation{.className = kClass, .name = "Validation", .verb = Verb::Get,
+    .path = "/v1/game-settings/{gameId}/validation", .parameters = {{"gameId", Place::Path, true}},
+    .identity = Identity::BuildKey};
 }  // namespace
 
 MediationConfigs GameSettingsApi::Configs() { return Data(ConfigsWithHttpInfo(), kConfigs); }

@@ -13,33 +13,18 @@ using Velmo::Client::Place;
 using Velmo::Client::Verb;
 
 namespace {
-const Velmo::Client::Operation kLogs{.className = "QATestObservabilityApi",
-                                     .name = "Logs",
-                                     .verb = Verb::Post,
-                                     .path = "/v1/qa/logs",
-                                     .parameters = {{"testLogRequest", Place::Body, true}},
-                                     .contentTypes = {"application/json"},
-                                     .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kPair{.className = "QATestObservabilityApi",
-                                     .name = "Pair",
-                                     .verb = Verb::Post,
-                                     .path = "/v1/qa/pairing",
-                                     .parameters = {{"pairDeviceRequest", Place::Body, true}},
-                                     .contentTypes = {"application/json"},
-                                     .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kRemoteConfig{.className = "QATestObservabilityApi",
-                                             .name = "RemoteConfig",
-                                             .verb = Verb::Post,
-                                             .path = "/v1/qa/remote-config",
-                                             .parameters = {{"remoteConfigSnapshotRequest", Place::Body, true}},
-                                             .contentTypes = {"application/json"},
-                                             .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kStatus{.className = "QATestObservabilityApi",
-                                       .name = "Status",
-                                       .verb = Verb::Get,
-                                       .path = "/v1/qa/pairing",
-                                       .parameters = {{"deviceId", Place::Query, true}},
-                                       .identity = Identity::GameIdAndBearer};
+constexpr const char* kClass = "QATestObservabilityApi";
+const Velmo::Client::Operation kLogs{.className = kClass, .name = "Logs", .verb = Verb::Post, .path = "/v1/qa/logs",
+    .parameters = {{"testLogRequest", Place::Body, true}}, .contentTypes = {"application/json"},
+    .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kPair{.className = kClass, .name = "Pair", .verb = Verb::Post, .path = "/v1/qa/pairing",
+    .parameters = {{"pairDeviceRequest", Place::Body, true}}, .contentTypes = {"application/json"},
+    .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kRemoteConfig{.className = kClass, .name = "RemoteConfig", .verb = Verb::Post,
+    .path = "/v1/qa/remote-config", .parameters = {{"remoteConfigSnapshotRequest", Place::Body, true}},
+    .contentTypes = {"application/json"}, .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kStatus{.className = kClass, .name = "Status", .verb = Verb::Get,
+    .path = "/v1/qa/pairing", .parameters = {{"deviceId", Place::Query, true}}, .identity = Identity::GameIdAndBearer};
 }  // namespace
 
 std::optional<IngestLogsResponse> QATestObservabilityApi::Logs(std::optional<std::vector<TestLogRequest>> testLogRequest) {

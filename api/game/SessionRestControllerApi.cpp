@@ -8,20 +8,13 @@ using Velmo::Client::Place;
 using Velmo::Client::Verb;
 
 namespace {
-const Velmo::Client::Operation kCreate{.className = "SessionRestControllerApi",
-                                       .name = "Create",
-                                       .verb = Verb::Post,
-                                       .path = "/v1/eventlog/session",
-                                       .parameters = {{"sessionCreateRequest", Place::Body, true}},
-                                       .contentTypes = {"application/json"},
-                                       .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kCreateWithoutAdIds{
-    .className = "SessionRestControllerApi",
-    .name = "CreateWithoutAdIds",
-    .verb = Verb::Post,
-    .path = "/v1/eventlog/session/without-ad-ids",
-    .parameters = {{"sessionCreateWithoutAdIdsRequest", Place::Body, true}},
-    .contentTypes = {"application/json"},
+constexpr const char* kClass = "SessionRestControllerApi";
+const Velmo::Client::Operation kCreate{.className = kClass, .name = "Create", .verb = Verb::Post,
+    .path = "/v1/eventlog/session", .parameters = {{"sessionCreateRequest", Place::Body, true}},
+    .contentTypes = {"application/json"}, .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kCreateWithoutAdIds{.className = kClass, .name = "CreateWithoutAdIds",
+    .verb = Verb::Post, .path = "/v1/eventlog/session/without-ad-ids",
+    .parameters = {{"sessionCreateWithoutAdIdsRequest", Place::Body, true}}, .contentTypes = {"application/json"},
     .identity = Identity::GameIdAndBearer};
 }  // namespace
 

@@ -7,17 +7,11 @@ using Velmo::Client::Place;
 using Velmo::Client::Verb;
 
 namespace {
-const Velmo::Client::Operation kGet{.className = "UserTagRestControllerApi",
-                                    .name = "Get",
-                                    .verb = Verb::Get,
-                                    .path = "/v1/user-tags",
-                                    .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kSave{.className = "UserTagRestControllerApi",
-                                     .name = "Save",
-                                     .verb = Verb::Post,
-                                     .path = "/v1/user-tags",
-                                     .parameters = {{"tag", Place::Query}, {"company", Place::Query}},
-                                     .identity = Identity::GameIdAndBearer};
+constexpr const char* kClass = "UserTagRestControllerApi";
+const Velmo::Client::Operation kGet{.className = kClass, .name = "Get", .verb = Verb::Get, .path = "/v1/user-tags",
+    .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kSave{.className = kClass, .name = "Save", .verb = Verb::Post, .path = "/v1/user-tags",
+    .parameters = {{"tag", Place::Query}, {"company", Place::Query}}, .identity = Identity::GameIdAndBearer};
 }  // namespace
 
 std::optional<UserTag> UserTagRestControllerApi::Get() { return Data(GetWithHttpInfo(), kGet); }

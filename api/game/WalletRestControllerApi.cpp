@@ -10,35 +10,18 @@ using Velmo::Client::Verb;
 using StringValues = WalletRestControllerApi::StringValues;
 
 namespace {
-const Velmo::Client::Operation kDebugHeaders{.className = "WalletRestControllerApi",
-                                             .name = "DebugHeaders",
-                                             .verb = Verb::Get,
-                                             .path = "/v1/wallet/debug",
-                                             .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kDeleteValue{.className = "WalletRestControllerApi",
-                                            .name = "DeleteValue",
-                                            .verb = Verb::Delete,
-                                            .path = "/v1/wallet/{key}",
-                                            .parameters = {{"key", Place::Path, true}},
-                                            .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kGetData{.className = "WalletRestControllerApi",
-                                        .name = "GetData",
-                                        .verb = Verb::Get,
-                                        .path = "/v1/wallet",
-                                        .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kGetValue{.className = "WalletRestControllerApi",
-                                         .name = "GetValue",
-                                         .verb = Verb::Get,
-                                         .path = "/v1/wallet/{key}",
-                                         .parameters = {{"key", Place::Path, true}},
-                                         .identity = Identity::GameIdAndBearer};
-const Velmo::Client::Operation kUpdateData{.className = "WalletRestControllerApi",
-                                           .name = "UpdateData",
-                                           .verb = Verb::Put,
-                                           .path = "/v1/wallet",
-                                           .parameters = {{"requestBody", Place::Body, true}},
-                                           .contentTypes = {"application/json"},
-                                           .identity = Identity::GameIdAndBearer};
+constexpr const char* kClass = "WalletRestControllerApi";
+const Velmo::Client::Operation kDebugHeaders{.className = kClass, .name = "DebugHeaders", .verb = Verb::Get,
+    .path = "/v1/wallet/debug", .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kDeleteValue{.className = kClass, .name = "DeleteValue", .verb = Verb::Delete,
+    .path = "/v1/wallet/{key}", .parameters = {{"key", Place::Path, true}}, .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kGetData{.className = kClass, .name = "GetData", .verb = Verb::Get, .path = "/v1/wallet",
+    .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kGetValue{.className = kClass, .name = "GetValue", .verb = Verb::Get,
+    .path = "/v1/wallet/{key}", .parameters = {{"key", Place::Path, true}}, .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kUpdateData{.className = kClass, .name = "UpdateData", .verb = Verb::Put,
+    .path = "/v1/wallet", .parameters = {{"requestBody", Place::Body, true}}, .contentTypes = {"application/json"},
+    .identity = Identity::GameIdAndBearer};
 }  // namespace
 
 StringValues WalletRestControllerApi::DebugHeaders() { return Data(DebugHeadersWithHttpInfo(), kDebugHeaders); }

@@ -1,129 +1,100 @@
 #include "api/game/GameSettingsApi.h"
 
 namespace Velmo::BGameApi::Api {
-
 using Model::GameNetworksResponse;
 using Model::GameSettingsEnvelope;
 using Model::LibraryVersionsResponse;
 using Model::MediationConfigResponse;
 using Model::ValidationResponse;
-using Velmo::Client::ApiResponse;
-using Velmo::Client::RequestOptions;
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
 using Velmo::Client::Uuid;
 using Velmo::Client::Verb;
+using MediationConfigs = std::vector<MediationConfigResponse>;
 
 namespace {
-constexpr const char* kConfigs = "Configs";
-constexpr const char* kConfigsPath = "/v1/mediation-configs";
-constexpr const char* kLibraryVersions = "LibraryVersions";
-constexpr const char* kLibraryVersionsPath = "/v1/game-settings/{gameId}/library-versions";
-constexpr const char* kNetworks = "Networks";
-constexpr const char* kNetworksPath = "/v1/game-settings/{gameId}/networks";
-constexpr const char* kSettings = "Settings";
-constexpr const char* kSettingsPath = "/v1/game-settings/{gameId}";
-constexpr const char* kValidation = "Validation";
-constexpr const char* kValidationPath = "/v1/game-settings/{gameId}/validation";
-constexpr const char* kBuildKeyHeader = "X-BUILD-KEY";
-using MediationConfigs = std::vector<MediationConfigResponse>;
+constexpr const char* kClass = "GameSettingsApi";
+const Velmo::Client::Operation kConfigs{.className = kClass, .name = "Configs", .verb = Verb::Get,
+    .path = "/v1/mediation-configs", .identity = Identity::BuildKey};
+const Velmo::Client::Operation kLibraryVersions{.className = kClass, .name = "LibraryVersions", .verb = Verb::Get,
+    .path = "/v1/game-settings/{gameId}/library-versions", .parameters = {{"gameId", Place::Path, true}},
+    .identity = Identity::BuildKey};
+const Velmo::Client::Operation kNetworks{.className = kClass, .name = "Networks", .verb = Verb::Get,
+    .path = "/v1/game-settings/{gameId}/networks", .parameters = {{"gameId", Place::Path, true}},
+    .identity = Identity::BuildKey};
+const Velmo::Client::Operation kSettings{.className = kClass, .name = "Settings", .verb = Verb::Get,
+    .path = "/v1/game-settings/{gameId}", .parameters = {{"gameId", Place::Path, true}},
+    .identity = Identity::BuildKey};
+const Velmo::Client::Operation kValidation{.className = kClass, .name = "Validation", .verb = Verb::Get,
+    .path = "/v1/game-settings/{gameId}/validation", .parameters = {{"gameId", Place::Path, true}},
+    .identity = Identity::BuildKey};
 }  // namespace
 
-RequestOptions GameSettingsApi::BuildKeyOptions(const Uuid* gameId) const {
-  auto options = NewOptions({});
-  if (gameId != nullptr) AddPathParameter(options, "gameId", *gameId);
-  AddApiKeyHeader(options, kBuildKeyHeader);
-  return options;
+MediationConfigs GameSettingsApi::Configs() { return Data(ConfigsWithHttpInfo(), kConfigs); }
+Client::ApiResponse<MediationConfigs> GameSettingsApi::ConfigsWithHttpInfo() { return Send<MediationConfigs>(kConfigs); }
+std::optional<LibraryVersionsResponse> GameSettingsApi::LibraryVersions(Uuid gameId) {
+  return Data(LibraryVersionsWithHttpInfo(gameId), kLibraryVersions);
 }
-
-template <class T>
-ApiResponse<T> GameSettingsApi::PerGame(const char* operationName, const char* path, Uuid gameId) {
-  return Call<T>(Verb::Get, operationName, path, BuildKeyOptions(&gameId));
+Client::ApiResponse<LibraryVersionsResponse> GameSettingsApi::LibraryVersionsWithHttpInfo(Uuid gameId) {
+  return Send<LibraryVersionsResponse>(kLibraryVersions, {gameId});
 }
-
-template <class T>
-engine::Task<ApiResponse<T>> GameSettingsApi::PerGameAsync(const char* operationName, const char* path, Uuid gameId,
-                                                           engine::CancellationToken token) {
-  co_return co_await CallAsync<T>(Verb::Get, operationName, path, BuildKeyOptions(&gameId), std::move(token));
+std::optional<GameNetworksResponse> GameSettingsApi::Networks(Uuid gameId) {
+  return Data(NetworksWithHttpInfo(gameId), kNetworks);
 }
-
-MediationConfigs GameSettingsApi::Configs() { return DataOf(ConfigsWithHttpInfo(), kConfigs); }
-
-ApiResponse<MediationConfigs> GameSettingsApi::ConfigsWithHttpInfo() {
-  return Call<MediationConfigs>(Verb::Get, kConfigs, kConfigsPath, BuildKeyOptions(nullptr));
+Client::ApiResponse<GameNetworksResponse> GameSettingsApi::NetworksWithHttpInfo(Uuid gameId) {
+  return Send<GameNetworksResponse>(kNetworks, {gameId});
 }
-
-LibraryVersionsResponse GameSettingsApi::LibraryVersions(Uuid gameId) {
-  return DataOf(LibraryVersionsWithHttpInfo(gameId), kLibraryVersions);
+std::optional<GameSettingsEnvelope> GameSettingsApi::Settings(Uuid gameId) {
+  return Data(SettingsWithHttpInfo(gameId), kSettings);
 }
-
-ApiResponse<LibraryVersionsResponse> GameSettingsApi::LibraryVersionsWithHttpInfo(Uuid gameId) {
-  return PerGame<LibraryVersionsResponse>(kLibraryVersions, kLibraryVersionsPath, gameId);
+Client::ApiResponse<GameSettingsEnvelope> GameSettingsApi::SettingsWithHttpInfo(Uuid gameId) {
+  return Send<GameSettingsEnvelope>(kSettings, {gameId});
 }
-
-GameNetworksResponse GameSettingsApi::Networks(Uuid gameId) { return DataOf(NetworksWithHttpInfo(gameId), kNetworks); }
-
-ApiResponse<GameNetworksResponse> GameSettingsApi::NetworksWithHttpInfo(Uuid gameId) {
-  return PerGame<GameNetworksResponse>(kNetworks, kNetworksPath, gameId);
+std::optional<ValidationResponse> GameSettingsApi::Validation(Uuid gameId) {
+  return Data(ValidationWithHttpInfo(gameId), kValidation);
 }
-
-GameSettingsEnvelope GameSettingsApi::Settings(Uuid gameId) { return DataOf(SettingsWithHttpInfo(gameId), kSettings); }
-
-ApiResponse<GameSettingsEnvelope> GameSettingsApi::SettingsWithHttpInfo(Uuid gameId) {
-  return PerGame<GameSettingsEnvelope>(kSettings, kSettingsPath, gameId);
-}
-
-ValidationResponse GameSettingsApi::Validation(Uuid gameId) {
-  return DataOf(ValidationWithHttpInfo(gameId), kValidation);
-}
-
-ApiResponse<ValidationResponse> GameSettingsApi::ValidationWithHttpInfo(Uuid gameId) {
-  return PerGame<ValidationResponse>(kValidation, kValidationPath, gameId);
+Client::ApiResponse<ValidationResponse> GameSettingsApi::ValidationWithHttpInfo(Uuid gameId) {
+  return Send<ValidationResponse>(kValidation, {gameId});
 }
 
 engine::Task<MediationConfigs> GameSettingsApi::ConfigsAsync(engine::CancellationToken token) {
-  co_return DataOf(co_await ConfigsWithHttpInfoAsync(std::move(token)), kConfigs);
+  return DataAsync(ConfigsWithHttpInfoAsync(std::move(token)), kConfigs);
 }
-
-engine::Task<ApiResponse<MediationConfigs>> GameSettingsApi::ConfigsWithHttpInfoAsync(engine::CancellationToken token) {
-  co_return co_await CallAsync<MediationConfigs>(Verb::Get, kConfigs, kConfigsPath, BuildKeyOptions(nullptr),
-                                                 std::move(token));
+engine::Task<Client::ApiResponse<MediationConfigs>> GameSettingsApi::ConfigsWithHttpInfoAsync(
+    engine::CancellationToken token) {
+  return SendAsync<MediationConfigs>(kConfigs, {}, std::move(token));
 }
-
-engine::Task<LibraryVersionsResponse> GameSettingsApi::LibraryVersionsAsync(Uuid gameId,
-                                                                            engine::CancellationToken token) {
-  co_return DataOf(co_await LibraryVersionsWithHttpInfoAsync(gameId, std::move(token)), kLibraryVersions);
-}
-
-engine::Task<ApiResponse<LibraryVersionsResponse>> GameSettingsApi::LibraryVersionsWithHttpInfoAsync(
+engine::Task<std::optional<LibraryVersionsResponse>> GameSettingsApi::LibraryVersionsAsync(
     Uuid gameId, engine::CancellationToken token) {
-  co_return co_await PerGameAsync<LibraryVersionsResponse>(kLibraryVersions, kLibraryVersionsPath, gameId,
-                                                           std::move(token));
+  return DataAsync(LibraryVersionsWithHttpInfoAsync(gameId, std::move(token)), kLibraryVersions);
 }
-
-engine::Task<GameNetworksResponse> GameSettingsApi::NetworksAsync(Uuid gameId, engine::CancellationToken token) {
-  co_return DataOf(co_await NetworksWithHttpInfoAsync(gameId, std::move(token)), kNetworks);
-}
-
-engine::Task<ApiResponse<GameNetworksResponse>> GameSettingsApi::NetworksWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<LibraryVersionsResponse>> GameSettingsApi::LibraryVersionsWithHttpInfoAsync(
     Uuid gameId, engine::CancellationToken token) {
-  co_return co_await PerGameAsync<GameNetworksResponse>(kNetworks, kNetworksPath, gameId, std::move(token));
+  return SendAsync<LibraryVersionsResponse>(kLibraryVersions, {gameId}, std::move(token));
 }
-
-engine::Task<GameSettingsEnvelope> GameSettingsApi::SettingsAsync(Uuid gameId, engine::CancellationToken token) {
-  co_return DataOf(co_await SettingsWithHttpInfoAsync(gameId, std::move(token)), kSettings);
+engine::Task<std::optional<GameNetworksResponse>> GameSettingsApi::NetworksAsync(Uuid gameId,
+                                                                                engine::CancellationToken token) {
+  return DataAsync(NetworksWithHttpInfoAsync(gameId, std::move(token)), kNetworks);
 }
-
-engine::Task<ApiResponse<GameSettingsEnvelope>> GameSettingsApi::SettingsWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<GameNetworksResponse>> GameSettingsApi::NetworksWithHttpInfoAsync(
     Uuid gameId, engine::CancellationToken token) {
-  co_return co_await PerGameAsync<GameSettingsEnvelope>(kSettings, kSettingsPath, gameId, std::move(token));
+  return SendAsync<GameNetworksResponse>(kNetworks, {gameId}, std::move(token));
 }
-
-engine::Task<ValidationResponse> GameSettingsApi::ValidationAsync(Uuid gameId, engine::CancellationToken token) {
-  co_return DataOf(co_await ValidationWithHttpInfoAsync(gameId, std::move(token)), kValidation);
+engine::Task<std::optional<GameSettingsEnvelope>> GameSettingsApi::SettingsAsync(Uuid gameId,
+                                                                                engine::CancellationToken token) {
+  return DataAsync(SettingsWithHttpInfoAsync(gameId, std::move(token)), kSettings);
 }
-
-engine::Task<ApiResponse<ValidationResponse>> GameSettingsApi::ValidationWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<GameSettingsEnvelope>> GameSettingsApi::SettingsWithHttpInfoAsync(
     Uuid gameId, engine::CancellationToken token) {
-  co_return co_await PerGameAsync<ValidationResponse>(kValidation, kValidationPath, gameId, std::move(token));
+  return SendAsync<GameSettingsEnvelope>(kSettings, {gameId}, std::move(token));
+}
+engine::Task<std::optional<ValidationResponse>> GameSettingsApi::ValidationAsync(Uuid gameId,
+                                                                                engine::CancellationToken token) {
+  return DataAsync(ValidationWithHttpInfoAsync(gameId, std::move(token)), kValidation);
+}
+engine::Task<Client::ApiResponse<ValidationResponse>> GameSettingsApi::ValidationWithHttpInfoAsync(
+    Uuid gameId, engine::CancellationToken token) {
+  return SendAsync<ValidationResponse>(kValidation, {gameId}, std::move(token));
 }
 
 }  // namespace Velmo::BGameApi::Api

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "api/client/model/Uuid.h"
@@ -18,50 +19,81 @@ namespace Velmo::BGameApi::Api {
 // (sub-paths of it). The only credential is "X-BUILD-KEY" from the configuration's key (and its
 // prefix, when one is set); the game id and bearer token of a configuration are never sent. The
 // key is a credential: nothing here logs it.
-class GameSettingsApi : public ::Velmo::BGameApi::Client::ApiAccessor {
+class IGameSettingsApiSync : public virtual Client::IApiAccessor {
+ public:
+  virtual std::vector<Model::MediationConfigResponse> Configs() = 0;
+  virtual Client::ApiResponse<std::vector<Model::MediationConfigResponse>> ConfigsWithHttpInfo() = 0;
+  virtual std::optional<Model::LibraryVersionsResponse> LibraryVersions(Velmo::Client::Uuid gameId) = 0;
+  virtual Client::ApiResponse<Model::LibraryVersionsResponse> LibraryVersionsWithHttpInfo(
+      Velmo::Client::Uuid gameId) = 0;
+  virtual std::optional<Model::GameNetworksResponse> Networks(Velmo::Client::Uuid gameId) = 0;
+  virtual Client::ApiResponse<Model::GameNetworksResponse> NetworksWithHttpInfo(Velmo::Client::Uuid gameId) = 0;
+  virtual std::optional<Model::GameSettingsEnvelope> Settings(Velmo::Client::Uuid gameId) = 0;
+  virtual Client::ApiResponse<Model::GameSettingsEnvelope> SettingsWithHttpInfo(Velmo::Client::Uuid gameId) = 0;
+  virtual std::optional<Model::ValidationResponse> Validation(Velmo::Client::Uuid gameId) = 0;
+  virtual Client::ApiResponse<Model::ValidationResponse> ValidationWithHttpInfo(Velmo::Client::Uuid gameId) = 0;
+};
+
+class IGameSettingsApiAsync : public virtual Client::IApiAccessor {
+ public:
+  virtual engine::Task<std::vector<Model::MediationConfigResponse>> ConfigsAsync(
+      engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<std::vector<Model::MediationConfigResponse>>> ConfigsWithHttpInfoAsync(
+      engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::LibraryVersionsResponse>> LibraryVersionsAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::LibraryVersionsResponse>> LibraryVersionsWithHttpInfoAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::GameNetworksResponse>> NetworksAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::GameNetworksResponse>> NetworksWithHttpInfoAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::GameSettingsEnvelope>> SettingsAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::GameSettingsEnvelope>> SettingsWithHttpInfoAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::ValidationResponse>> ValidationAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::ValidationResponse>> ValidationWithHttpInfoAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) = 0;
+};
+
+class IGameSettingsApi : public IGameSettingsApiSync, public IGameSettingsApiAsync {};
+
+class GameSettingsApi : public Client::ApiAccessor, public IGameSettingsApi {
  public:
   using ApiAccessor::ApiAccessor;
 
-  std::vector<Model::MediationConfigResponse> Configs();
-  Velmo::Client::ApiResponse<std::vector<Model::MediationConfigResponse>> ConfigsWithHttpInfo();
-  Model::LibraryVersionsResponse LibraryVersions(Velmo::Client::Uuid gameId);
-  Velmo::Client::ApiResponse<Model::LibraryVersionsResponse> LibraryVersionsWithHttpInfo(Velmo::Client::Uuid gameId);
-  Model::GameNetworksResponse Networks(Velmo::Client::Uuid gameId);
-  Velmo::Client::ApiResponse<Model::GameNetworksResponse> NetworksWithHttpInfo(Velmo::Client::Uuid gameId);
-  Model::GameSettingsEnvelope Settings(Velmo::Client::Uuid gameId);
-  Velmo::Client::ApiResponse<Model::GameSettingsEnvelope> SettingsWithHttpInfo(Velmo::Client::Uuid gameId);
-  Model::ValidationResponse Validation(Velmo::Client::Uuid gameId);
-  Velmo::Client::ApiResponse<Model::ValidationResponse> ValidationWithHttpInfo(Velmo::Client::Uuid gameId);
+  std::vector<Model::MediationConfigResponse> Configs() override;
+  Client::ApiResponse<std::vector<Model::MediationConfigResponse>> ConfigsWithHttpInfo() override;
+  std::optional<Model::LibraryVersionsResponse> LibraryVersions(Velmo::Client::Uuid gameId) override;
+  Client::ApiResponse<Model::LibraryVersionsResponse> LibraryVersionsWithHttpInfo(Velmo::Client::Uuid gameId) override;
+  std::optional<Model::GameNetworksResponse> Networks(Velmo::Client::Uuid gameId) override;
+  Client::ApiResponse<Model::GameNetworksResponse> NetworksWithHttpInfo(Velmo::Client::Uuid gameId) override;
+  std::optional<Model::GameSettingsEnvelope> Settings(Velmo::Client::Uuid gameId) override;
+  Client::ApiResponse<Model::GameSettingsEnvelope> SettingsWithHttpInfo(Velmo::Client::Uuid gameId) override;
+  std::optional<Model::ValidationResponse> Validation(Velmo::Client::Uuid gameId) override;
+  Client::ApiResponse<Model::ValidationResponse> ValidationWithHttpInfo(Velmo::Client::Uuid gameId) override;
 
-  engine::Task<std::vector<Model::MediationConfigResponse>> ConfigsAsync(engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<std::vector<Model::MediationConfigResponse>>> ConfigsWithHttpInfoAsync(
-      engine::CancellationToken token = {});
-  engine::Task<Model::LibraryVersionsResponse> LibraryVersionsAsync(Velmo::Client::Uuid gameId,
-                                                                    engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::LibraryVersionsResponse>> LibraryVersionsWithHttpInfoAsync(
-      Velmo::Client::Uuid gameId, engine::CancellationToken token = {});
-  engine::Task<Model::GameNetworksResponse> NetworksAsync(Velmo::Client::Uuid gameId,
-                                                          engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::GameNetworksResponse>> NetworksWithHttpInfoAsync(
-      Velmo::Client::Uuid gameId, engine::CancellationToken token = {});
-  engine::Task<Model::GameSettingsEnvelope> SettingsAsync(Velmo::Client::Uuid gameId,
-                                                          engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::GameSettingsEnvelope>> SettingsWithHttpInfoAsync(
-      Velmo::Client::Uuid gameId, engine::CancellationToken token = {});
-  engine::Task<Model::ValidationResponse> ValidationAsync(Velmo::Client::Uuid gameId,
-                                                          engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::ValidationResponse>> ValidationWithHttpInfoAsync(
-      Velmo::Client::Uuid gameId, engine::CancellationToken token = {});
-
- private:
-  // No body; "Accept" application/json, the game id in the path when given, the build key.
-  Velmo::Client::RequestOptions BuildKeyOptions(const Velmo::Client::Uuid* gameId) const;
-  // The blocking and the asynchronous send of one per-game operation.
-  template <class T>
-  Velmo::Client::ApiResponse<T> PerGame(const char* operationName, const char* path, Velmo::Client::Uuid gameId);
-  template <class T>
-  engine::Task<Velmo::Client::ApiResponse<T>> PerGameAsync(const char* operationName, const char* path,
-                                                           Velmo::Client::Uuid gameId, engine::CancellationToken token);
+  engine::Task<std::vector<Model::MediationConfigResponse>> ConfigsAsync(engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<std::vector<Model::MediationConfigResponse>>> ConfigsWithHttpInfoAsync(
+      engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::LibraryVersionsResponse>> LibraryVersionsAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::LibraryVersionsResponse>> LibraryVersionsWithHttpInfoAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::GameNetworksResponse>> NetworksAsync(Velmo::Client::Uuid gameId,
+                                                                         engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::GameNetworksResponse>> NetworksWithHttpInfoAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::GameSettingsEnvelope>> SettingsAsync(Velmo::Client::Uuid gameId,
+                                                                         engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::GameSettingsEnvelope>> SettingsWithHttpInfoAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::ValidationResponse>> ValidationAsync(Velmo::Client::Uuid gameId,
+                                                                         engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::ValidationResponse>> ValidationWithHttpInfoAsync(
+      Velmo::Client::Uuid gameId, engine::CancellationToken token = {}) override;
 };
 
 }  // namespace Velmo::BGameApi::Api

@@ -1,7 +1,6 @@
 #include "api/game/QATestObservabilityApi.h"
 
 namespace Velmo::BGameApi::Api {
-
 using Model::IngestLogsResponse;
 using Model::PairDeviceRequest;
 using Model::PairDeviceResponse;
@@ -9,122 +8,87 @@ using Model::PairingStatusResponse;
 using Model::RemoteConfigSnapshotRequest;
 using Model::RemoteConfigSnapshotResponse;
 using Model::TestLogRequest;
-using Velmo::Client::ApiResponse;
-using Velmo::Client::RequestOptions;
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
 using Velmo::Client::Verb;
 
 namespace {
 constexpr const char* kClass = "QATestObservabilityApi";
-constexpr const char* kLogs = "Logs";
-constexpr const char* kLogsPath = "/v1/qa/logs";
-constexpr const char* kPair = "Pair";
-constexpr const char* kStatus = "Status";
-constexpr const char* kPairingPath = "/v1/qa/pairing";
-constexpr const char* kRemoteConfig = "RemoteConfig";
-constexpr const char* kRemoteConfigPath = "/v1/qa/remote-config";
+const Velmo::Client::Operation kLogs{.className = kClass, .name = "Logs", .verb = Verb::Post, .path = "/v1/qa/logs",
+    .parameters = {{"testLogRequest", Place::Body, true}}, .contentTypes = {"application/json"},
+    .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kPair{.className = kClass, .name = "Pair", .verb = Verb::Post, .path = "/v1/qa/pairing",
+    .parameters = {{"pairDeviceRequest", Place::Body, true}}, .contentTypes = {"application/json"},
+    .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kRemoteConfig{.className = kClass, .name = "RemoteConfig", .verb = Verb::Post,
+    .path = "/v1/qa/remote-config", .parameters = {{"remoteConfigSnapshotRequest", Place::Body, true}},
+    .contentTypes = {"application/json"}, .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kStatus{.className = kClass, .name = "Status", .verb = Verb::Get,
+    .path = "/v1/qa/pairing", .parameters = {{"deviceId", Place::Query, true}}, .identity = Identity::GameIdAndBearer};
 }  // namespace
 
-RequestOptions QATestObservabilityApi::LogsOptions(const std::optional<std::vector<TestLogRequest>>& testLogRequest) const {
-  return JsonBodyOptions(testLogRequest, "testLogRequest", kClass, kLogs);
+std::optional<IngestLogsResponse> QATestObservabilityApi::Logs(std::optional<std::vector<TestLogRequest>> testLogRequest) {
+  return Data(LogsWithHttpInfo(std::move(testLogRequest)), kLogs);
 }
-
-RequestOptions QATestObservabilityApi::PairOptions(const std::optional<PairDeviceRequest>& pairDeviceRequest) const {
-  return JsonBodyOptions(pairDeviceRequest, "pairDeviceRequest", kClass, kPair);
-}
-
-RequestOptions QATestObservabilityApi::RemoteConfigOptions(
-    const std::optional<RemoteConfigSnapshotRequest>& remoteConfigSnapshotRequest) const {
-  return JsonBodyOptions(remoteConfigSnapshotRequest, "remoteConfigSnapshotRequest", kClass, kRemoteConfig);
-}
-
-RequestOptions QATestObservabilityApi::StatusOptions(const std::optional<std::string>& deviceId) const {
-  RequireParameter(deviceId, "deviceId", kClass, kStatus);
-  auto options = NewOptions({});
-  AddQueryParameter(options, "deviceId", deviceId);
-  AddGameIdentity(options);
-  return options;
-}
-
-IngestLogsResponse QATestObservabilityApi::Logs(std::optional<std::vector<TestLogRequest>> testLogRequest) {
-  return DataOf(LogsWithHttpInfo(std::move(testLogRequest)), kLogs);
-}
-
-ApiResponse<IngestLogsResponse> QATestObservabilityApi::LogsWithHttpInfo(
+Client::ApiResponse<IngestLogsResponse> QATestObservabilityApi::LogsWithHttpInfo(
     std::optional<std::vector<TestLogRequest>> testLogRequest) {
-  return Call<IngestLogsResponse>(Verb::Post, kLogs, kLogsPath, LogsOptions(testLogRequest));
+  return Send<IngestLogsResponse>(kLogs, {testLogRequest});
 }
-
-PairDeviceResponse QATestObservabilityApi::Pair(std::optional<PairDeviceRequest> pairDeviceRequest) {
-  return DataOf(PairWithHttpInfo(std::move(pairDeviceRequest)), kPair);
+std::optional<PairDeviceResponse> QATestObservabilityApi::Pair(std::optional<PairDeviceRequest> pairDeviceRequest) {
+  return Data(PairWithHttpInfo(std::move(pairDeviceRequest)), kPair);
 }
-
-ApiResponse<PairDeviceResponse> QATestObservabilityApi::PairWithHttpInfo(
+Client::ApiResponse<PairDeviceResponse> QATestObservabilityApi::PairWithHttpInfo(
     std::optional<PairDeviceRequest> pairDeviceRequest) {
-  return Call<PairDeviceResponse>(Verb::Post, kPair, kPairingPath, PairOptions(pairDeviceRequest));
+  return Send<PairDeviceResponse>(kPair, {pairDeviceRequest});
 }
-
-RemoteConfigSnapshotResponse QATestObservabilityApi::RemoteConfig(
+std::optional<RemoteConfigSnapshotResponse> QATestObservabilityApi::RemoteConfig(
     std::optional<RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest) {
-  return DataOf(RemoteConfigWithHttpInfo(std::move(remoteConfigSnapshotRequest)), kRemoteConfig);
+  return Data(RemoteConfigWithHttpInfo(std::move(remoteConfigSnapshotRequest)), kRemoteConfig);
 }
-
-ApiResponse<RemoteConfigSnapshotResponse> QATestObservabilityApi::RemoteConfigWithHttpInfo(
+Client::ApiResponse<RemoteConfigSnapshotResponse> QATestObservabilityApi::RemoteConfigWithHttpInfo(
     std::optional<RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest) {
-  return Call<RemoteConfigSnapshotResponse>(Verb::Post, kRemoteConfig, kRemoteConfigPath,
-                                            RemoteConfigOptions(remoteConfigSnapshotRequest));
+  return Send<RemoteConfigSnapshotResponse>(kRemoteConfig, {remoteConfigSnapshotRequest});
+}
+std::optional<PairingStatusResponse> QATestObservabilityApi::Status(std::optional<std::string> deviceId) {
+  return Data(StatusWithHttpInfo(std::move(deviceId)), kStatus);
+}
+Client::ApiResponse<PairingStatusResponse> QATestObservabilityApi::StatusWithHttpInfo(
+    std::optional<std::string> deviceId) {
+  return Send<PairingStatusResponse>(kStatus, {deviceId});
 }
 
-PairingStatusResponse QATestObservabilityApi::Status(std::optional<std::string> deviceId) {
-  return DataOf(StatusWithHttpInfo(std::move(deviceId)), kStatus);
-}
-
-ApiResponse<PairingStatusResponse> QATestObservabilityApi::StatusWithHttpInfo(std::optional<std::string> deviceId) {
-  return Call<PairingStatusResponse>(Verb::Get, kStatus, kPairingPath, StatusOptions(deviceId));
-}
-
-engine::Task<IngestLogsResponse> QATestObservabilityApi::LogsAsync(
+engine::Task<std::optional<IngestLogsResponse>> QATestObservabilityApi::LogsAsync(
     std::optional<std::vector<TestLogRequest>> testLogRequest, engine::CancellationToken token) {
-  co_return DataOf(co_await LogsWithHttpInfoAsync(std::move(testLogRequest), std::move(token)), kLogs);
+  return DataAsync(LogsWithHttpInfoAsync(std::move(testLogRequest), std::move(token)), kLogs);
 }
-
-engine::Task<ApiResponse<IngestLogsResponse>> QATestObservabilityApi::LogsWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<IngestLogsResponse>> QATestObservabilityApi::LogsWithHttpInfoAsync(
     std::optional<std::vector<TestLogRequest>> testLogRequest, engine::CancellationToken token) {
-  co_return co_await CallAsync<IngestLogsResponse>(Verb::Post, kLogs, kLogsPath, LogsOptions(testLogRequest),
-                                                   std::move(token));
+  return SendAsync<IngestLogsResponse>(kLogs, {testLogRequest}, std::move(token));
 }
-
-engine::Task<PairDeviceResponse> QATestObservabilityApi::PairAsync(std::optional<PairDeviceRequest> pairDeviceRequest,
-                                                                   engine::CancellationToken token) {
-  co_return DataOf(co_await PairWithHttpInfoAsync(std::move(pairDeviceRequest), std::move(token)), kPair);
-}
-
-engine::Task<ApiResponse<PairDeviceResponse>> QATestObservabilityApi::PairWithHttpInfoAsync(
+engine::Task<std::optional<PairDeviceResponse>> QATestObservabilityApi::PairAsync(
     std::optional<PairDeviceRequest> pairDeviceRequest, engine::CancellationToken token) {
-  co_return co_await CallAsync<PairDeviceResponse>(Verb::Post, kPair, kPairingPath, PairOptions(pairDeviceRequest),
-                                                   std::move(token));
+  return DataAsync(PairWithHttpInfoAsync(std::move(pairDeviceRequest), std::move(token)), kPair);
 }
-
-engine::Task<RemoteConfigSnapshotResponse> QATestObservabilityApi::RemoteConfigAsync(
+engine::Task<Client::ApiResponse<PairDeviceResponse>> QATestObservabilityApi::PairWithHttpInfoAsync(
+    std::optional<PairDeviceRequest> pairDeviceRequest, engine::CancellationToken token) {
+  return SendAsync<PairDeviceResponse>(kPair, {pairDeviceRequest}, std::move(token));
+}
+engine::Task<std::optional<RemoteConfigSnapshotResponse>> QATestObservabilityApi::RemoteConfigAsync(
     std::optional<RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest, engine::CancellationToken token) {
-  co_return DataOf(co_await RemoteConfigWithHttpInfoAsync(std::move(remoteConfigSnapshotRequest), std::move(token)),
+  return DataAsync(RemoteConfigWithHttpInfoAsync(std::move(remoteConfigSnapshotRequest), std::move(token)),
                    kRemoteConfig);
 }
-
-engine::Task<ApiResponse<RemoteConfigSnapshotResponse>> QATestObservabilityApi::RemoteConfigWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<RemoteConfigSnapshotResponse>> QATestObservabilityApi::RemoteConfigWithHttpInfoAsync(
     std::optional<RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest, engine::CancellationToken token) {
-  co_return co_await CallAsync<RemoteConfigSnapshotResponse>(
-      Verb::Post, kRemoteConfig, kRemoteConfigPath, RemoteConfigOptions(remoteConfigSnapshotRequest), std::move(token));
+  return SendAsync<RemoteConfigSnapshotResponse>(kRemoteConfig, {remoteConfigSnapshotRequest}, std::move(token));
 }
-
-engine::Task<PairingStatusResponse> QATestObservabilityApi::StatusAsync(std::optional<std::string> deviceId,
-                                                                        engine::CancellationToken token) {
-  co_return DataOf(co_await StatusWithHttpInfoAsync(std::move(deviceId), std::move(token)), kStatus);
+engine::Task<std::optional<PairingStatusResponse>> QATestObservabilityApi::StatusAsync(std::optional<std::string> deviceId,
+                                                                                       engine::CancellationToken token) {
+  return DataAsync(StatusWithHttpInfoAsync(std::move(deviceId), std::move(token)), kStatus);
 }
-
-engine::Task<ApiResponse<PairingStatusResponse>> QATestObservabilityApi::StatusWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<PairingStatusResponse>> QATestObservabilityApi::StatusWithHttpInfoAsync(
     std::optional<std::string> deviceId, engine::CancellationToken token) {
-  co_return co_await CallAsync<PairingStatusResponse>(Verb::Get, kStatus, kPairingPath, StatusOptions(deviceId),
-                                                      std::move(token));
+  return SendAsync<PairingStatusResponse>(kStatus, {deviceId}, std::move(token));
 }
 
 }  // namespace Velmo::BGameApi::Api

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "api/game/GameServiceApi.h"
+#include "api/game/GameClient.h"
 #include "api/game/IngestLogsResponse.h"
 #include "api/game/PairDeviceRequest.h"
 #include "api/game/PairDeviceResponse.h"
@@ -19,48 +19,83 @@ namespace Velmo::BGameApi::Api {
 // pairing by code (POST "/v1/qa/pairing"), the pairing status (GET "/v1/qa/pairing?deviceId=..")
 // and remote-configuration snapshots (POST "/v1/qa/remote-config"). Game-id header and bearer
 // token from the configuration.
-class QATestObservabilityApi : public GameServiceApi {
+class IQATestObservabilityApiSync : public virtual Client::IApiAccessor {
  public:
-  using GameServiceApi::GameServiceApi;
+  virtual std::optional<Model::IngestLogsResponse> Logs(
+      std::optional<std::vector<Model::TestLogRequest>> testLogRequest) = 0;
+  virtual Client::ApiResponse<Model::IngestLogsResponse> LogsWithHttpInfo(
+      std::optional<std::vector<Model::TestLogRequest>> testLogRequest) = 0;
+  virtual std::optional<Model::PairDeviceResponse> Pair(std::optional<Model::PairDeviceRequest> pairDeviceRequest) = 0;
+  virtual Client::ApiResponse<Model::PairDeviceResponse> PairWithHttpInfo(
+      std::optional<Model::PairDeviceRequest> pairDeviceRequest) = 0;
+  virtual std::optional<Model::RemoteConfigSnapshotResponse> RemoteConfig(
+      std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest) = 0;
+  virtual Client::ApiResponse<Model::RemoteConfigSnapshotResponse> RemoteConfigWithHttpInfo(
+      std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest) = 0;
+  virtual std::optional<Model::PairingStatusResponse> Status(std::optional<std::string> deviceId) = 0;
+  virtual Client::ApiResponse<Model::PairingStatusResponse> StatusWithHttpInfo(std::optional<std::string> deviceId) = 0;
+};
 
-  Model::IngestLogsResponse Logs(std::optional<std::vector<Model::TestLogRequest>> testLogRequest);
-  Velmo::Client::ApiResponse<Model::IngestLogsResponse> LogsWithHttpInfo(
-      std::optional<std::vector<Model::TestLogRequest>> testLogRequest);
-  Model::PairDeviceResponse Pair(std::optional<Model::PairDeviceRequest> pairDeviceRequest);
-  Velmo::Client::ApiResponse<Model::PairDeviceResponse> PairWithHttpInfo(
-      std::optional<Model::PairDeviceRequest> pairDeviceRequest);
-  Model::RemoteConfigSnapshotResponse RemoteConfig(
-      std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest);
-  Velmo::Client::ApiResponse<Model::RemoteConfigSnapshotResponse> RemoteConfigWithHttpInfo(
-      std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest);
-  Model::PairingStatusResponse Status(std::optional<std::string> deviceId);
-  Velmo::Client::ApiResponse<Model::PairingStatusResponse> StatusWithHttpInfo(std::optional<std::string> deviceId);
-
-  engine::Task<Model::IngestLogsResponse> LogsAsync(std::optional<std::vector<Model::TestLogRequest>> testLogRequest,
-                                                    engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::IngestLogsResponse>> LogsWithHttpInfoAsync(
-      std::optional<std::vector<Model::TestLogRequest>> testLogRequest, engine::CancellationToken token = {});
-  engine::Task<Model::PairDeviceResponse> PairAsync(std::optional<Model::PairDeviceRequest> pairDeviceRequest,
-                                                    engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::PairDeviceResponse>> PairWithHttpInfoAsync(
-      std::optional<Model::PairDeviceRequest> pairDeviceRequest, engine::CancellationToken token = {});
-  engine::Task<Model::RemoteConfigSnapshotResponse> RemoteConfigAsync(
+class IQATestObservabilityApiAsync : public virtual Client::IApiAccessor {
+ public:
+  virtual engine::Task<std::optional<Model::IngestLogsResponse>> LogsAsync(
+      std::optional<std::vector<Model::TestLogRequest>> testLogRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::IngestLogsResponse>> LogsWithHttpInfoAsync(
+      std::optional<std::vector<Model::TestLogRequest>> testLogRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::PairDeviceResponse>> PairAsync(
+      std::optional<Model::PairDeviceRequest> pairDeviceRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::PairDeviceResponse>> PairWithHttpInfoAsync(
+      std::optional<Model::PairDeviceRequest> pairDeviceRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::RemoteConfigSnapshotResponse>> RemoteConfigAsync(
       std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest,
-      engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::RemoteConfigSnapshotResponse>> RemoteConfigWithHttpInfoAsync(
+      engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::RemoteConfigSnapshotResponse>> RemoteConfigWithHttpInfoAsync(
       std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest,
-      engine::CancellationToken token = {});
-  engine::Task<Model::PairingStatusResponse> StatusAsync(std::optional<std::string> deviceId,
-                                                         engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::PairingStatusResponse>> StatusWithHttpInfoAsync(
-      std::optional<std::string> deviceId, engine::CancellationToken token = {});
+      engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::PairingStatusResponse>> StatusAsync(
+      std::optional<std::string> deviceId, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::PairingStatusResponse>> StatusWithHttpInfoAsync(
+      std::optional<std::string> deviceId, engine::CancellationToken token = {}) = 0;
+};
 
- private:
-  Velmo::Client::RequestOptions LogsOptions(const std::optional<std::vector<Model::TestLogRequest>>& testLogRequest) const;
-  Velmo::Client::RequestOptions PairOptions(const std::optional<Model::PairDeviceRequest>& pairDeviceRequest) const;
-  Velmo::Client::RequestOptions RemoteConfigOptions(
-      const std::optional<Model::RemoteConfigSnapshotRequest>& remoteConfigSnapshotRequest) const;
-  Velmo::Client::RequestOptions StatusOptions(const std::optional<std::string>& deviceId) const;
+class IQATestObservabilityApi : public IQATestObservabilityApiSync, public IQATestObservabilityApiAsync {};
+
+class QATestObservabilityApi : public Client::ApiAccessor, public IQATestObservabilityApi {
+ public:
+  using ApiAccessor::ApiAccessor;
+
+  std::optional<Model::IngestLogsResponse> Logs(
+      std::optional<std::vector<Model::TestLogRequest>> testLogRequest) override;
+  Client::ApiResponse<Model::IngestLogsResponse> LogsWithHttpInfo(
+      std::optional<std::vector<Model::TestLogRequest>> testLogRequest) override;
+  std::optional<Model::PairDeviceResponse> Pair(std::optional<Model::PairDeviceRequest> pairDeviceRequest) override;
+  Client::ApiResponse<Model::PairDeviceResponse> PairWithHttpInfo(
+      std::optional<Model::PairDeviceRequest> pairDeviceRequest) override;
+  std::optional<Model::RemoteConfigSnapshotResponse> RemoteConfig(
+      std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest) override;
+  Client::ApiResponse<Model::RemoteConfigSnapshotResponse> RemoteConfigWithHttpInfo(
+      std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest) override;
+  std::optional<Model::PairingStatusResponse> Status(std::optional<std::string> deviceId) override;
+  Client::ApiResponse<Model::PairingStatusResponse> StatusWithHttpInfo(std::optional<std::string> deviceId) override;
+
+  engine::Task<std::optional<Model::IngestLogsResponse>> LogsAsync(
+      std::optional<std::vector<Model::TestLogRequest>> testLogRequest, engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::IngestLogsResponse>> LogsWithHttpInfoAsync(
+      std::optional<std::vector<Model::TestLogRequest>> testLogRequest, engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::PairDeviceResponse>> PairAsync(
+      std::optional<Model::PairDeviceRequest> pairDeviceRequest, engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::PairDeviceResponse>> PairWithHttpInfoAsync(
+      std::optional<Model::PairDeviceRequest> pairDeviceRequest, engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::RemoteConfigSnapshotResponse>> RemoteConfigAsync(
+      std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest,
+      engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::RemoteConfigSnapshotResponse>> RemoteConfigWithHttpInfoAsync(
+      std::optional<Model::RemoteConfigSnapshotRequest> remoteConfigSnapshotRequest,
+      engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::PairingStatusResponse>> StatusAsync(std::optional<std::string> deviceId,
+                                                                        engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::PairingStatusResponse>> StatusWithHttpInfoAsync(
+      std::optional<std::string> deviceId, engine::CancellationToken token = {}) override;
 };
 
 }  // namespace Velmo::BGameApi::Api

@@ -1,65 +1,44 @@
 #include "api/game/UserTagRestControllerApi.h"
 
 namespace Velmo::BGameApi::Api {
-
 using Model::UserTag;
-using Velmo::Client::ApiResponse;
-using Velmo::Client::RequestOptions;
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
 using Velmo::Client::Verb;
 
 namespace {
-constexpr const char* kGet = "Get";
-constexpr const char* kSave = "Save";
-constexpr const char* kPath = "/v1/user-tags";
+constexpr const char* kClass = "UserTagRestControllerApi";
+const Velmo::Client::Operation kGet{.className = kClass, .name = "Get", .verb = Verb::Get, .path = "/v1/user-tags",
+    .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kSave{.className = kClass, .name = "Save", .verb = Verb::Post, .path = "/v1/user-tags",
+    .parameters = {{"tag", Place::Query}, {"company", Place::Query}}, .identity = Identity::GameIdAndBearer};
 }  // namespace
 
-RequestOptions UserTagRestControllerApi::GetOptions() const {
-  auto options = NewOptions({});
-  AddGameIdentity(options);
-  return options;
-}
-
-RequestOptions UserTagRestControllerApi::SaveOptions(const std::optional<std::string>& tag,
-                                                     const std::optional<std::string>& company) const {
-  auto options = NewOptions({});
-  AddQueryParameter(options, "tag", tag);
-  AddQueryParameter(options, "company", company);
-  AddGameIdentity(options);
-  return options;
-}
-
-UserTag UserTagRestControllerApi::Get() { return DataOf(GetWithHttpInfo(), kGet); }
-
-ApiResponse<UserTag> UserTagRestControllerApi::GetWithHttpInfo() {
-  return Call<UserTag>(Verb::Get, kGet, kPath, GetOptions());
-}
-
+std::optional<UserTag> UserTagRestControllerApi::Get() { return Data(GetWithHttpInfo(), kGet); }
+Client::ApiResponse<UserTag> UserTagRestControllerApi::GetWithHttpInfo() { return Send<UserTag>(kGet); }
 std::string UserTagRestControllerApi::Save(std::optional<std::string> tag, std::optional<std::string> company) {
-  return DataOf(SaveWithHttpInfo(std::move(tag), std::move(company)), kSave);
+  return Data(SaveWithHttpInfo(std::move(tag), std::move(company)), kSave);
+}
+Client::ApiResponse<std::string> UserTagRestControllerApi::SaveWithHttpInfo(std::optional<std::string> tag,
+                                                                            std::optional<std::string> company) {
+  return Send<std::string>(kSave, {tag, company});
 }
 
-ApiResponse<std::string> UserTagRestControllerApi::SaveWithHttpInfo(std::optional<std::string> tag,
-                                                                    std::optional<std::string> company) {
-  return Call<std::string>(Verb::Post, kSave, kPath, SaveOptions(tag, company));
+engine::Task<std::optional<UserTag>> UserTagRestControllerApi::GetAsync(engine::CancellationToken token) {
+  return DataAsync(GetWithHttpInfoAsync(std::move(token)), kGet);
 }
-
-engine::Task<UserTag> UserTagRestControllerApi::GetAsync(engine::CancellationToken token) {
-  co_return DataOf(co_await GetWithHttpInfoAsync(std::move(token)), kGet);
+engine::Task<Client::ApiResponse<UserTag>> UserTagRestControllerApi::GetWithHttpInfoAsync(
+    engine::CancellationToken token) {
+  return SendAsync<UserTag>(kGet, {}, std::move(token));
 }
-
-engine::Task<ApiResponse<UserTag>> UserTagRestControllerApi::GetWithHttpInfoAsync(engine::CancellationToken token) {
-  co_return co_await CallAsync<UserTag>(Verb::Get, kGet, kPath, GetOptions(), std::move(token));
-}
-
 engine::Task<std::string> UserTagRestControllerApi::SaveAsync(std::optional<std::string> tag,
                                                               std::optional<std::string> company,
                                                               engine::CancellationToken token) {
-  co_return DataOf(co_await SaveWithHttpInfoAsync(std::move(tag), std::move(company), std::move(token)), kSave);
+  return DataAsync(SaveWithHttpInfoAsync(std::move(tag), std::move(company), std::move(token)), kSave);
 }
-
-engine::Task<ApiResponse<std::string>> UserTagRestControllerApi::SaveWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<std::string>> UserTagRestControllerApi::SaveWithHttpInfoAsync(
     std::optional<std::string> tag, std::optional<std::string> company, engine::CancellationToken token) {
-  co_return co_await CallAsync<std::string>(Verb::Post, kSave, kPath, SaveOptions(tag, company), std::move(token));
+  return SendAsync<std::string>(kSave, {tag, company}, std::move(token));
 }
 
 }  // namespace Velmo::BGameApi::Api

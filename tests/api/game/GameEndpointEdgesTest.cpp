@@ -110,16 +110,16 @@ TEST_F(GameEndpointEdgesTest, EmptyBodiesAndArgumentsAreSentAsTheyAre) {
   server_.Route("POST", "/v1/eventlog/session", Reply::Text(200, "id"));
 
   auto wallet = Make<WalletRestControllerApi>(GameConfiguration());
-  EXPECT_TRUE(wallet->UpdateData(JsonMap{}).Data->empty());
+  EXPECT_TRUE(wallet->UpdateData(JsonMap{})->Data->empty());
   EXPECT_EQ(server_.Last().Body, "{}");
   EXPECT_EQ(server_.Last().Header("Content-Type"), "application/json; charset=utf-8");
 
   auto qa = Make<QATestObservabilityApi>(GameConfiguration());
-  EXPECT_EQ(qa->Logs(std::vector<TestLogRequest>{}).Accepted, 0);
+  EXPECT_EQ(qa->Logs(std::vector<TestLogRequest>{})->Accepted, 0);
   EXPECT_EQ(server_.Last().Body, "[]");
-  PairingStatusResponse status = qa->Status("");
+  std::optional<PairingStatusResponse> status = qa->Status("");
   EXPECT_EQ(server_.Last().Target, "/v1/qa/pairing?deviceId=");
-  EXPECT_FALSE(status.OwnerName.has_value());
+  EXPECT_FALSE(status->OwnerName.has_value());
 
   // Ids that are none stay out of the body; an empty id is sent.
   auto session = Make<SessionRestControllerApi>(GameConfiguration());
@@ -136,7 +136,7 @@ TEST_F(GameEndpointEdgesTest, LogBatchesMayBeInFlightTogetherOnOneObject) {
     return Reply::Json(200, R"({"accepted":)" + std::to_string(lines.size()) + R"(,"duplicates":0,"duplicate":false})");
   });
   auto qa = Make<QATestObservabilityApi>(GameConfiguration());
-  std::vector<engine::Task<IngestLogsResponse>> batches;
+  std::vector<engine::Task<std::optional<IngestLogsResponse>>> batches;
   for (std::size_t size : {1u, 2u, 3u}) {
     std::vector<TestLogRequest> lines;
     for (std::size_t i = 0; i < size; ++i)
@@ -144,10 +144,32 @@ TEST_F(GameEndpointEdgesTest, LogBatchesMayBeInFlightTogetherOnOneObject) {
                          "m", "14", "info", "c", "E", "", JsonMap{});
     batches.push_back(qa->LogsAsync(std::move(lines)));
   }
-  std::vector<IngestLogsResponse> results = Run(engine::WhenAll(std::move(batches)));
+  std::vector<std::optional<IngestLogsResponse>> results = Run(engine::WhenAll(std::move(batches)));
   ASSERT_EQ(results.size(), 3u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(results[i].Accepted, i + 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(results[i]->Accepted, i + 1);
   EXPECT_EQ(server_.Count(), 3u);
+}
+
+// A task keeps what it needs from its endpoint object: released before the tasks are awaited,
+// the object's calls still go out whole (path, body, identity) and answer their callers, and a
+// refused call still fails through its task.
+TEST_F(GameEndpointEdgesTest, TasksCompleteAfterTheirEndpointIsReleased) {
+  server_.Route("PUT", "/v1/wallet", Reply::Json(200, R"({"data":{"coins":2}})"));
+  server_.Route("GET", "/v1/wallet/coins", Reply::Json(200, "2"));
+  auto api = Make<WalletRestControllerApi>(GameConfiguration());
+  auto update = api->UpdateDataAsync(JsonMap{{"coins", 2}});
+  auto value = api->GetValueWithHttpInfoAsync("coins");
+  auto refused = api->DeleteValueAsync(std::nullopt);
+  api.reset();
+
+  EXPECT_EQ(Run(std::move(update))->Data->at("coins"), 2);
+  EXPECT_EQ(server_.Last().Body, R"({"coins":2})");
+  EXPECT_EQ(Run(std::move(value)).Data(), 2);
+  EXPECT_EQ(server_.Last().Target, "/v1/wallet/coins");
+  EXPECT_EQ(server_.Last().Header("Authorization"), std::string("Bearer ") + kToken);
+  EXPECT_EQ(server_.Last().Header("X-GAME-ID"), kGameId);
+  EXPECT_THROW(Run(std::move(refused)), ApiException);
+  EXPECT_EQ(server_.Count(), 2u);
 }
 
 // Each query member goes only when it holds a value; an empty text still goes.
@@ -212,10 +234,10 @@ TEST_F(GameEndpointEdgesTest, GameIdsGoInTheirCanonicalFormAndTheBuildKeyIsNever
   server_.Route("GET", zero + "/validation", Reply::Json(401, "unknown build key"));
   auto api = Make<GameSettingsApi>(EveryCredentialConfiguration());
 
-  GameSettingsEnvelope envelope = api->Settings(Uuid{});
+  std::optional<GameSettingsEnvelope> envelope = api->Settings(Uuid{});
   EXPECT_EQ(server_.Last().Target, zero);
   // The document's secrets print masked wherever it is shown.
-  EXPECT_EQ(envelope.ToString().find("adjust-app-token-4d3e"), std::string::npos);
+  EXPECT_EQ(envelope->ToString().find("adjust-app-token-4d3e"), std::string::npos);
 
   if (const auto error = ErrorOf<ApiException>([&] { Run(api->ValidationAsync(Uuid{})); })) {
     EXPECT_EQ(std::string(error->what()).find(kBuildKey), std::string::npos);

@@ -133,9 +133,9 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        R"("metadata":{"sdk":"adjust","success":"true"}}])",
        Reply::Json(200, R"({"accepted":1,"duplicates":0,"duplicate":false})"),
        [](Apis& apis) {
-         IngestLogsResponse result = Run(apis.qa->LogsAsync(std::vector<TestLogRequest>{LogLine()}));
-         EXPECT_EQ(result.Accepted, 1);
-         EXPECT_EQ(result.Duplicates, 0);
+         std::optional<IngestLogsResponse> result = Run(apis.qa->LogsAsync(std::vector<TestLogRequest>{LogLine()}));
+         EXPECT_EQ(result->Accepted, 1);
+         EXPECT_EQ(result->Duplicates, 0);
        }},
       {"Pair", "POST", "/v1/qa/pairing", "/v1/qa/pairing", Identity::GameIdAndToken,
        R"({"code":"482913","deviceId":"dev-1","deviceAlias":"QA phone","brand":"Google","model":"Google Pixel 8",)"
@@ -154,12 +154,12 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        R"("afterFetch":{"app_open_ad_enabled":true,"test_int":-1}})",
        Reply::Json(200, R"({"keyCount":2,"changedCount":1,"duplicate":false,"sessionFound":true})"),
        [](Apis& apis) {
-         RemoteConfigSnapshotResponse result = apis.qa->RemoteConfig(RemoteConfigSnapshotRequest(
+         std::optional<RemoteConfigSnapshotResponse> result = apis.qa->RemoteConfig(RemoteConfigSnapshotRequest(
              "6f1c", "0", {}, JsonMap{{"app_open_ad_enabled", false}},
              JsonMap{{"app_open_ad_enabled", true}, {"test_int", -1}}));
-         EXPECT_EQ(result.KeyCount, 2);
-         EXPECT_EQ(result.ChangedCount, 1);
-         EXPECT_TRUE(result.SessionFound);
+         EXPECT_EQ(result->KeyCount, 2);
+         EXPECT_EQ(result->ChangedCount, 1);
+         EXPECT_TRUE(result->SessionFound);
        }},
       {"Status", "GET", "/v1/qa/pairing", "/v1/qa/pairing?deviceId=dev%201%2B2", Identity::GameIdAndToken, std::nullopt,
        Reply::Json(200, R"({"paired":true,"ownerName":"Ann","deviceAlias":"Ann's Pixel","loggingEnabled":false})"),
@@ -198,11 +198,11 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        R"({"coins":5,"Owned Items":["hint_pack"],"profile":{"name":"Ann"},"vip":null})",
        Reply::Json(200, R"({"data":{"coins":5}})"),
        [](Apis& apis) {
-         Wallet wallet = apis.wallet->UpdateData(JsonMap{{"coins", 5},
-                                                         {"Owned Items", Json::array({"hint_pack"})},
-                                                         {"profile", Json{{"name", "Ann"}}},
-                                                         {"vip", nullptr}});
-         EXPECT_EQ(wallet.Data->at("coins"), 5);
+         std::optional<Wallet> wallet = apis.wallet->UpdateData(JsonMap{{"coins", 5},
+                                                                        {"Owned Items", Json::array({"hint_pack"})},
+                                                                        {"profile", Json{{"name", "Ann"}}},
+                                                                        {"vip", nullptr}});
+         EXPECT_EQ(wallet->Data->at("coins"), 5);
        }},
       {"Configs", "GET", "/v1/mediation-configs", "/v1/mediation-configs", Identity::BuildKey, std::nullopt,
        Reply::Json(200, std::string(game_fixtures::kMediationConfigs)),
@@ -222,7 +222,7 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        "/v1/game-settings/7c9e6679-7425-40de-944b-e07fc1f90ae7/networks", Identity::BuildKey, std::nullopt,
        Reply::Json(200, std::string(game_fixtures::kFullGameNetworks)),
        [](Apis& apis) {
-         EXPECT_EQ(apis.settings->Networks(kGame).Networks, (std::vector<std::string>{"Meta", "Unity Ads", "AdMob"}));
+         EXPECT_EQ(apis.settings->Networks(kGame)->Networks, (std::vector<std::string>{"Meta", "Unity Ads", "AdMob"}));
        }},
       {"Settings", "GET", "/v1/game-settings/7c9e6679-7425-40de-944b-e07fc1f90ae7",
        "/v1/game-settings/7c9e6679-7425-40de-944b-e07fc1f90ae7", Identity::BuildKey, std::nullopt,
@@ -235,9 +235,9 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
        "/v1/game-settings/7c9e6679-7425-40de-944b-e07fc1f90ae7/validation", Identity::BuildKey, std::nullopt,
        Reply::Json(200, std::string(game_fixtures::kFullValidation)),
        [](Apis& apis) {
-         ValidationResponse report = Run(apis.settings->ValidationAsync(kGame));
-         EXPECT_FALSE(report.Valid);
-         EXPECT_EQ(report.Issues->size(), 2u);
+         std::optional<ValidationResponse> report = Run(apis.settings->ValidationAsync(kGame));
+         EXPECT_FALSE(report->Valid);
+         EXPECT_EQ(report->Issues->size(), 2u);
        }},
   };
 
@@ -389,7 +389,7 @@ TEST_F(GameEndpointsTest, MissingRequiredParametersFailBeforeSending) {
   }
   // The asynchronous call itself does not throw: the task carries the error.
   Apis apis = MakeApis();
-  engine::Task<Wallet> task = apis.wallet->DeleteValueAsync(std::nullopt);
+  engine::Task<std::optional<Wallet>> task = apis.wallet->DeleteValueAsync(std::nullopt);
   EXPECT_THROW(Run(std::move(task)), ApiException);
   EXPECT_EQ(server_.Count(), 0u);
 }

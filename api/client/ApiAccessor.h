@@ -211,7 +211,7 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
     if (value && !value->empty()) options.HeaderParameters.Add(name, *value);
   }
   void AddBearerToken(RequestOptions& options) const {
-    const auto& token = configuration_->AccessToken();
+    const auto token = configuration_->CurrentAccessToken();
     if (token && !token->empty() && !options.HeaderParameters.ContainsKey("Authorization"))
       options.HeaderParameters.Add("Authorization", "Bearer " + *token);
   }

@@ -166,6 +166,7 @@ void ConfigurationCore::MergeFrom(const ConfigurationCore& first, const Configur
   username_ = second.username_ ? second.username_ : first.username_;
   password_ = second.password_ ? second.password_ : first.password_;
   accessToken_ = second.accessToken_ ? second.accessToken_ : first.accessToken_;
+  accessTokenProvider_ = second.accessTokenProvider_ ? second.accessTokenProvider_ : first.accessTokenProvider_;
   // Stored values are never empty here, so second's always wins, through the setters' rules.
   SetTempFolderPath(!second.tempFolderPath_.empty() ? second.tempFolderPath_ : first.tempFolderPath_);
   SetDateTimeFormat(!second.dateTimeFormat_.empty() ? second.dateTimeFormat_ : first.dateTimeFormat_);

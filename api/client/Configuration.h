@@ -83,6 +83,17 @@ class ConfigurationCore {
   // The bearer token the endpoint operations send; null or empty sends none.
   const std::optional<std::string>& AccessToken() const { return accessToken_; }
   void SetAccessToken(std::optional<std::string> accessToken) { accessToken_ = std::move(accessToken); }
+  // Where the token comes from when it can change after the configuration is made (a refresh, a
+  // later login): read each time a request is built, in place of AccessToken. Merged like the
+  // other members (the second configuration's provider wins).
+  using TokenProvider = std::function<std::string()>;
+  const TokenProvider& AccessTokenProvider() const { return accessTokenProvider_; }
+  void SetAccessTokenProvider(TokenProvider provider) { accessTokenProvider_ = std::move(provider); }
+  // The token a request sends now: the provider's answer when there is one, else AccessToken.
+  std::optional<std::string> CurrentAccessToken() const {
+    if (accessTokenProvider_) return accessTokenProvider_();
+    return accessToken_;
+  }
   // Always ends with "/". Setting a non-empty path creates the folder when missing and adds the
   // separator; setting null or empty restores the system's temporary folder.
   const std::string& TempFolderPath() const { return tempFolderPath_; }
@@ -153,6 +164,7 @@ class ConfigurationCore {
   std::optional<std::string> username_;
   std::optional<std::string> password_;
   std::optional<std::string> accessToken_;
+  TokenProvider accessTokenProvider_;
   std::string tempFolderPath_;
   std::string dateTimeFormat_ = std::string(ISO8601_DATETIME_FORMAT);
   StringMap apiKeyPrefix_;

@@ -34,7 +34,7 @@ void AddKeyHeader(RequestOptions& options, const std::string& name, const Config
 }
 
 void AddBearer(RequestOptions& options, const ConfigurationCore& configuration) {
-  const auto& token = configuration.AccessToken();
+  const auto token = configuration.CurrentAccessToken();
   if (token && !token->empty() && !options.HeaderParameters.ContainsKey("Authorization"))
     options.HeaderParameters.Add("Authorization", "Bearer " + *token);
 }

@@ -115,4 +115,10 @@ std::string EnumMemberName(E value) {
   return member->name;
 }
 
+// The members of such a nested enumeration, in the same order:
+//   enum class RegionEnum { VELMO_REGION_ENUM_MEMBERS };
+#define VELMO_REGION_ENUM_MEMBERS                                                                                 \
+  AE = 0, AR, AT, AU, BE, BD, BR, CA, CH, CN, DE, DK, EG, ES, FI, FR, GB, HK, ID, IN, IS, IT, JP, KR, KZ, LATAM, LU, \
+      MX, MY, NA, NG, NL, NO, PL, PK, QA, RU, SA, SE, SG, TH, TR, UK, US, VN, WORLDWIDE, EMEA, APAC, OTHER
+
 }  // namespace Velmo::Client

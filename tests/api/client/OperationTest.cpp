@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -135,6 +136,23 @@ TEST(OperationTest, IdentitySchemesReadTheConfiguration) {
                               .accepts = {}};
     EXPECT_EQ(HeadersOf(Build(operation, {}, configuration)), c.expected) << static_cast<int>(c.identity);
   }
+}
+
+TEST(OperationTest, ATokenProviderIsReadWhenEachRequestIsBuiltAndSurvivesAMerge) {
+  std::string token = "first";
+  auto own = std::make_shared<Configuration>();
+  own->SetAccessToken("stale");
+  own->SetAccessTokenProvider([&token] { return token; });
+  auto merged = Configuration::MergeConfigurations(std::make_shared<Configuration>(), own);
+  const Operation operation{.className = "C", .name = "Op", .verb = Verb::Get, .path = "/",
+                            .identity = Identity::GameIdAndBearer, .accepts = {}};
+
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(HeadersOf(Build(operation, {}, *merged)), (Headers{{"Authorization", "Bearer first"}}));
+  token = "saved later";
+  EXPECT_EQ(HeadersOf(Build(operation, {}, *merged)), (Headers{{"Authorization", "Bearer saved later"}}));
+  token = "";
+  EXPECT_EQ(HeadersOf(Build(operation, {}, *merged)), Headers{});
 }
 
 }  // namespace

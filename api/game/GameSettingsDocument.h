@@ -19,5 +19,6 @@ class GameSettingsDocument : public Velmo::Client::ModelBase<GameSettingsDocumen
 
 }  // namespace Velmo::BGameApi::Model
 
-// The endpoint's answer wraps the document; who names the document gets the answer too.
+// The settings endpoint's answer, which wraps the document, comes with it: the endpoint's
+// callers name this header for both.
 #include "api/game/GameSettingsEnvelope.h"

@@ -5,34 +5,23 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_AD_LOG_REQUEST_MEMBERS(X)        \
+  X(Text, Type, "type", Optional)                   \
+  X(Text, Mediation, "mediation", Optional)         \
+  X(Text, AdType, "adType", Optional)               \
+  X(Text, AdUnit, "adUnit", Optional)               \
+  X(Text, Network, "network", Optional)             \
+  X(double, Revenue, "revenue", Optional)           \
+  X(Text, Currency, "currency", Optional)           \
+  X(Text, Placement, "placement", Optional)         \
+  X(Text, ErrorCode, "errorCode", Optional)         \
+  X(Text, ErrorMessage, "errorMessage", Optional)   \
+  X(std::int64_t, LatencyMs, "latencyMs", Optional)
+
 // The ad block of a QA log line.
 class AdLogRequest : public Velmo::Client::ModelBase<AdLogRequest> {
  public:
-  explicit AdLogRequest(Velmo::Client::Text type = {},
-                        Velmo::Client::Text mediation = {},
-                        Velmo::Client::Text adType = {},
-                        Velmo::Client::Text adUnit = {},
-                        Velmo::Client::Text network = {},
-                        double revenue = 0.0,
-                        Velmo::Client::Text currency = {},
-                        Velmo::Client::Text placement = {},
-                        Velmo::Client::Text errorCode = {},
-                        Velmo::Client::Text errorMessage = {},
-                        std::int64_t latencyMs = 0);
-
-  Velmo::Client::Text Type;
-  Velmo::Client::Text Mediation;
-  Velmo::Client::Text AdType;
-  Velmo::Client::Text AdUnit;
-  Velmo::Client::Text Network;
-  double Revenue{0.0};
-  Velmo::Client::Text Currency;
-  Velmo::Client::Text Placement;
-  Velmo::Client::Text ErrorCode;
-  Velmo::Client::Text ErrorMessage;
-  std::int64_t LatencyMs{0};
-
-  static const Velmo::Client::ModelDescription<AdLogRequest>& Describe();
+  VELMO_MODEL(AdLogRequest, VELMO_GAME_AD_LOG_REQUEST_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

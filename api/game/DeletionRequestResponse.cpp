@@ -2,14 +2,6 @@
 
 namespace Velmo::BGameApi::Model {
 
-DeletionRequestResponse::DeletionRequestResponse(Velmo::Client::Uuid id)
-    : Id(id) {
-}
-
-const Velmo::Client::ModelDescription<DeletionRequestResponse>& DeletionRequestResponse::Describe() {
-  static const auto description = Velmo::Client::ModelDescription<DeletionRequestResponse>("DeletionRequestResponse")
-      .Required("id", &DeletionRequestResponse::Id);
-  return description;
-}
+VELMO_MODEL_DEFINITION(DeletionRequestResponse, VELMO_GAME_DELETION_REQUEST_RESPONSE_MEMBERS)
 
 }  // namespace Velmo::BGameApi::Model

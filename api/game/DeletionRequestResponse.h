@@ -3,16 +3,13 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_DELETION_REQUEST_RESPONSE_MEMBERS(X) \
+  X(Uuid, Id, "id", Required)
+
 // The answer to a data-deletion request.
 class DeletionRequestResponse : public Velmo::Client::ModelBase<DeletionRequestResponse> {
  public:
-  explicit DeletionRequestResponse(Velmo::Client::Uuid id = {});
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit DeletionRequestResponse(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Uuid Id;
-
-  static const Velmo::Client::ModelDescription<DeletionRequestResponse>& Describe();
+  VELMO_MODEL(DeletionRequestResponse, VELMO_GAME_DELETION_REQUEST_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

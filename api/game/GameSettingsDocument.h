@@ -7,28 +7,18 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_GAME_SETTINGS_DOCUMENT_MEMBERS(X)             \
+  X(std::shared_ptr<CommonSettings>, Common, "common", Required) \
+  X(std::shared_ptr<AdsSettings>, Ads, "ads", Required)
+
 // A game's settings document: the keys of its SDKs and its ad setups.
 class GameSettingsDocument : public Velmo::Client::ModelBase<GameSettingsDocument> {
  public:
-  explicit GameSettingsDocument(std::shared_ptr<CommonSettings> common = nullptr,
-                                std::shared_ptr<AdsSettings> ads = nullptr);
-  explicit GameSettingsDocument(Velmo::Client::DecodeKey) {}
-
-  std::shared_ptr<CommonSettings> Common;
-  std::shared_ptr<AdsSettings> Ads;
-
-  static const Velmo::Client::ModelDescription<GameSettingsDocument>& Describe();
-};
-
-// The answer of the game-settings endpoint: the document under "gameSettings".
-class GameSettingsEnvelope : public Velmo::Client::ModelBase<GameSettingsEnvelope> {
- public:
-  explicit GameSettingsEnvelope(std::shared_ptr<GameSettingsDocument> gameSettings = nullptr);
-  explicit GameSettingsEnvelope(Velmo::Client::DecodeKey) {}
-
-  std::shared_ptr<GameSettingsDocument> GameSettings;
-
-  static const Velmo::Client::ModelDescription<GameSettingsEnvelope>& Describe();
+  VELMO_MODEL(GameSettingsDocument, VELMO_GAME_GAME_SETTINGS_DOCUMENT_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model
+
+// The settings endpoint's answer, which wraps the document, comes with it: the endpoint's
+// callers name this header for both.
+#include "api/game/GameSettingsEnvelope.h"

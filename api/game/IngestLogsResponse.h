@@ -5,20 +5,15 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_INGEST_LOGS_RESPONSE_MEMBERS(X)    \
+  X(std::int32_t, Accepted, "accepted", Required)     \
+  X(std::int32_t, Duplicates, "duplicates", Required) \
+  X(bool, Duplicate, "duplicate", Required)
+
 // The answer to a log upload.
 class IngestLogsResponse : public Velmo::Client::ModelBase<IngestLogsResponse> {
  public:
-  explicit IngestLogsResponse(std::int32_t accepted = 0,
-                              std::int32_t duplicates = 0,
-                              bool duplicate = false);
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit IngestLogsResponse(Velmo::Client::DecodeKey) {}
-
-  std::int32_t Accepted{0};
-  std::int32_t Duplicates{0};
-  bool Duplicate{false};
-
-  static const Velmo::Client::ModelDescription<IngestLogsResponse>& Describe();
+  VELMO_MODEL(IngestLogsResponse, VELMO_GAME_INGEST_LOGS_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

@@ -5,19 +5,16 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_MEDIATION_CONFIG_RESPONSE_MEMBERS(X)  \
+  X(Uuid, Id, "id", Optional)                            \
+  X(Text, Key, "key", Required)                          \
+  X(Text, Name, "name", Required)                        \
+  X(List<std::string>, Providers, "providers", Required)
+
 // One ad-mediation configuration of the game service.
 class MediationConfigResponse : public Velmo::Client::ModelBase<MediationConfigResponse> {
  public:
-  explicit MediationConfigResponse(Velmo::Client::Uuid id = {}, Velmo::Client::Text key = {},
-                                   Velmo::Client::Text name = {}, Velmo::Client::List<std::string> providers = {});
-  explicit MediationConfigResponse(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Uuid Id;
-  Velmo::Client::Text Key;
-  Velmo::Client::Text Name;
-  Velmo::Client::List<std::string> Providers;
-
-  static const Velmo::Client::ModelDescription<MediationConfigResponse>& Describe();
+  VELMO_MODEL(MediationConfigResponse, VELMO_GAME_MEDIATION_CONFIG_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

@@ -3,24 +3,17 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_PAIR_DEVICE_RESPONSE_MEMBERS(X)    \
+  X(Text, Outcome, "outcome", Required)               \
+  X(Text, OwnerName, "ownerName", Required)           \
+  X(Text, DeviceAlias, "deviceAlias", Required)       \
+  X(DateTime, PairedAt, "pairedAt", Optional)         \
+  X(bool, LoggingEnabled, "loggingEnabled", Required)
+
 // The answer to pairing.
 class PairDeviceResponse : public Velmo::Client::ModelBase<PairDeviceResponse> {
  public:
-  explicit PairDeviceResponse(Velmo::Client::Text outcome = {},
-                              Velmo::Client::Text ownerName = {},
-                              Velmo::Client::Text deviceAlias = {},
-                              Velmo::Client::DateTime pairedAt = {},
-                              bool loggingEnabled = false);
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit PairDeviceResponse(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text Outcome;
-  Velmo::Client::Text OwnerName;
-  Velmo::Client::Text DeviceAlias;
-  Velmo::Client::DateTime PairedAt;
-  bool LoggingEnabled{false};
-
-  static const Velmo::Client::ModelDescription<PairDeviceResponse>& Describe();
+  VELMO_MODEL(PairDeviceResponse, VELMO_GAME_PAIR_DEVICE_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

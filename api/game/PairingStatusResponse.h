@@ -3,24 +3,17 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_PAIRING_STATUS_RESPONSE_MEMBERS(X) \
+  X(bool, Paired, "paired", Required)                 \
+  X(Text, OwnerName, "ownerName", Required)           \
+  X(Text, DeviceAlias, "deviceAlias", Required)       \
+  X(DateTime, PairedAt, "pairedAt", Optional)         \
+  X(bool, LoggingEnabled, "loggingEnabled", Required)
+
 // The answer to the pairing-status query.
 class PairingStatusResponse : public Velmo::Client::ModelBase<PairingStatusResponse> {
  public:
-  explicit PairingStatusResponse(bool paired = false,
-                                 Velmo::Client::Text ownerName = {},
-                                 Velmo::Client::Text deviceAlias = {},
-                                 Velmo::Client::DateTime pairedAt = {},
-                                 bool loggingEnabled = false);
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit PairingStatusResponse(Velmo::Client::DecodeKey) {}
-
-  bool Paired{false};
-  Velmo::Client::Text OwnerName;
-  Velmo::Client::Text DeviceAlias;
-  Velmo::Client::DateTime PairedAt;
-  bool LoggingEnabled{false};
-
-  static const Velmo::Client::ModelDescription<PairingStatusResponse>& Describe();
+  VELMO_MODEL(PairingStatusResponse, VELMO_GAME_PAIRING_STATUS_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

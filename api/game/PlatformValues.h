@@ -3,7 +3,13 @@
 #include <utility>
 
 #include "api/client/model/ModelBase.h"
-#include "api/game/AdUnitFields.h"
+#include "api/game/AdMobBackfillFields.h"
+#include "api/game/AdUnitTriple.h"
+#include "api/game/AmazonApsFields.h"
+#include "api/game/AppOpenAdsFields.h"
+#include "api/game/CloudXFields.h"
+#include "api/game/NeftaFields.h"
+#include "api/game/Waterfall3Fields.h"
 #include "api/game/SchemaName.h"
 
 namespace Velmo::BGameApi::Model {

@@ -3,24 +3,17 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_REMOTE_CONFIG_SNAPSHOT_REQUEST_MEMBERS(X) \
+  X(Text, SessionId, "sessionId", Required)                  \
+  X(Text, FetchId, "fetchId", Required)                      \
+  X(DateTime, Timestamp, "timestamp", Optional)              \
+  X(Map, BeforeFetch, "beforeFetch", Required)               \
+  X(Map, AfterFetch, "afterFetch", Required)
+
 // The remote-configuration values around one fetch.
 class RemoteConfigSnapshotRequest : public Velmo::Client::ModelBase<RemoteConfigSnapshotRequest> {
  public:
-  explicit RemoteConfigSnapshotRequest(Velmo::Client::Text sessionId = {},
-                                       Velmo::Client::Text fetchId = {},
-                                       Velmo::Client::DateTime timestamp = {},
-                                       Velmo::Client::Map beforeFetch = {},
-                                       Velmo::Client::Map afterFetch = {});
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit RemoteConfigSnapshotRequest(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text SessionId;
-  Velmo::Client::Text FetchId;
-  Velmo::Client::DateTime Timestamp;
-  Velmo::Client::Map BeforeFetch;
-  Velmo::Client::Map AfterFetch;
-
-  static const Velmo::Client::ModelDescription<RemoteConfigSnapshotRequest>& Describe();
+  VELMO_MODEL(RemoteConfigSnapshotRequest, VELMO_GAME_REMOTE_CONFIG_SNAPSHOT_REQUEST_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

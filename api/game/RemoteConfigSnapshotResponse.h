@@ -5,22 +5,16 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_REMOTE_CONFIG_SNAPSHOT_RESPONSE_MEMBERS(X) \
+  X(std::int32_t, KeyCount, "keyCount", Required)             \
+  X(std::int32_t, ChangedCount, "changedCount", Required)     \
+  X(bool, Duplicate, "duplicate", Required)                   \
+  X(bool, SessionFound, "sessionFound", Required)
+
 // The answer to a remote-configuration snapshot.
 class RemoteConfigSnapshotResponse : public Velmo::Client::ModelBase<RemoteConfigSnapshotResponse> {
  public:
-  explicit RemoteConfigSnapshotResponse(std::int32_t keyCount = 0,
-                                        std::int32_t changedCount = 0,
-                                        bool duplicate = false,
-                                        bool sessionFound = false);
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit RemoteConfigSnapshotResponse(Velmo::Client::DecodeKey) {}
-
-  std::int32_t KeyCount{0};
-  std::int32_t ChangedCount{0};
-  bool Duplicate{false};
-  bool SessionFound{false};
-
-  static const Velmo::Client::ModelDescription<RemoteConfigSnapshotResponse>& Describe();
+  VELMO_MODEL(RemoteConfigSnapshotResponse, VELMO_GAME_REMOTE_CONFIG_SNAPSHOT_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

@@ -5,31 +5,22 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_SESSION_CREATE_REQUEST_MEMBERS(X)            \
+  X(Text, DeviceId, "deviceId", Required)                       \
+  X(Map, DeviceInfo, "deviceInfo", Required)                    \
+  X(Text, Idfv, "idfv", Optional)                               \
+  X(Text, VendorId, "vendorId", Optional)                       \
+  X(std::int32_t, GameVersionCode, "gameVersionCode", Required) \
+  X(Text, GameVersionName, "gameVersionName", Required)         \
+  X(PlatformEnum, Platform, "platform", Required)
+
 // Opens a QA event-log session with advertising ids.
 class SessionCreateRequest : public Velmo::Client::ModelBase<SessionCreateRequest> {
  public:
   enum class PlatformEnum { IOS = 0, ANDROID = 1 };
   friend const Velmo::Client::EnumTable<PlatformEnum>& DescribeEnum(PlatformEnum);
 
-  explicit SessionCreateRequest(Velmo::Client::Text deviceId = {},
-                                Velmo::Client::Map deviceInfo = {},
-                                Velmo::Client::Text idfv = {},
-                                Velmo::Client::Text vendorId = {},
-                                std::int32_t gameVersionCode = 0,
-                                Velmo::Client::Text gameVersionName = {},
-                                PlatformEnum platform = PlatformEnum::IOS);
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit SessionCreateRequest(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text DeviceId;
-  Velmo::Client::Map DeviceInfo;
-  Velmo::Client::Text Idfv;
-  Velmo::Client::Text VendorId;
-  std::int32_t GameVersionCode{0};
-  Velmo::Client::Text GameVersionName;
-  PlatformEnum Platform{PlatformEnum::IOS};
-
-  static const Velmo::Client::ModelDescription<SessionCreateRequest>& Describe();
+  VELMO_MODEL(SessionCreateRequest, VELMO_GAME_SESSION_CREATE_REQUEST_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

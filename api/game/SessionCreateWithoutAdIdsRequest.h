@@ -5,27 +5,20 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_SESSION_CREATE_WITHOUT_AD_IDS_REQUEST_MEMBERS(X) \
+  X(Text, DeviceId, "deviceId", Required)                           \
+  X(Map, DeviceInfo, "deviceInfo", Required)                        \
+  X(std::int32_t, GameVersionCode, "gameVersionCode", Required)     \
+  X(Text, GameVersionName, "gameVersionName", Required)             \
+  X(PlatformEnum, Platform, "platform", Required)
+
 // Opens a QA event-log session when advertising ids may not be sent.
 class SessionCreateWithoutAdIdsRequest : public Velmo::Client::ModelBase<SessionCreateWithoutAdIdsRequest> {
  public:
   enum class PlatformEnum { IOS = 0, ANDROID = 1 };
   friend const Velmo::Client::EnumTable<PlatformEnum>& DescribeEnum(PlatformEnum);
 
-  explicit SessionCreateWithoutAdIdsRequest(Velmo::Client::Text deviceId = {},
-                                            Velmo::Client::Map deviceInfo = {},
-                                            std::int32_t gameVersionCode = 0,
-                                            Velmo::Client::Text gameVersionName = {},
-                                            PlatformEnum platform = PlatformEnum::IOS);
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit SessionCreateWithoutAdIdsRequest(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text DeviceId;
-  Velmo::Client::Map DeviceInfo;
-  std::int32_t GameVersionCode{0};
-  Velmo::Client::Text GameVersionName;
-  PlatformEnum Platform{PlatformEnum::IOS};
-
-  static const Velmo::Client::ModelDescription<SessionCreateWithoutAdIdsRequest>& Describe();
+  VELMO_MODEL(SessionCreateWithoutAdIdsRequest, VELMO_GAME_SESSION_CREATE_WITHOUT_AD_IDS_REQUEST_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

@@ -1,57 +1,36 @@
 #pragma once
 #include <memory>
 
-#include "api/game/AdLogRequest.h"
 #include "api/client/model/ModelBase.h"
+#include "api/game/AdLogRequest.h"
 
 namespace Velmo::BGameApi::Model {
+
+#define VELMO_GAME_TEST_LOG_REQUEST_MEMBERS(X)                \
+  X(Text, Id, "id", Required)                                 \
+  X(DateTime, Timestamp, "timestamp", Optional)               \
+  X(Text, SessionId, "sessionId", Required)                   \
+  X(Text, DeviceId, "deviceId", Required)                     \
+  X(Text, AppVersion, "appVersion", Required)                 \
+  X(Text, BuildNumber, "buildNumber", Required)               \
+  X(Text, DeviceAlias, "deviceAlias", Required)               \
+  X(Text, Platform, "platform", Required)                     \
+  X(Text, Brand, "brand", Required)                           \
+  X(Text, Model, "model", Required)                           \
+  X(Text, OsVersion, "osVersion", Required)                   \
+  X(Text, Severity, "severity", Required)                     \
+  X(Text, Category, "category", Required)                     \
+  X(Text, EventName, "eventName", Required)                   \
+  X(Text, Message, "message", Required)                       \
+  X(Map, Metadata, "metadata", Required)                      \
+  X(std::shared_ptr<AdLogRequest>, Ad, "ad", Optional)        \
+  X(Text, Country, "country", Optional)                       \
+  X(Text, AcquisitionNetwork, "acquisitionNetwork", Optional)
 
 // One QA log line; the log endpoint takes a JSON array of them.
 class TestLogRequest : public Velmo::Client::ModelBase<TestLogRequest> {
  public:
-  explicit TestLogRequest(Velmo::Client::Text id = {},
-                          Velmo::Client::DateTime timestamp = {},
-                          Velmo::Client::Text sessionId = {},
-                          Velmo::Client::Text deviceId = {},
-                          Velmo::Client::Text appVersion = {},
-                          Velmo::Client::Text buildNumber = {},
-                          Velmo::Client::Text deviceAlias = {},
-                          Velmo::Client::Text platform = {},
-                          Velmo::Client::Text brand = {},
-                          Velmo::Client::Text model = {},
-                          Velmo::Client::Text osVersion = {},
-                          Velmo::Client::Text severity = {},
-                          Velmo::Client::Text category = {},
-                          Velmo::Client::Text eventName = {},
-                          Velmo::Client::Text message = {},
-                          Velmo::Client::Map metadata = {},
-                          std::shared_ptr<AdLogRequest> ad = {},
-                          Velmo::Client::Text country = {},
-                          Velmo::Client::Text acquisitionNetwork = {});
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit TestLogRequest(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text Id;
-  Velmo::Client::DateTime Timestamp;
-  Velmo::Client::Text SessionId;
-  Velmo::Client::Text DeviceId;
-  Velmo::Client::Text AppVersion;
-  Velmo::Client::Text BuildNumber;
-  Velmo::Client::Text DeviceAlias;
-  Velmo::Client::Text Platform;
-  Velmo::Client::Text Brand;
-  Velmo::Client::Text Model;
-  Velmo::Client::Text OsVersion;
-  Velmo::Client::Text Severity;
-  Velmo::Client::Text Category;
-  Velmo::Client::Text EventName;
-  Velmo::Client::Text Message;
-  Velmo::Client::Map Metadata;
-  std::shared_ptr<AdLogRequest> Ad;
-  Velmo::Client::Text Country;
-  Velmo::Client::Text AcquisitionNetwork;
-
-  static const Velmo::Client::ModelDescription<TestLogRequest>& Describe();
+  VELMO_MODEL(TestLogRequest, VELMO_GAME_TEST_LOG_REQUEST_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

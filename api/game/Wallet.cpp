@@ -2,15 +2,6 @@
 
 namespace Velmo::BGameApi::Model {
 
-Wallet::Wallet(Velmo::Client::Map data)
-    : Data(std::move(data)) {
-  CheckRequired();
-}
-
-const Velmo::Client::ModelDescription<Wallet>& Wallet::Describe() {
-  static const auto description = Velmo::Client::ModelDescription<Wallet>("Wallet")
-      .Required("data", &Wallet::Data);
-  return description;
-}
+VELMO_MODEL_DEFINITION(Wallet, VELMO_GAME_WALLET_MEMBERS)
 
 }  // namespace Velmo::BGameApi::Model

@@ -3,16 +3,13 @@
 
 namespace Velmo::BGameApi::Model {
 
+#define VELMO_GAME_WALLET_MEMBERS(X) \
+  X(Map, Data, "data", Required)
+
 // The user's stored key-value data.
 class Wallet : public Velmo::Client::ModelBase<Wallet> {
  public:
-  explicit Wallet(Velmo::Client::Map data = {});
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit Wallet(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Map Data;
-
-  static const Velmo::Client::ModelDescription<Wallet>& Describe();
+  VELMO_MODEL(Wallet, VELMO_GAME_WALLET_MEMBERS)
 };
 
 }  // namespace Velmo::BGameApi::Model

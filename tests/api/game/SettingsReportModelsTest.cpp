@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "api/client/ClientErrors.h"
 #include "api/client/JsonCodec.h"
 #include "api/game/GameNetworksResponse.h"
 #include "api/game/LibraryVersionsResponse.h"
@@ -117,8 +118,10 @@ TEST(LibraryVersionModels, ConstructorChecksReferenceMembersInSchemaOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);
-    if (const auto error = testing_support::ErrorOf<std::invalid_argument>(c.build)) {
+    // An argument-null error (a std::invalid_argument) naming the constructor's parameter.
+    if (const auto error = testing_support::ErrorOf<Velmo::Client::ArgumentNullError>(c.build)) {
       EXPECT_EQ(error->what(), std::string(c.missing) + " is a required property for PropertyVersionResponse and cannot be null");
+      EXPECT_EQ(error->ParamName(), c.missing);
     }
   }
   EXPECT_NO_THROW(PropertyVersionResponse("k", "n", Value::BOOLEAN, none, platforms, Platform::BOTH, rule));

@@ -1,65 +1,51 @@
 #include "api/identity/auth/CertControllerApi.h"
 
 namespace Velmo::BAuthServer::Api {
-
-namespace {
-using Velmo::Client::ApiResponse;
 using Velmo::Client::Verb;
 
-constexpr const char* kCertificatesPath = "/certs";
-constexpr const char* kCertificates1Path = "/realms/velmo/protocol/openid-connect/certs";
-constexpr const char* kIssuerPath = "/realms/velmo";
+namespace {
+const Velmo::Client::Operation kCertificates{
+    .className = "CertControllerApi", .name = "Certificates", .verb = Verb::Get, .path = "/certs"};
+const Velmo::Client::Operation kCertificates1{.className = "CertControllerApi",
+                                              .name = "Certificates1",
+                                              .verb = Verb::Get,
+                                              .path = "/realms/velmo/protocol/openid-connect/certs"};
+const Velmo::Client::Operation kIssuer{
+    .className = "CertControllerApi", .name = "Issuer", .verb = Verb::Get, .path = "/realms/velmo"};
 }  // namespace
 
-ApiResponse<std::string> CertControllerApi::Fetch(const char* operation, const char* path) {
-  return Call<std::string>(Verb::Get, operation, path, NewOptions({}));
+std::string CertControllerApi::Certificates() { return Data(CertificatesWithHttpInfo(), kCertificates); }
+Client::ApiResponse<std::string> CertControllerApi::CertificatesWithHttpInfo() {
+  return Send<std::string>(kCertificates);
 }
-
-engine::Task<ApiResponse<std::string>> CertControllerApi::FetchAsync(const char* operation, const char* path,
-                                                                    engine::CancellationToken token) {
-  return CallAsync<std::string>(Verb::Get, operation, path, NewOptions({}), std::move(token));
-}
-
-std::string CertControllerApi::Certificates() { return DataOf(CertificatesWithHttpInfo(), "Certificates"); }
-
-ApiResponse<std::string> CertControllerApi::CertificatesWithHttpInfo() {
-  return Fetch("Certificates", kCertificatesPath);
-}
-
 engine::Task<std::string> CertControllerApi::CertificatesAsync(engine::CancellationToken token) {
-  co_return DataOf(co_await CertificatesWithHttpInfoAsync(std::move(token)), "Certificates");
+  return DataAsync(CertificatesWithHttpInfoAsync(std::move(token)), kCertificates);
 }
-
-engine::Task<ApiResponse<std::string>> CertControllerApi::CertificatesWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<std::string>> CertControllerApi::CertificatesWithHttpInfoAsync(
     engine::CancellationToken token) {
-  return FetchAsync("Certificates", kCertificatesPath, std::move(token));
+  return SendAsync<std::string>(kCertificates, {}, std::move(token));
 }
 
-std::string CertControllerApi::Certificates1() { return DataOf(Certificates1WithHttpInfo(), "Certificates1"); }
-
-ApiResponse<std::string> CertControllerApi::Certificates1WithHttpInfo() {
-  return Fetch("Certificates1", kCertificates1Path);
+std::string CertControllerApi::Certificates1() { return Data(Certificates1WithHttpInfo(), kCertificates1); }
+Client::ApiResponse<std::string> CertControllerApi::Certificates1WithHttpInfo() {
+  return Send<std::string>(kCertificates1);
 }
-
 engine::Task<std::string> CertControllerApi::Certificates1Async(engine::CancellationToken token) {
-  co_return DataOf(co_await Certificates1WithHttpInfoAsync(std::move(token)), "Certificates1");
+  return DataAsync(Certificates1WithHttpInfoAsync(std::move(token)), kCertificates1);
 }
-
-engine::Task<ApiResponse<std::string>> CertControllerApi::Certificates1WithHttpInfoAsync(
+engine::Task<Client::ApiResponse<std::string>> CertControllerApi::Certificates1WithHttpInfoAsync(
     engine::CancellationToken token) {
-  return FetchAsync("Certificates1", kCertificates1Path, std::move(token));
+  return SendAsync<std::string>(kCertificates1, {}, std::move(token));
 }
 
-std::string CertControllerApi::Issuer() { return DataOf(IssuerWithHttpInfo(), "Issuer"); }
-
-ApiResponse<std::string> CertControllerApi::IssuerWithHttpInfo() { return Fetch("Issuer", kIssuerPath); }
-
+std::string CertControllerApi::Issuer() { return Data(IssuerWithHttpInfo(), kIssuer); }
+Client::ApiResponse<std::string> CertControllerApi::IssuerWithHttpInfo() { return Send<std::string>(kIssuer); }
 engine::Task<std::string> CertControllerApi::IssuerAsync(engine::CancellationToken token) {
-  co_return DataOf(co_await IssuerWithHttpInfoAsync(std::move(token)), "Issuer");
+  return DataAsync(IssuerWithHttpInfoAsync(std::move(token)), kIssuer);
 }
-
-engine::Task<ApiResponse<std::string>> CertControllerApi::IssuerWithHttpInfoAsync(engine::CancellationToken token) {
-  return FetchAsync("Issuer", kIssuerPath, std::move(token));
+engine::Task<Client::ApiResponse<std::string>> CertControllerApi::IssuerWithHttpInfoAsync(
+    engine::CancellationToken token) {
+  return SendAsync<std::string>(kIssuer, {}, std::move(token));
 }
 
 }  // namespace Velmo::BAuthServer::Api

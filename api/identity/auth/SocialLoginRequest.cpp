@@ -9,14 +9,6 @@ const Velmo::Client::EnumTable<SocialLoginRequest::ProviderEnum>& DescribeEnum(S
   return table;
 }
 
-SocialLoginRequest::SocialLoginRequest(std::optional<ProviderEnum> provider, Velmo::Client::Text token)
-    : Provider(provider), Token(std::move(token)) {}
-
-const Velmo::Client::ModelDescription<SocialLoginRequest>& SocialLoginRequest::Describe() {
-  static const auto description = Velmo::Client::ModelDescription<SocialLoginRequest>("SocialLoginRequest")
-      .Optional("provider", &SocialLoginRequest::Provider)
-      .Optional("token", &SocialLoginRequest::Token, {.secret = true});
-  return description;
-}
+VELMO_MODEL_DEFINITION(SocialLoginRequest, VELMO_AUTH_SOCIAL_LOGIN_REQUEST_MEMBERS)
 
 }  // namespace Velmo::BAuthServer::Model

@@ -1,65 +1,59 @@
 #include "api/identity/auth/SocialLoginRestControllerApi.h"
 
 namespace Velmo::BAuthServer::Api {
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
+using Velmo::Client::Verb;
 
 namespace {
-using Velmo::Client::ApiResponse;
-using Velmo::Client::RequestOptions;
-using Velmo::Client::Verb;
-using Model::UserResponse;
-
-constexpr const char* kLinkUserPath = "/v1/social/link-user";
-constexpr const char* kIsLinkedPath = "/v1/social/is-linked";
+const Velmo::Client::Operation kLinkUser{.className = "SocialLoginRestControllerApi",
+                                         .name = "LinkUser",
+                                         .verb = Verb::Post,
+                                         .path = "/v1/social/link-user",
+                                         .parameters = {{"socialLoginRequest", Place::Body, true}},
+                                         .contentTypes = {"application/json"},
+                                         .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kSocialUserLinked{.className = "SocialLoginRestControllerApi",
+                                                 .name = "SocialUserLinked",
+                                                 .verb = Verb::Post,
+                                                 .path = "/v1/social/is-linked",
+                                                 .parameters = {{"socialLoginRequest", Place::Body, true}},
+                                                 .contentTypes = {"application/json"},
+                                                 .identity = Identity::GameIdAndBearer};
 }  // namespace
 
-RequestOptions SocialLoginRestControllerApi::SocialOptions(const Request& socialLoginRequest,
-                                                           const char* operation) const {
-  RequireParameter(socialLoginRequest, "socialLoginRequest", "SocialLoginRestControllerApi", operation);
-  auto options = NewOptions({"application/json"});
-  options.Data = *socialLoginRequest;
-  AddApiKeyHeader(options, "X-GAME-ID");
-  AddBearerToken(options);
-  return options;
+std::optional<Model::UserResponse> SocialLoginRestControllerApi::LinkUser(
+    std::optional<Model::SocialLoginRequest> socialLoginRequest) {
+  return Data(LinkUserWithHttpInfo(std::move(socialLoginRequest)), kLinkUser);
+}
+Client::ApiResponse<Model::UserResponse> SocialLoginRestControllerApi::LinkUserWithHttpInfo(
+    std::optional<Model::SocialLoginRequest> socialLoginRequest) {
+  return Send<Model::UserResponse>(kLinkUser, {socialLoginRequest});
+}
+engine::Task<std::optional<Model::UserResponse>> SocialLoginRestControllerApi::LinkUserAsync(
+    std::optional<Model::SocialLoginRequest> socialLoginRequest, engine::CancellationToken token) {
+  return DataAsync(LinkUserWithHttpInfoAsync(std::move(socialLoginRequest), std::move(token)), kLinkUser);
+}
+engine::Task<Client::ApiResponse<Model::UserResponse>> SocialLoginRestControllerApi::LinkUserWithHttpInfoAsync(
+    std::optional<Model::SocialLoginRequest> socialLoginRequest, engine::CancellationToken token) {
+  return SendAsync<Model::UserResponse>(kLinkUser, {socialLoginRequest}, std::move(token));
 }
 
-UserResponse SocialLoginRestControllerApi::LinkUser(Request socialLoginRequest) {
-  return DataOf(LinkUserWithHttpInfo(std::move(socialLoginRequest)), "LinkUser");
+bool SocialLoginRestControllerApi::SocialUserLinked(std::optional<Model::SocialLoginRequest> socialLoginRequest) {
+  return Data(SocialUserLinkedWithHttpInfo(std::move(socialLoginRequest)), kSocialUserLinked);
 }
-
-ApiResponse<UserResponse> SocialLoginRestControllerApi::LinkUserWithHttpInfo(Request socialLoginRequest) {
-  return Call<UserResponse>(Verb::Post, "LinkUser", kLinkUserPath, SocialOptions(socialLoginRequest, "LinkUser"));
+Client::ApiResponse<bool> SocialLoginRestControllerApi::SocialUserLinkedWithHttpInfo(
+    std::optional<Model::SocialLoginRequest> socialLoginRequest) {
+  return Send<bool>(kSocialUserLinked, {socialLoginRequest});
 }
-
-engine::Task<UserResponse> SocialLoginRestControllerApi::LinkUserAsync(Request socialLoginRequest,
-                                                                       engine::CancellationToken token) {
-  co_return DataOf(co_await LinkUserWithHttpInfoAsync(std::move(socialLoginRequest), std::move(token)), "LinkUser");
+engine::Task<bool> SocialLoginRestControllerApi::SocialUserLinkedAsync(
+    std::optional<Model::SocialLoginRequest> socialLoginRequest, engine::CancellationToken token) {
+  return DataAsync(SocialUserLinkedWithHttpInfoAsync(std::move(socialLoginRequest), std::move(token)),
+                   kSocialUserLinked);
 }
-
-engine::Task<ApiResponse<UserResponse>> SocialLoginRestControllerApi::LinkUserWithHttpInfoAsync(
-    Request socialLoginRequest, engine::CancellationToken token) {
-  co_return co_await CallAsync<UserResponse>(Verb::Post, "LinkUser", kLinkUserPath,
-                                             SocialOptions(socialLoginRequest, "LinkUser"), std::move(token));
-}
-
-bool SocialLoginRestControllerApi::SocialUserLinked(Request socialLoginRequest) {
-  return DataOf(SocialUserLinkedWithHttpInfo(std::move(socialLoginRequest)), "SocialUserLinked");
-}
-
-ApiResponse<bool> SocialLoginRestControllerApi::SocialUserLinkedWithHttpInfo(Request socialLoginRequest) {
-  return Call<bool>(Verb::Post, "SocialUserLinked", kIsLinkedPath,
-                    SocialOptions(socialLoginRequest, "SocialUserLinked"));
-}
-
-engine::Task<bool> SocialLoginRestControllerApi::SocialUserLinkedAsync(Request socialLoginRequest,
-                                                                       engine::CancellationToken token) {
-  co_return DataOf(co_await SocialUserLinkedWithHttpInfoAsync(std::move(socialLoginRequest), std::move(token)),
-                   "SocialUserLinked");
-}
-
-engine::Task<ApiResponse<bool>> SocialLoginRestControllerApi::SocialUserLinkedWithHttpInfoAsync(
-    Request socialLoginRequest, engine::CancellationToken token) {
-  co_return co_await CallAsync<bool>(Verb::Post, "SocialUserLinked", kIsLinkedPath,
-                                     SocialOptions(socialLoginRequest, "SocialUserLinked"), std::move(token));
+engine::Task<Client::ApiResponse<bool>> SocialLoginRestControllerApi::SocialUserLinkedWithHttpInfoAsync(
+    std::optional<Model::SocialLoginRequest> socialLoginRequest, engine::CancellationToken token) {
+  return SendAsync<bool>(kSocialUserLinked, {socialLoginRequest}, std::move(token));
 }
 
 }  // namespace Velmo::BAuthServer::Api

@@ -1,122 +1,95 @@
 #include "api/identity/auth/TokenControllerApi.h"
 
 namespace Velmo::BAuthServer::Api {
+using Model::TokenResponse;
+using Velmo::Client::Place;
+using Velmo::Client::Verb;
 
 namespace {
-using Velmo::Client::ApiResponse;
-using Velmo::Client::RequestOptions;
-using Velmo::Client::Verb;
-using Model::TokenResponse;
+using Text = std::optional<std::string>;
 
-constexpr const char* kClass = "TokenControllerApi";
-constexpr const char* kGrantTokenPath = "/token";
-constexpr const char* kGrantToken1Path = "/realms/velmo/protocol/openid-connect/token";
-constexpr const char* kRefreshPath = "/token/refresh";
+const Velmo::Client::Operation kGrantToken{
+    .className = "TokenControllerApi",
+    .name = "GrantToken",
+    .verb = Verb::Post,
+    .path = "/token",
+    .parameters = {{"clientId", Place::Query, true}, {"deviceId", Place::Query, true}}};
+const Velmo::Client::Operation kGrantToken1{.className = "TokenControllerApi",
+                                            .name = "GrantToken1",
+                                            .verb = Verb::Post,
+                                            .path = "/realms/velmo/protocol/openid-connect/token",
+                                            .parameters = {{"grantType", Place::Form, true, "grant_type"},
+                                                           {"clientId", Place::Form, true, "client_id"},
+                                                           {"username", Place::Form},
+                                                           {"password", Place::Form},
+                                                           {"refreshToken", Place::Form, false, "refresh_token"}},
+                                            .contentTypes = {"application/x-www-form-urlencoded"}};
+const Velmo::Client::Operation kGrantTokenByRefreshToken{
+    .className = "TokenControllerApi",
+    .name = "GrantTokenByRefreshToken",
+    .verb = Verb::Post,
+    .path = "/token/refresh",
+    .parameters = {{"refreshToken", Place::Query}, {"refreshToken2", Place::Query, false, "refresh_token"}}};
 }  // namespace
 
-RequestOptions TokenControllerApi::GrantTokenOptions(const Text& clientId, const Text& deviceId) const {
-  RequireParameter(clientId, "clientId", kClass, "GrantToken");
-  RequireParameter(deviceId, "deviceId", kClass, "GrantToken");
-  auto options = NewOptions({});
-  AddQueryParameter(options, "clientId", clientId);
-  AddQueryParameter(options, "deviceId", deviceId);
-  return options;
+std::optional<TokenResponse> TokenControllerApi::GrantToken(Text clientId, Text deviceId) {
+  return Data(GrantTokenWithHttpInfo(std::move(clientId), std::move(deviceId)), kGrantToken);
 }
-
-RequestOptions TokenControllerApi::GrantToken1Options(const Text& grantType, const Text& clientId,
-                                                      const Text& username, const Text& password,
-                                                      const Text& refreshToken) const {
-  RequireParameter(grantType, "grantType", kClass, "GrantToken1");
-  RequireParameter(clientId, "clientId", kClass, "GrantToken1");
-  auto options = NewOptions({"application/x-www-form-urlencoded"});
-  options.FormParameters.Set("grant_type", *grantType);
-  options.FormParameters.Set("client_id", *clientId);
-  if (username) options.FormParameters.Set("username", *username);
-  if (password) options.FormParameters.Set("password", *password);
-  if (refreshToken) options.FormParameters.Set("refresh_token", *refreshToken);
-  return options;
+Client::ApiResponse<TokenResponse> TokenControllerApi::GrantTokenWithHttpInfo(Text clientId, Text deviceId) {
+  return Send<TokenResponse>(kGrantToken, {clientId, deviceId});
 }
-
-RequestOptions TokenControllerApi::GrantTokenByRefreshTokenOptions(const Text& refreshToken,
-                                                                   const Text& refreshToken2) const {
-  auto options = NewOptions({});
-  AddQueryParameter(options, "refreshToken", refreshToken);
-  AddQueryParameter(options, "refresh_token", refreshToken2);
-  return options;
+engine::Task<std::optional<TokenResponse>> TokenControllerApi::GrantTokenAsync(Text clientId, Text deviceId,
+                                                                               engine::CancellationToken token) {
+  return DataAsync(GrantTokenWithHttpInfoAsync(std::move(clientId), std::move(deviceId), std::move(token)),
+                   kGrantToken);
 }
-
-TokenResponse TokenControllerApi::GrantToken(Text clientId, Text deviceId) {
-  return DataOf(GrantTokenWithHttpInfo(std::move(clientId), std::move(deviceId)), "GrantToken");
-}
-
-ApiResponse<TokenResponse> TokenControllerApi::GrantTokenWithHttpInfo(Text clientId, Text deviceId) {
-  return Call<TokenResponse>(Verb::Post, "GrantToken", kGrantTokenPath, GrantTokenOptions(clientId, deviceId));
-}
-
-engine::Task<TokenResponse> TokenControllerApi::GrantTokenAsync(Text clientId, Text deviceId,
-                                                                engine::CancellationToken token) {
-  co_return DataOf(co_await GrantTokenWithHttpInfoAsync(std::move(clientId), std::move(deviceId), std::move(token)),
-                   "GrantToken");
-}
-
-engine::Task<ApiResponse<TokenResponse>> TokenControllerApi::GrantTokenWithHttpInfoAsync(
+engine::Task<Client::ApiResponse<TokenResponse>> TokenControllerApi::GrantTokenWithHttpInfoAsync(
     Text clientId, Text deviceId, engine::CancellationToken token) {
-  co_return co_await CallAsync<TokenResponse>(Verb::Post, "GrantToken", kGrantTokenPath,
-                                              GrantTokenOptions(clientId, deviceId), std::move(token));
+  return SendAsync<TokenResponse>(kGrantToken, {clientId, deviceId}, std::move(token));
 }
 
-TokenResponse TokenControllerApi::GrantToken1(Text grantType, Text clientId, Text username, Text password,
-                                              Text refreshToken) {
-  return DataOf(GrantToken1WithHttpInfo(std::move(grantType), std::move(clientId), std::move(username),
-                                        std::move(password), std::move(refreshToken)),
-                "GrantToken1");
+std::optional<TokenResponse> TokenControllerApi::GrantToken1(Text grantType, Text clientId, Text username,
+                                                             Text password, Text refreshToken) {
+  return Data(GrantToken1WithHttpInfo(std::move(grantType), std::move(clientId), std::move(username),
+                                      std::move(password), std::move(refreshToken)),
+              kGrantToken1);
 }
-
-ApiResponse<TokenResponse> TokenControllerApi::GrantToken1WithHttpInfo(Text grantType, Text clientId, Text username,
-                                                                       Text password, Text refreshToken) {
-  return Call<TokenResponse>(Verb::Post, "GrantToken1", kGrantToken1Path,
-                             GrantToken1Options(grantType, clientId, username, password, refreshToken));
+Client::ApiResponse<TokenResponse> TokenControllerApi::GrantToken1WithHttpInfo(Text grantType, Text clientId,
+                                                                               Text username, Text password,
+                                                                               Text refreshToken) {
+  return Send<TokenResponse>(kGrantToken1, {grantType, clientId, username, password, refreshToken});
 }
-
-engine::Task<TokenResponse> TokenControllerApi::GrantToken1Async(Text grantType, Text clientId, Text username,
-                                                                 Text password, Text refreshToken,
-                                                                 engine::CancellationToken token) {
-  co_return DataOf(co_await GrantToken1WithHttpInfoAsync(std::move(grantType), std::move(clientId),
-                                                         std::move(username), std::move(password),
-                                                         std::move(refreshToken), std::move(token)),
-                   "GrantToken1");
+engine::Task<std::optional<TokenResponse>> TokenControllerApi::GrantToken1Async(Text grantType, Text clientId,
+                                                                                Text username, Text password,
+                                                                                Text refreshToken,
+                                                                                engine::CancellationToken token) {
+  return DataAsync(GrantToken1WithHttpInfoAsync(std::move(grantType), std::move(clientId), std::move(username),
+                                                std::move(password), std::move(refreshToken), std::move(token)),
+                   kGrantToken1);
 }
-
-engine::Task<ApiResponse<TokenResponse>> TokenControllerApi::GrantToken1WithHttpInfoAsync(
+engine::Task<Client::ApiResponse<TokenResponse>> TokenControllerApi::GrantToken1WithHttpInfoAsync(
     Text grantType, Text clientId, Text username, Text password, Text refreshToken, engine::CancellationToken token) {
-  co_return co_await CallAsync<TokenResponse>(Verb::Post, "GrantToken1", kGrantToken1Path,
-                                              GrantToken1Options(grantType, clientId, username, password, refreshToken),
-                                              std::move(token));
+  return SendAsync<TokenResponse>(kGrantToken1, {grantType, clientId, username, password, refreshToken},
+                                  std::move(token));
 }
 
-TokenResponse TokenControllerApi::GrantTokenByRefreshToken(Text refreshToken, Text refreshToken2) {
-  return DataOf(GrantTokenByRefreshTokenWithHttpInfo(std::move(refreshToken), std::move(refreshToken2)),
-                "GrantTokenByRefreshToken");
+std::optional<TokenResponse> TokenControllerApi::GrantTokenByRefreshToken(Text refreshToken, Text refreshToken2) {
+  return Data(GrantTokenByRefreshTokenWithHttpInfo(std::move(refreshToken), std::move(refreshToken2)),
+              kGrantTokenByRefreshToken);
 }
-
-ApiResponse<TokenResponse> TokenControllerApi::GrantTokenByRefreshTokenWithHttpInfo(Text refreshToken,
-                                                                                    Text refreshToken2) {
-  return Call<TokenResponse>(Verb::Post, "GrantTokenByRefreshToken", kRefreshPath,
-                             GrantTokenByRefreshTokenOptions(refreshToken, refreshToken2));
+Client::ApiResponse<TokenResponse> TokenControllerApi::GrantTokenByRefreshTokenWithHttpInfo(Text refreshToken,
+                                                                                            Text refreshToken2) {
+  return Send<TokenResponse>(kGrantTokenByRefreshToken, {refreshToken, refreshToken2});
 }
-
-engine::Task<TokenResponse> TokenControllerApi::GrantTokenByRefreshTokenAsync(Text refreshToken, Text refreshToken2,
-                                                                              engine::CancellationToken token) {
-  co_return DataOf(co_await GrantTokenByRefreshTokenWithHttpInfoAsync(std::move(refreshToken), std::move(refreshToken2),
-                                                                      std::move(token)),
-                   "GrantTokenByRefreshToken");
-}
-
-engine::Task<ApiResponse<TokenResponse>> TokenControllerApi::GrantTokenByRefreshTokenWithHttpInfoAsync(
+engine::Task<std::optional<TokenResponse>> TokenControllerApi::GrantTokenByRefreshTokenAsync(
     Text refreshToken, Text refreshToken2, engine::CancellationToken token) {
-  co_return co_await CallAsync<TokenResponse>(Verb::Post, "GrantTokenByRefreshToken", kRefreshPath,
-                                              GrantTokenByRefreshTokenOptions(refreshToken, refreshToken2),
-                                              std::move(token));
+  return DataAsync(
+      GrantTokenByRefreshTokenWithHttpInfoAsync(std::move(refreshToken), std::move(refreshToken2), std::move(token)),
+      kGrantTokenByRefreshToken);
+}
+engine::Task<Client::ApiResponse<TokenResponse>> TokenControllerApi::GrantTokenByRefreshTokenWithHttpInfoAsync(
+    Text refreshToken, Text refreshToken2, engine::CancellationToken token) {
+  return SendAsync<TokenResponse>(kGrantTokenByRefreshToken, {refreshToken, refreshToken2}, std::move(token));
 }
 
 }  // namespace Velmo::BAuthServer::Api

@@ -2,14 +2,6 @@
 
 namespace Velmo::BAuthServer::Model {
 
-TokenResponse::TokenResponse(Velmo::Client::Text accessToken, Velmo::Client::Text refreshToken)
-    : AccessToken(std::move(accessToken)), RefreshToken(std::move(refreshToken)) {}
-
-const Velmo::Client::ModelDescription<TokenResponse>& TokenResponse::Describe() {
-  static const auto description = Velmo::Client::ModelDescription<TokenResponse>("TokenResponse")
-      .Optional("access_token", &TokenResponse::AccessToken, {.secret = true})
-      .Optional("refresh_token", &TokenResponse::RefreshToken, {.secret = true});
-  return description;
-}
+VELMO_MODEL_DEFINITION(TokenResponse, VELMO_AUTH_TOKEN_RESPONSE_MEMBERS)
 
 }  // namespace Velmo::BAuthServer::Model

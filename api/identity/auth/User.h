@@ -3,18 +3,16 @@
 
 namespace Velmo::BAuthServer::Model {
 
+#define VELMO_AUTH_USER_MEMBERS(X)            \
+  X(Uuid, Id, "id", Optional)                 \
+  X(Text, Username, "username", Optional)     \
+  X(Text, DeviceId, "deviceId", Optional)     \
+  X(Text, VendorAdId, "vendorAdId", Optional)
+
 // The authorization server's record of a user.
 class User : public Velmo::Client::ModelBase<User> {
  public:
-  explicit User(Velmo::Client::Uuid id = {}, Velmo::Client::Text username = {}, Velmo::Client::Text deviceId = {},
-                Velmo::Client::Text vendorAdId = {});
-
-  Velmo::Client::Uuid Id;
-  Velmo::Client::Text Username;
-  Velmo::Client::Text DeviceId;
-  Velmo::Client::Text VendorAdId;
-
-  static const Velmo::Client::ModelDescription<User>& Describe();
+  VELMO_MODEL(User, VELMO_AUTH_USER_MEMBERS)
 };
 
 }  // namespace Velmo::BAuthServer::Model

@@ -5,27 +5,22 @@
 
 namespace Velmo::BAuthServer::Model {
 
+#define VELMO_AUTH_USER_REGISTRATION_REQUEST_MEMBERS(X)          \
+  X(Text, Brand, "brand", Optional)                              \
+  X(Text, Model, "model", Optional)                              \
+  X(Text, OsVersion, "osVersion", Optional)                      \
+  X(Text, DeviceId, "deviceId", Optional)                        \
+  X(Text, VendorAdId, "vendorAdId", Optional)                    \
+  X(std::optional<PlatformEnum>, Platform, "platform", Optional) \
+  X(Text, Idfv, "idfv", Optional)
+
 // Registers a device together with its advertising identifiers.
 class UserRegistrationRequest : public Velmo::Client::ModelBase<UserRegistrationRequest> {
  public:
   enum class PlatformEnum { IOS = 0, ANDROID = 1 };
   friend const Velmo::Client::EnumTable<PlatformEnum>& DescribeEnum(PlatformEnum);
 
-  explicit UserRegistrationRequest(Velmo::Client::Text brand = {}, Velmo::Client::Text model = {},
-                                   Velmo::Client::Text osVersion = {}, Velmo::Client::Text deviceId = {},
-                                   Velmo::Client::Text vendorAdId = {},
-                                   std::optional<PlatformEnum> platform = std::nullopt,
-                                   Velmo::Client::Text idfv = {});
-
-  Velmo::Client::Text Brand;
-  Velmo::Client::Text Model;
-  Velmo::Client::Text OsVersion;
-  Velmo::Client::Text DeviceId;
-  Velmo::Client::Text VendorAdId;
-  std::optional<PlatformEnum> Platform;
-  Velmo::Client::Text Idfv;
-
-  static const Velmo::Client::ModelDescription<UserRegistrationRequest>& Describe();
+  VELMO_MODEL(UserRegistrationRequest, VELMO_AUTH_USER_REGISTRATION_REQUEST_MEMBERS)
 };
 
 }  // namespace Velmo::BAuthServer::Model

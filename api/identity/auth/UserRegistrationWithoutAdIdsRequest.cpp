@@ -10,27 +10,6 @@ const Velmo::Client::EnumTable<UserRegistrationWithoutAdIdsRequest::PlatformEnum
   return table;
 }
 
-UserRegistrationWithoutAdIdsRequest::UserRegistrationWithoutAdIdsRequest(Velmo::Client::Text brand,
-                                                                         Velmo::Client::Text model,
-                                                                         Velmo::Client::Text osVersion,
-                                                                         Velmo::Client::Text deviceId,
-                                                                         std::optional<PlatformEnum> platform)
-    : Brand(std::move(brand)),
-      Model(std::move(model)),
-      OsVersion(std::move(osVersion)),
-      DeviceId(std::move(deviceId)),
-      Platform(platform) {}
-
-const Velmo::Client::ModelDescription<UserRegistrationWithoutAdIdsRequest>&
-UserRegistrationWithoutAdIdsRequest::Describe() {
-  static const auto description =
-      Velmo::Client::ModelDescription<UserRegistrationWithoutAdIdsRequest>("UserRegistrationWithoutAdIdsRequest")
-          .Optional("brand", &UserRegistrationWithoutAdIdsRequest::Brand)
-          .Optional("model", &UserRegistrationWithoutAdIdsRequest::Model)
-          .Optional("osVersion", &UserRegistrationWithoutAdIdsRequest::OsVersion)
-          .Optional("deviceId", &UserRegistrationWithoutAdIdsRequest::DeviceId)
-          .Optional("platform", &UserRegistrationWithoutAdIdsRequest::Platform);
-  return description;
-}
+VELMO_MODEL_DEFINITION(UserRegistrationWithoutAdIdsRequest, VELMO_AUTH_USER_REGISTRATION_WITHOUT_AD_IDS_REQUEST_MEMBERS)
 
 }  // namespace Velmo::BAuthServer::Model

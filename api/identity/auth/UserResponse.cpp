@@ -14,16 +14,6 @@ const Velmo::Client::EnumTable<UserResponse::ResultEnum>& DescribeEnum(UserRespo
   return table;
 }
 
-UserResponse::UserResponse(std::shared_ptr<Velmo::BAuthServer::Model::User> user,
-                           std::shared_ptr<TokenResponse> token, std::optional<ResultEnum> result)
-    : User(std::move(user)), Token(std::move(token)), Result(result) {}
-
-const Velmo::Client::ModelDescription<UserResponse>& UserResponse::Describe() {
-  static const auto description = Velmo::Client::ModelDescription<UserResponse>("UserResponse")
-      .Optional("user", &UserResponse::User)
-      .Optional("token", &UserResponse::Token)
-      .Optional("result", &UserResponse::Result);
-  return description;
-}
+VELMO_MODEL_DEFINITION(UserResponse, VELMO_AUTH_USER_RESPONSE_MEMBERS)
 
 }  // namespace Velmo::BAuthServer::Model

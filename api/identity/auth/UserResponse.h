@@ -8,6 +8,11 @@
 
 namespace Velmo::BAuthServer::Model {
 
+#define VELMO_AUTH_USER_RESPONSE_MEMBERS(X)                                   \
+  X(std::shared_ptr<Velmo::BAuthServer::Model::User>, User, "user", Optional) \
+  X(std::shared_ptr<TokenResponse>, Token, "token", Optional)                 \
+  X(std::optional<ResultEnum>, Result, "result", Optional)
+
 // The outcome of a registration or a social link: the user, its token pair and how the server
 // resolved the request.
 class UserResponse : public Velmo::Client::ModelBase<UserResponse> {
@@ -22,15 +27,7 @@ class UserResponse : public Velmo::Client::ModelBase<UserResponse> {
   };
   friend const Velmo::Client::EnumTable<ResultEnum>& DescribeEnum(ResultEnum);
 
-  explicit UserResponse(std::shared_ptr<Velmo::BAuthServer::Model::User> user = nullptr,
-                        std::shared_ptr<TokenResponse> token = nullptr,
-                        std::optional<ResultEnum> result = std::nullopt);
-
-  std::shared_ptr<Velmo::BAuthServer::Model::User> User;
-  std::shared_ptr<TokenResponse> Token;
-  std::optional<ResultEnum> Result;
-
-  static const Velmo::Client::ModelDescription<UserResponse>& Describe();
+  VELMO_MODEL(UserResponse, VELMO_AUTH_USER_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BAuthServer::Model

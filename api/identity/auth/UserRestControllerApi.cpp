@@ -1,101 +1,92 @@
 #include "api/identity/auth/UserRestControllerApi.h"
 
 namespace Velmo::BAuthServer::Api {
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
+using Velmo::Client::Verb;
 
 namespace {
-using Velmo::Client::ApiResponse;
-using Velmo::Client::RequestOptions;
-using Velmo::Client::Verb;
-using Model::UserResponse;
-
-constexpr const char* kCreatePath = "/v1/users/anonymous";
-constexpr const char* kCreateByDeviceIdPath = "/v1/users";
-constexpr const char* kWithoutAdIdsPath = "/v1/users/without-ad-ids";
-constexpr const char* kRequestName = "userRegistrationRequest";
-constexpr const char* kWithoutAdIdsRequestName = "userRegistrationWithoutAdIdsRequest";
+const Velmo::Client::Operation kCreate{.className = "UserRestControllerApi",
+                                       .name = "Create",
+                                       .verb = Verb::Post,
+                                       .path = "/v1/users/anonymous",
+                                       .parameters = {{"userRegistrationRequest", Place::Body, true}},
+                                       .contentTypes = {"application/json"},
+                                       .identity = Identity::GameId};
+const Velmo::Client::Operation kCreateByDeviceId{.className = "UserRestControllerApi",
+                                                 .name = "CreateByDeviceId",
+                                                 .verb = Verb::Post,
+                                                 .path = "/v1/users",
+                                                 .parameters = {{"userRegistrationRequest", Place::Body, true}},
+                                                 .contentTypes = {"application/json"},
+                                                 .identity = Identity::GameId};
+const Velmo::Client::Operation kCreateByDeviceIdWithoutAdIds{
+    .className = "UserRestControllerApi",
+    .name = "CreateByDeviceIdWithoutAdIds",
+    .verb = Verb::Post,
+    .path = "/v1/users/without-ad-ids",
+    .parameters = {{"userRegistrationWithoutAdIdsRequest", Place::Body, true}},
+    .contentTypes = {"application/json"},
+    .identity = Identity::GameId};
 }  // namespace
 
-template <class Body>
-RequestOptions UserRestControllerApi::RegistrationOptions(const std::optional<Body>& body, const char* parameterName,
-                                                          const char* operation) const {
-  RequireParameter(body, parameterName, "UserRestControllerApi", operation);
-  auto options = NewOptions({"application/json"});
-  options.Data = *body;
-  AddApiKeyHeader(options, "X-GAME-ID");
-  return options;
+std::optional<Model::UserResponse> UserRestControllerApi::Create(
+    std::optional<Model::UserRegistrationRequest> userRegistrationRequest) {
+  return Data(CreateWithHttpInfo(std::move(userRegistrationRequest)), kCreate);
+}
+Client::ApiResponse<Model::UserResponse> UserRestControllerApi::CreateWithHttpInfo(
+    std::optional<Model::UserRegistrationRequest> userRegistrationRequest) {
+  return Send<Model::UserResponse>(kCreate, {userRegistrationRequest});
+}
+engine::Task<std::optional<Model::UserResponse>> UserRestControllerApi::CreateAsync(
+    std::optional<Model::UserRegistrationRequest> userRegistrationRequest, engine::CancellationToken token) {
+  return DataAsync(CreateWithHttpInfoAsync(std::move(userRegistrationRequest), std::move(token)), kCreate);
+}
+engine::Task<Client::ApiResponse<Model::UserResponse>> UserRestControllerApi::CreateWithHttpInfoAsync(
+    std::optional<Model::UserRegistrationRequest> userRegistrationRequest, engine::CancellationToken token) {
+  return SendAsync<Model::UserResponse>(kCreate, {userRegistrationRequest}, std::move(token));
 }
 
-UserResponse UserRestControllerApi::Create(RegistrationRequest userRegistrationRequest) {
-  return DataOf(CreateWithHttpInfo(std::move(userRegistrationRequest)), "Create");
+std::optional<Model::UserResponse> UserRestControllerApi::CreateByDeviceId(
+    std::optional<Model::UserRegistrationRequest> userRegistrationRequest) {
+  return Data(CreateByDeviceIdWithHttpInfo(std::move(userRegistrationRequest)), kCreateByDeviceId);
+}
+Client::ApiResponse<Model::UserResponse> UserRestControllerApi::CreateByDeviceIdWithHttpInfo(
+    std::optional<Model::UserRegistrationRequest> userRegistrationRequest) {
+  return Send<Model::UserResponse>(kCreateByDeviceId, {userRegistrationRequest});
+}
+engine::Task<std::optional<Model::UserResponse>> UserRestControllerApi::CreateByDeviceIdAsync(
+    std::optional<Model::UserRegistrationRequest> userRegistrationRequest, engine::CancellationToken token) {
+  return DataAsync(CreateByDeviceIdWithHttpInfoAsync(std::move(userRegistrationRequest), std::move(token)),
+                   kCreateByDeviceId);
+}
+engine::Task<Client::ApiResponse<Model::UserResponse>> UserRestControllerApi::CreateByDeviceIdWithHttpInfoAsync(
+    std::optional<Model::UserRegistrationRequest> userRegistrationRequest, engine::CancellationToken token) {
+  return SendAsync<Model::UserResponse>(kCreateByDeviceId, {userRegistrationRequest}, std::move(token));
 }
 
-ApiResponse<UserResponse> UserRestControllerApi::CreateWithHttpInfo(RegistrationRequest userRegistrationRequest) {
-  return Call<UserResponse>(Verb::Post, "Create", kCreatePath,
-                            RegistrationOptions(userRegistrationRequest, kRequestName, "Create"));
+std::optional<Model::UserResponse> UserRestControllerApi::CreateByDeviceIdWithoutAdIds(
+    std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest) {
+  return Data(CreateByDeviceIdWithoutAdIdsWithHttpInfo(std::move(userRegistrationWithoutAdIdsRequest)),
+              kCreateByDeviceIdWithoutAdIds);
 }
-
-engine::Task<UserResponse> UserRestControllerApi::CreateAsync(RegistrationRequest userRegistrationRequest,
-                                                              engine::CancellationToken token) {
-  co_return DataOf(co_await CreateWithHttpInfoAsync(std::move(userRegistrationRequest), std::move(token)), "Create");
+Client::ApiResponse<Model::UserResponse> UserRestControllerApi::CreateByDeviceIdWithoutAdIdsWithHttpInfo(
+    std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest) {
+  return Send<Model::UserResponse>(kCreateByDeviceIdWithoutAdIds, {userRegistrationWithoutAdIdsRequest});
 }
-
-engine::Task<ApiResponse<UserResponse>> UserRestControllerApi::CreateWithHttpInfoAsync(
-    RegistrationRequest userRegistrationRequest, engine::CancellationToken token) {
-  co_return co_await CallAsync<UserResponse>(Verb::Post, "Create", kCreatePath,
-                                             RegistrationOptions(userRegistrationRequest, kRequestName, "Create"),
-                                             std::move(token));
+engine::Task<std::optional<Model::UserResponse>> UserRestControllerApi::CreateByDeviceIdWithoutAdIdsAsync(
+    std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest,
+    engine::CancellationToken token) {
+  return DataAsync(
+      CreateByDeviceIdWithoutAdIdsWithHttpInfoAsync(std::move(userRegistrationWithoutAdIdsRequest), std::move(token)),
+      kCreateByDeviceIdWithoutAdIds);
 }
-
-UserResponse UserRestControllerApi::CreateByDeviceId(RegistrationRequest userRegistrationRequest) {
-  return DataOf(CreateByDeviceIdWithHttpInfo(std::move(userRegistrationRequest)), "CreateByDeviceId");
-}
-
-ApiResponse<UserResponse> UserRestControllerApi::CreateByDeviceIdWithHttpInfo(
-    RegistrationRequest userRegistrationRequest) {
-  return Call<UserResponse>(Verb::Post, "CreateByDeviceId", kCreateByDeviceIdPath,
-                            RegistrationOptions(userRegistrationRequest, kRequestName, "CreateByDeviceId"));
-}
-
-engine::Task<UserResponse> UserRestControllerApi::CreateByDeviceIdAsync(RegistrationRequest userRegistrationRequest,
-                                                                        engine::CancellationToken token) {
-  co_return DataOf(co_await CreateByDeviceIdWithHttpInfoAsync(std::move(userRegistrationRequest), std::move(token)),
-                   "CreateByDeviceId");
-}
-
-engine::Task<ApiResponse<UserResponse>> UserRestControllerApi::CreateByDeviceIdWithHttpInfoAsync(
-    RegistrationRequest userRegistrationRequest, engine::CancellationToken token) {
-  co_return co_await CallAsync<UserResponse>(
-      Verb::Post, "CreateByDeviceId", kCreateByDeviceIdPath,
-      RegistrationOptions(userRegistrationRequest, kRequestName, "CreateByDeviceId"), std::move(token));
-}
-
-UserResponse UserRestControllerApi::CreateByDeviceIdWithoutAdIds(
-    RegistrationWithoutAdIdsRequest userRegistrationWithoutAdIdsRequest) {
-  return DataOf(CreateByDeviceIdWithoutAdIdsWithHttpInfo(std::move(userRegistrationWithoutAdIdsRequest)),
-                "CreateByDeviceIdWithoutAdIds");
-}
-
-ApiResponse<UserResponse> UserRestControllerApi::CreateByDeviceIdWithoutAdIdsWithHttpInfo(
-    RegistrationWithoutAdIdsRequest userRegistrationWithoutAdIdsRequest) {
-  return Call<UserResponse>(Verb::Post, "CreateByDeviceIdWithoutAdIds", kWithoutAdIdsPath,
-                            RegistrationOptions(userRegistrationWithoutAdIdsRequest, kWithoutAdIdsRequestName,
-                                                "CreateByDeviceIdWithoutAdIds"));
-}
-
-engine::Task<UserResponse> UserRestControllerApi::CreateByDeviceIdWithoutAdIdsAsync(
-    RegistrationWithoutAdIdsRequest userRegistrationWithoutAdIdsRequest, engine::CancellationToken token) {
-  co_return DataOf(co_await CreateByDeviceIdWithoutAdIdsWithHttpInfoAsync(std::move(userRegistrationWithoutAdIdsRequest),
-                                                                          std::move(token)),
-                   "CreateByDeviceIdWithoutAdIds");
-}
-
-engine::Task<ApiResponse<UserResponse>> UserRestControllerApi::CreateByDeviceIdWithoutAdIdsWithHttpInfoAsync(
-    RegistrationWithoutAdIdsRequest userRegistrationWithoutAdIdsRequest, engine::CancellationToken token) {
-  co_return co_await CallAsync<UserResponse>(
-      Verb::Post, "CreateByDeviceIdWithoutAdIds", kWithoutAdIdsPath,
-      RegistrationOptions(userRegistrationWithoutAdIdsRequest, kWithoutAdIdsRequestName,
-                          "CreateByDeviceIdWithoutAdIds"),
-      std::move(token));
+engine::Task<Client::ApiResponse<Model::UserResponse>>
+UserRestControllerApi::CreateByDeviceIdWithoutAdIdsWithHttpInfoAsync(
+    std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest,
+    engine::CancellationToken token) {
+  return SendAsync<Model::UserResponse>(kCreateByDeviceIdWithoutAdIds, {userRegistrationWithoutAdIdsRequest},
+                                        std::move(token));
 }
 
 }  // namespace Velmo::BAuthServer::Api

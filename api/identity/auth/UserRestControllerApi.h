@@ -9,44 +9,81 @@
 
 namespace Velmo::BAuthServer::Api {
 
-// Registers a device as an anonymous user and returns the user with its first token pair.
-// Sends the game id but never an access token, even when the configuration holds one.
-class UserRestControllerApi : public ::Velmo::BAuthServer::Client::ApiAccessor {
+// Registers a device as an anonymous user (POST "/v1/users/anonymous"), with its advertising
+// identifiers (POST "/v1/users") or without them (POST "/v1/users/without-ad-ids"), and returns
+// the user with its first token pair. Sends the game id but never an access token, even when the
+// configuration holds one.
+class IUserRestControllerApiSync : public virtual Client::IApiAccessor {
  public:
-  using RegistrationRequest = std::optional<Model::UserRegistrationRequest>;
-  using RegistrationWithoutAdIdsRequest = std::optional<Model::UserRegistrationWithoutAdIdsRequest>;
+  virtual std::optional<Model::UserResponse> Create(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest) = 0;
+  virtual Client::ApiResponse<Model::UserResponse> CreateWithHttpInfo(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest) = 0;
+  virtual std::optional<Model::UserResponse> CreateByDeviceId(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest) = 0;
+  virtual Client::ApiResponse<Model::UserResponse> CreateByDeviceIdWithHttpInfo(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest) = 0;
+  virtual std::optional<Model::UserResponse> CreateByDeviceIdWithoutAdIds(
+      std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest) = 0;
+  virtual Client::ApiResponse<Model::UserResponse> CreateByDeviceIdWithoutAdIdsWithHttpInfo(
+      std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest) = 0;
+};
+
+class IUserRestControllerApiAsync : public virtual Client::IApiAccessor {
+ public:
+  virtual engine::Task<std::optional<Model::UserResponse>> CreateAsync(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::UserResponse>> CreateWithHttpInfoAsync(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::UserResponse>> CreateByDeviceIdAsync(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::UserResponse>> CreateByDeviceIdWithHttpInfoAsync(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::UserResponse>> CreateByDeviceIdWithoutAdIdsAsync(
+      std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest,
+      engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::UserResponse>> CreateByDeviceIdWithoutAdIdsWithHttpInfoAsync(
+      std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest,
+      engine::CancellationToken token = {}) = 0;
+};
+
+class IUserRestControllerApi : public IUserRestControllerApiSync, public IUserRestControllerApiAsync {};
+
+class UserRestControllerApi : public Client::ApiAccessor, public IUserRestControllerApi {
+ public:
   using ApiAccessor::ApiAccessor;
 
-  // POST "/v1/users/anonymous".
-  Model::UserResponse Create(RegistrationRequest userRegistrationRequest);
-  Velmo::Client::ApiResponse<Model::UserResponse> CreateWithHttpInfo(RegistrationRequest userRegistrationRequest);
-  // POST "/v1/users": registration with advertising identifiers.
-  Model::UserResponse CreateByDeviceId(RegistrationRequest userRegistrationRequest);
-  Velmo::Client::ApiResponse<Model::UserResponse> CreateByDeviceIdWithHttpInfo(
-      RegistrationRequest userRegistrationRequest);
-  // POST "/v1/users/without-ad-ids": registration without advertising identifiers.
-  Model::UserResponse CreateByDeviceIdWithoutAdIds(RegistrationWithoutAdIdsRequest userRegistrationWithoutAdIdsRequest);
-  Velmo::Client::ApiResponse<Model::UserResponse> CreateByDeviceIdWithoutAdIdsWithHttpInfo(
-      RegistrationWithoutAdIdsRequest userRegistrationWithoutAdIdsRequest);
+  std::optional<Model::UserResponse> Create(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest) override;
+  Client::ApiResponse<Model::UserResponse> CreateWithHttpInfo(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest) override;
+  std::optional<Model::UserResponse> CreateByDeviceId(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest) override;
+  Client::ApiResponse<Model::UserResponse> CreateByDeviceIdWithHttpInfo(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest) override;
+  std::optional<Model::UserResponse> CreateByDeviceIdWithoutAdIds(
+      std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest) override;
+  Client::ApiResponse<Model::UserResponse> CreateByDeviceIdWithoutAdIdsWithHttpInfo(
+      std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest) override;
 
-  engine::Task<Model::UserResponse> CreateAsync(RegistrationRequest userRegistrationRequest,
-                                                engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::UserResponse>> CreateWithHttpInfoAsync(
-      RegistrationRequest userRegistrationRequest, engine::CancellationToken token = {});
-  engine::Task<Model::UserResponse> CreateByDeviceIdAsync(RegistrationRequest userRegistrationRequest,
-                                                          engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::UserResponse>> CreateByDeviceIdWithHttpInfoAsync(
-      RegistrationRequest userRegistrationRequest, engine::CancellationToken token = {});
-  engine::Task<Model::UserResponse> CreateByDeviceIdWithoutAdIdsAsync(
-      RegistrationWithoutAdIdsRequest userRegistrationWithoutAdIdsRequest, engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::UserResponse>> CreateByDeviceIdWithoutAdIdsWithHttpInfoAsync(
-      RegistrationWithoutAdIdsRequest userRegistrationWithoutAdIdsRequest, engine::CancellationToken token = {});
-
- private:
-  // A JSON body with the game-id header; never an Authorization header.
-  template <class Body>
-  Velmo::Client::RequestOptions RegistrationOptions(const std::optional<Body>& body, const char* parameterName,
-                                                    const char* operation) const;
+  engine::Task<std::optional<Model::UserResponse>> CreateAsync(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest,
+      engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::UserResponse>> CreateWithHttpInfoAsync(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest,
+      engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::UserResponse>> CreateByDeviceIdAsync(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest,
+      engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::UserResponse>> CreateByDeviceIdWithHttpInfoAsync(
+      std::optional<Model::UserRegistrationRequest> userRegistrationRequest,
+      engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::UserResponse>> CreateByDeviceIdWithoutAdIdsAsync(
+      std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest,
+      engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::UserResponse>> CreateByDeviceIdWithoutAdIdsWithHttpInfoAsync(
+      std::optional<Model::UserRegistrationWithoutAdIdsRequest> userRegistrationWithoutAdIdsRequest,
+      engine::CancellationToken token = {}) override;
 };
 
 }  // namespace Velmo::BAuthServer::Api

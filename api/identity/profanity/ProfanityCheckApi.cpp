@@ -1,73 +1,70 @@
 #include "api/identity/profanity/ProfanityCheckApi.h"
 
 namespace Velmo::BProfanityCheckApi::Api {
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
+using Velmo::Client::Verb;
 
 namespace {
-using Velmo::Client::ApiResponse;
-using Velmo::Client::RequestOptions;
-using Velmo::Client::Verb;
-using Model::ProfanityCheckResponse;
-using Model::ProfanityProbabilityResponse;
-
-constexpr const char* kVerdict = "CheckProfanityCheckPost";
-constexpr const char* kProbability = "CheckProfanityProbabilityCheckProbabilityPost";
-constexpr const char* kVerdictPath = "/check";
-constexpr const char* kProbabilityPath = "/check/probability";
+const Velmo::Client::Operation kCheckProfanityCheckPost{.className = "ProfanityCheckApi",
+                                                        .name = "CheckProfanityCheckPost",
+                                                        .verb = Verb::Post,
+                                                        .path = "/check",
+                                                        .parameters = {{"profanityCheckRequest", Place::Body, true}},
+                                                        .contentTypes = {"application/json"},
+                                                        .identity = Identity::None};
+const Velmo::Client::Operation kCheckProfanityProbabilityCheckProbabilityPost{
+    .className = "ProfanityCheckApi",
+    .name = "CheckProfanityProbabilityCheckProbabilityPost",
+    .verb = Verb::Post,
+    .path = "/check/probability",
+    .parameters = {{"profanityCheckRequest", Place::Body, true}},
+    .contentTypes = {"application/json"},
+    .identity = Identity::None};
 }  // namespace
 
-RequestOptions ProfanityCheckApi::CheckOptions(const Request& profanityCheckRequest, const char* operation) const {
-  RequireParameter(profanityCheckRequest, "profanityCheckRequest", "ProfanityCheckApi", operation);
-  auto options = NewOptions({"application/json"});
-  options.Data = *profanityCheckRequest;
-  return options;
+std::optional<Model::ProfanityCheckResponse> ProfanityCheckApi::CheckProfanityCheckPost(
+    std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) {
+  return Data(CheckProfanityCheckPostWithHttpInfo(std::move(profanityCheckRequest)), kCheckProfanityCheckPost);
+}
+Client::ApiResponse<Model::ProfanityCheckResponse> ProfanityCheckApi::CheckProfanityCheckPostWithHttpInfo(
+    std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) {
+  return Send<Model::ProfanityCheckResponse>(kCheckProfanityCheckPost, {profanityCheckRequest});
+}
+engine::Task<std::optional<Model::ProfanityCheckResponse>> ProfanityCheckApi::CheckProfanityCheckPostAsync(
+    std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token) {
+  return DataAsync(CheckProfanityCheckPostWithHttpInfoAsync(std::move(profanityCheckRequest), std::move(token)),
+                   kCheckProfanityCheckPost);
+}
+engine::Task<Client::ApiResponse<Model::ProfanityCheckResponse>>
+ProfanityCheckApi::CheckProfanityCheckPostWithHttpInfoAsync(
+    std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token) {
+  return SendAsync<Model::ProfanityCheckResponse>(kCheckProfanityCheckPost, {profanityCheckRequest}, std::move(token));
 }
 
-ProfanityCheckResponse ProfanityCheckApi::CheckProfanityCheckPost(Request profanityCheckRequest) {
-  return DataOf(CheckProfanityCheckPostWithHttpInfo(std::move(profanityCheckRequest)), kVerdict);
+std::optional<Model::ProfanityProbabilityResponse> ProfanityCheckApi::CheckProfanityProbabilityCheckProbabilityPost(
+    std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) {
+  return Data(CheckProfanityProbabilityCheckProbabilityPostWithHttpInfo(std::move(profanityCheckRequest)),
+              kCheckProfanityProbabilityCheckProbabilityPost);
 }
-
-ApiResponse<ProfanityCheckResponse> ProfanityCheckApi::CheckProfanityCheckPostWithHttpInfo(
-    Request profanityCheckRequest) {
-  return Call<ProfanityCheckResponse>(Verb::Post, kVerdict, kVerdictPath,
-                                      CheckOptions(profanityCheckRequest, kVerdict));
+Client::ApiResponse<Model::ProfanityProbabilityResponse>
+ProfanityCheckApi::CheckProfanityProbabilityCheckProbabilityPostWithHttpInfo(
+    std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) {
+  return Send<Model::ProfanityProbabilityResponse>(kCheckProfanityProbabilityCheckProbabilityPost,
+                                                   {profanityCheckRequest});
 }
-
-engine::Task<ProfanityCheckResponse> ProfanityCheckApi::CheckProfanityCheckPostAsync(Request profanityCheckRequest,
-                                                                                     engine::CancellationToken token) {
-  co_return DataOf(co_await CheckProfanityCheckPostWithHttpInfoAsync(std::move(profanityCheckRequest), std::move(token)),
-                   kVerdict);
+engine::Task<std::optional<Model::ProfanityProbabilityResponse>>
+ProfanityCheckApi::CheckProfanityProbabilityCheckProbabilityPostAsync(
+    std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token) {
+  return DataAsync(CheckProfanityProbabilityCheckProbabilityPostWithHttpInfoAsync(std::move(profanityCheckRequest),
+                                                                                  std::move(token)),
+                   kCheckProfanityProbabilityCheckProbabilityPost);
 }
-
-engine::Task<ApiResponse<ProfanityCheckResponse>> ProfanityCheckApi::CheckProfanityCheckPostWithHttpInfoAsync(
-    Request profanityCheckRequest, engine::CancellationToken token) {
-  co_return co_await CallAsync<ProfanityCheckResponse>(Verb::Post, kVerdict, kVerdictPath,
-                                                       CheckOptions(profanityCheckRequest, kVerdict), std::move(token));
-}
-
-ProfanityProbabilityResponse ProfanityCheckApi::CheckProfanityProbabilityCheckProbabilityPost(
-    Request profanityCheckRequest) {
-  return DataOf(CheckProfanityProbabilityCheckProbabilityPostWithHttpInfo(std::move(profanityCheckRequest)),
-                kProbability);
-}
-
-ApiResponse<ProfanityProbabilityResponse> ProfanityCheckApi::CheckProfanityProbabilityCheckProbabilityPostWithHttpInfo(
-    Request profanityCheckRequest) {
-  return Call<ProfanityProbabilityResponse>(Verb::Post, kProbability, kProbabilityPath,
-                                            CheckOptions(profanityCheckRequest, kProbability));
-}
-
-engine::Task<ProfanityProbabilityResponse> ProfanityCheckApi::CheckProfanityProbabilityCheckProbabilityPostAsync(
-    Request profanityCheckRequest, engine::CancellationToken token) {
-  co_return DataOf(co_await CheckProfanityProbabilityCheckProbabilityPostWithHttpInfoAsync(
-                       std::move(profanityCheckRequest), std::move(token)),
-                   kProbability);
-}
-
-engine::Task<ApiResponse<ProfanityProbabilityResponse>>
-ProfanityCheckApi::CheckProfanityProbabilityCheckProbabilityPostWithHttpInfoAsync(Request profanityCheckRequest,
-                                                                                  engine::CancellationToken token) {
-  co_return co_await CallAsync<ProfanityProbabilityResponse>(
-      Verb::Post, kProbability, kProbabilityPath, CheckOptions(profanityCheckRequest, kProbability), std::move(token));
+engine::Task<Client::ApiResponse<Model::ProfanityProbabilityResponse>>
+ProfanityCheckApi::CheckProfanityProbabilityCheckProbabilityPostWithHttpInfoAsync(
+    std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token) {
+  return SendAsync<Model::ProfanityProbabilityResponse>(kCheckProfanityProbabilityCheckProbabilityPost,
+                                                        {profanityCheckRequest}, std::move(token));
 }
 
 }  // namespace Velmo::BProfanityCheckApi::Api

@@ -9,35 +9,61 @@
 
 namespace Velmo::BProfanityCheckApi::Api {
 
-// Asks the profanity-check service to judge a text, as a verdict or as a probability. Sends no
-// game id and no access token, whatever the configuration holds; the request is sent whatever
-// its text (its own Validate is the caller's choice).
-class ProfanityCheckApi : public ::Velmo::BProfanityCheckApi::Client::ApiAccessor {
+// Asks the profanity-check service to judge a text, as a verdict (POST "/check") or as a
+// probability (POST "/check/probability"). Sends no game id and no access token, whatever the
+// configuration holds; the request is sent whatever its text (its own Validate is the caller's
+// choice).
+class IProfanityCheckApiSync : public virtual Client::IApiAccessor {
  public:
-  using Request = std::optional<Model::ProfanityCheckRequest>;
+  virtual std::optional<Model::ProfanityCheckResponse> CheckProfanityCheckPost(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) = 0;
+  virtual Client::ApiResponse<Model::ProfanityCheckResponse> CheckProfanityCheckPostWithHttpInfo(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) = 0;
+  virtual std::optional<Model::ProfanityProbabilityResponse> CheckProfanityProbabilityCheckProbabilityPost(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) = 0;
+  virtual Client::ApiResponse<Model::ProfanityProbabilityResponse>
+  CheckProfanityProbabilityCheckProbabilityPostWithHttpInfo(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) = 0;
+};
+
+class IProfanityCheckApiAsync : public virtual Client::IApiAccessor {
+ public:
+  virtual engine::Task<std::optional<Model::ProfanityCheckResponse>> CheckProfanityCheckPostAsync(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::ProfanityCheckResponse>> CheckProfanityCheckPostWithHttpInfoAsync(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::ProfanityProbabilityResponse>>
+  CheckProfanityProbabilityCheckProbabilityPostAsync(std::optional<Model::ProfanityCheckRequest> profanityCheckRequest,
+                                                     engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::ProfanityProbabilityResponse>>
+  CheckProfanityProbabilityCheckProbabilityPostWithHttpInfoAsync(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token = {}) = 0;
+};
+
+class IProfanityCheckApi : public IProfanityCheckApiSync, public IProfanityCheckApiAsync {};
+
+class ProfanityCheckApi : public Client::ApiAccessor, public IProfanityCheckApi {
+ public:
   using ApiAccessor::ApiAccessor;
 
-  // POST "/check".
-  Model::ProfanityCheckResponse CheckProfanityCheckPost(Request profanityCheckRequest);
-  Velmo::Client::ApiResponse<Model::ProfanityCheckResponse> CheckProfanityCheckPostWithHttpInfo(
-      Request profanityCheckRequest);
-  // POST "/check/probability".
-  Model::ProfanityProbabilityResponse CheckProfanityProbabilityCheckProbabilityPost(Request profanityCheckRequest);
-  Velmo::Client::ApiResponse<Model::ProfanityProbabilityResponse>
-  CheckProfanityProbabilityCheckProbabilityPostWithHttpInfo(Request profanityCheckRequest);
+  std::optional<Model::ProfanityCheckResponse> CheckProfanityCheckPost(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) override;
+  Client::ApiResponse<Model::ProfanityCheckResponse> CheckProfanityCheckPostWithHttpInfo(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) override;
+  std::optional<Model::ProfanityProbabilityResponse> CheckProfanityProbabilityCheckProbabilityPost(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) override;
+  Client::ApiResponse<Model::ProfanityProbabilityResponse> CheckProfanityProbabilityCheckProbabilityPostWithHttpInfo(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest) override;
 
-  engine::Task<Model::ProfanityCheckResponse> CheckProfanityCheckPostAsync(Request profanityCheckRequest,
-                                                                           engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::ProfanityCheckResponse>> CheckProfanityCheckPostWithHttpInfoAsync(
-      Request profanityCheckRequest, engine::CancellationToken token = {});
-  engine::Task<Model::ProfanityProbabilityResponse> CheckProfanityProbabilityCheckProbabilityPostAsync(
-      Request profanityCheckRequest, engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::ProfanityProbabilityResponse>>
-  CheckProfanityProbabilityCheckProbabilityPostWithHttpInfoAsync(Request profanityCheckRequest,
-                                                                 engine::CancellationToken token = {});
-
- private:
-  Velmo::Client::RequestOptions CheckOptions(const Request& profanityCheckRequest, const char* operation) const;
+  engine::Task<std::optional<Model::ProfanityCheckResponse>> CheckProfanityCheckPostAsync(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::ProfanityCheckResponse>> CheckProfanityCheckPostWithHttpInfoAsync(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::ProfanityProbabilityResponse>> CheckProfanityProbabilityCheckProbabilityPostAsync(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::ProfanityProbabilityResponse>>
+  CheckProfanityProbabilityCheckProbabilityPostWithHttpInfoAsync(
+      std::optional<Model::ProfanityCheckRequest> profanityCheckRequest, engine::CancellationToken token = {}) override;
 };
 
 }  // namespace Velmo::BProfanityCheckApi::Api

@@ -3,16 +3,13 @@
 
 namespace Velmo::BProfanityCheckApi::Model {
 
+// The type is spelled out: the member's name hides the short one.
+#define VELMO_PROFANITY_PROFANITY_CHECK_REQUEST_MEMBERS(X) X(::Velmo::Client::Text, Text, "text", Required)
+
 // A text for the profanity-check service to judge.
 class ProfanityCheckRequest : public Velmo::Client::ModelBase<ProfanityCheckRequest> {
  public:
-  explicit ProfanityCheckRequest(Velmo::Client::Text text = {});
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit ProfanityCheckRequest(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text Text;
-
-  static const Velmo::Client::ModelDescription<ProfanityCheckRequest>& Describe();
+  VELMO_MODEL(ProfanityCheckRequest, VELMO_PROFANITY_PROFANITY_CHECK_REQUEST_MEMBERS)
 };
 
 }  // namespace Velmo::BProfanityCheckApi::Model

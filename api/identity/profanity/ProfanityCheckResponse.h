@@ -5,18 +5,15 @@
 
 namespace Velmo::BProfanityCheckApi::Model {
 
+#define VELMO_PROFANITY_PROFANITY_CHECK_RESPONSE_MEMBERS(X) \
+  X(::Velmo::Client::Text, Text, "text", Required)          \
+  X(bool, IsOffensive, "is_offensive", Required)            \
+  X(std::int32_t, Prediction, "prediction", Required)
+
 // The service's verdict on a text.
 class ProfanityCheckResponse : public Velmo::Client::ModelBase<ProfanityCheckResponse> {
  public:
-  explicit ProfanityCheckResponse(Velmo::Client::Text text = {}, bool isOffensive = false, std::int32_t prediction = 0);
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit ProfanityCheckResponse(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text Text;
-  bool IsOffensive{false};
-  std::int32_t Prediction{0};
-
-  static const Velmo::Client::ModelDescription<ProfanityCheckResponse>& Describe();
+  VELMO_MODEL(ProfanityCheckResponse, VELMO_PROFANITY_PROFANITY_CHECK_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BProfanityCheckApi::Model

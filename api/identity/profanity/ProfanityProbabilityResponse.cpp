@@ -25,26 +25,15 @@ std::optional<Velmo::Client::ValidationResult> ProbabilityRule(bool broken, cons
 
 }  // namespace
 
-ProfanityProbabilityResponse::ProfanityProbabilityResponse(Velmo::Client::Text text,
-                                                           Velmo::Client::Decimal probability)
-    : Text(std::move(text)), Probability(std::move(probability)) {
-  CheckRequired();
-}
-
-const Velmo::Client::ModelDescription<ProfanityProbabilityResponse>& ProfanityProbabilityResponse::Describe() {
-  static const auto description =
-      Velmo::Client::ModelDescription<ProfanityProbabilityResponse>("ProfanityProbabilityResponse")
-          .Required("text", &ProfanityProbabilityResponse::Text)
-          .Required("probability", &ProfanityProbabilityResponse::Probability)
-          .Validation([](const ProfanityProbabilityResponse& response) {
-            return ProbabilityRule(GreaterThanOne(response.Probability),
-                                   "Invalid value for Probability, must be a value less than or equal to 1.0.");
-          })
-          .Validation([](const ProfanityProbabilityResponse& response) {
-            return ProbabilityRule(LessThanZero(response.Probability),
-                                   "Invalid value for Probability, must be a value greater than or equal to 0.0.");
-          });
-  return description;
-}
+VELMO_MODEL_DEFINITION(
+    ProfanityProbabilityResponse, VELMO_PROFANITY_PROFANITY_PROBABILITY_RESPONSE_MEMBERS,
+    .Validation([](const ProfanityProbabilityResponse& response) {
+      return ProbabilityRule(GreaterThanOne(response.Probability),
+                             "Invalid value for Probability, must be a value less than or equal to 1.0.");
+    })
+    .Validation([](const ProfanityProbabilityResponse& response) {
+      return ProbabilityRule(LessThanZero(response.Probability),
+                             "Invalid value for Probability, must be a value greater than or equal to 0.0.");
+    }))
 
 }  // namespace Velmo::BProfanityCheckApi::Model

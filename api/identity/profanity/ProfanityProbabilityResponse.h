@@ -3,17 +3,14 @@
 
 namespace Velmo::BProfanityCheckApi::Model {
 
+#define VELMO_PROFANITY_PROFANITY_PROBABILITY_RESPONSE_MEMBERS(X) \
+  X(::Velmo::Client::Text, Text, "text", Required)                \
+  X(Decimal, Probability, "probability", Required)
+
 // The probability, from 0 to 1, that a text is offensive.
 class ProfanityProbabilityResponse : public Velmo::Client::ModelBase<ProfanityProbabilityResponse> {
  public:
-  explicit ProfanityProbabilityResponse(Velmo::Client::Text text = {}, Velmo::Client::Decimal probability = {});
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit ProfanityProbabilityResponse(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text Text;
-  Velmo::Client::Decimal Probability;
-
-  static const Velmo::Client::ModelDescription<ProfanityProbabilityResponse>& Describe();
+  VELMO_MODEL(ProfanityProbabilityResponse, VELMO_PROFANITY_PROFANITY_PROBABILITY_RESPONSE_MEMBERS)
 };
 
 }  // namespace Velmo::BProfanityCheckApi::Model

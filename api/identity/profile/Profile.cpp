@@ -22,35 +22,6 @@ const Velmo::Client::EnumTable<Profile::PlatformEnum>& DescribeEnum(Profile::Pla
   return table;
 }
 
-Profile::Profile(Velmo::Client::Text displayName, Velmo::Client::Text avatarIconUrl, GenderEnum gender,
-                 std::int32_t age, RegionEnum region, PlatformEnum platform, std::int32_t avatarIconIndex,
-                 std::int32_t backgroundIndex, std::int32_t frameIndex, ProfileData data)
-    : DisplayName(std::move(displayName)),
-      AvatarIconUrl(std::move(avatarIconUrl)),
-      Gender(gender),
-      Age(age),
-      Region(region),
-      Platform(platform),
-      AvatarIconIndex(avatarIconIndex),
-      BackgroundIndex(backgroundIndex),
-      FrameIndex(frameIndex),
-      Data(std::move(data)) {
-  CheckRequired();
-}
-
-const Velmo::Client::ModelDescription<Profile>& Profile::Describe() {
-  static const auto description = Velmo::Client::ModelDescription<Profile>("Profile")
-      .Required("displayName", &Profile::DisplayName)
-      .Required("avatarIconUrl", &Profile::AvatarIconUrl)
-      .Required("gender", &Profile::Gender)
-      .Required("age", &Profile::Age)
-      .Required("region", &Profile::Region)
-      .Required("platform", &Profile::Platform)
-      .Required("avatarIconIndex", &Profile::AvatarIconIndex)
-      .Required("backgroundIndex", &Profile::BackgroundIndex)
-      .Required("frameIndex", &Profile::FrameIndex)
-      .Required("data", &Profile::Data);
-  return description;
-}
+VELMO_MODEL_DEFINITION(Profile, VELMO_PROFILE_PROFILE_MEMBERS)
 
 }  // namespace Velmo::BProfileApi::Model

@@ -6,6 +6,18 @@
 
 namespace Velmo::BProfileApi::Model {
 
+#define VELMO_PROFILE_PROFILE_MEMBERS(X)                        \
+  X(Text, DisplayName, "displayName", Required)                 \
+  X(Text, AvatarIconUrl, "avatarIconUrl", Required)             \
+  X(GenderEnum, Gender, "gender", Required)                     \
+  X(std::int32_t, Age, "age", Required)                         \
+  X(RegionEnum, Region, "region", Required)                     \
+  X(PlatformEnum, Platform, "platform", Required)               \
+  X(std::int32_t, AvatarIconIndex, "avatarIconIndex", Required) \
+  X(std::int32_t, BackgroundIndex, "backgroundIndex", Required) \
+  X(std::int32_t, FrameIndex, "frameIndex", Required)           \
+  X(ProfileData, Data, "data", Required)
+
 // The caller's own profile as the profile service keeps it.
 class Profile : public Velmo::Client::ModelBase<Profile> {
  public:
@@ -23,25 +35,7 @@ class Profile : public Velmo::Client::ModelBase<Profile> {
   enum class PlatformEnum { IOS = 0, ANDROID = 1 };
   friend const Velmo::Client::EnumTable<PlatformEnum>& DescribeEnum(PlatformEnum);
 
-  explicit Profile(Velmo::Client::Text displayName = {}, Velmo::Client::Text avatarIconUrl = {},
-                   GenderEnum gender = GenderEnum::MALE, std::int32_t age = 0, RegionEnum region = RegionEnum::AE,
-                   PlatformEnum platform = PlatformEnum::IOS, std::int32_t avatarIconIndex = 0,
-                   std::int32_t backgroundIndex = 0, std::int32_t frameIndex = 0, ProfileData data = {});
-  // Decoding starts from here: every member at its default, nothing checked.
-  explicit Profile(Velmo::Client::DecodeKey) {}
-
-  Velmo::Client::Text DisplayName;
-  Velmo::Client::Text AvatarIconUrl;
-  GenderEnum Gender{GenderEnum::MALE};
-  std::int32_t Age{0};
-  RegionEnum Region{RegionEnum::AE};
-  PlatformEnum Platform{PlatformEnum::IOS};
-  std::int32_t AvatarIconIndex{0};
-  std::int32_t BackgroundIndex{0};
-  std::int32_t FrameIndex{0};
-  ProfileData Data;
-
-  static const Velmo::Client::ModelDescription<Profile>& Describe();
+  VELMO_MODEL(Profile, VELMO_PROFILE_PROFILE_MEMBERS)
 };
 
 }  // namespace Velmo::BProfileApi::Model

@@ -1,97 +1,75 @@
 #include "api/identity/profile/ProfileRestControllerApi.h"
 
 namespace Velmo::BProfileApi::Api {
+using Velmo::Client::Identity;
+using Velmo::Client::Place;
+using Velmo::Client::Verb;
 
 namespace {
-using Velmo::Client::ApiResponse;
-using Velmo::Client::RequestOptions;
-using Velmo::Client::Verb;
-using Model::Profile;
-using Model::PublicProfile;
-
-constexpr const char* kClass = "ProfileRestControllerApi";
-constexpr const char* kProfilesPath = "/v1/profiles";
-constexpr const char* kPublicProfilesPath = "/v1/profiles/public/{userIds}";
+const Velmo::Client::Operation kGet{.className = "ProfileRestControllerApi",
+                                    .name = "Get",
+                                    .verb = Verb::Get,
+                                    .path = "/v1/profiles",
+                                    .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kPublicProfilesOf{.className = "ProfileRestControllerApi",
+                                                 .name = "PublicProfilesOf",
+                                                 .verb = Verb::Get,
+                                                 .path = "/v1/profiles/public/{userIds}",
+                                                 .parameters = {{"userIds", Place::Path, true}},
+                                                 .identity = Identity::GameIdAndBearer};
+const Velmo::Client::Operation kUpdate{.className = "ProfileRestControllerApi",
+                                       .name = "Update",
+                                       .verb = Verb::Put,
+                                       .path = "/v1/profiles",
+                                       .parameters = {{"profile", Place::Body, true}},
+                                       .contentTypes = {"application/json"},
+                                       .identity = Identity::GameIdAndBearer};
 }  // namespace
 
-void ProfileRestControllerApi::AddIdentity(RequestOptions& options) const {
-  AddApiKeyHeader(options, "X-GAME-ID");
-  AddBearerToken(options);
+std::optional<Model::Profile> ProfileRestControllerApi::Get() { return Data(GetWithHttpInfo(), kGet); }
+Client::ApiResponse<Model::Profile> ProfileRestControllerApi::GetWithHttpInfo() {
+  return Send<Model::Profile>(kGet, {});
+}
+engine::Task<std::optional<Model::Profile>> ProfileRestControllerApi::GetAsync(engine::CancellationToken token) {
+  return DataAsync(GetWithHttpInfoAsync(std::move(token)), kGet);
+}
+engine::Task<Client::ApiResponse<Model::Profile>> ProfileRestControllerApi::GetWithHttpInfoAsync(
+    engine::CancellationToken token) {
+  return SendAsync<Model::Profile>(kGet, {}, std::move(token));
 }
 
-RequestOptions ProfileRestControllerApi::GetOptions() const {
-  auto options = NewOptions({});
-  AddIdentity(options);
-  return options;
+std::vector<Model::PublicProfile> ProfileRestControllerApi::PublicProfilesOf(
+    std::optional<std::vector<Velmo::Client::Uuid>> userIds) {
+  return Data(PublicProfilesOfWithHttpInfo(std::move(userIds)), kPublicProfilesOf);
 }
-
-RequestOptions ProfileRestControllerApi::PublicProfilesOfOptions(const UserIds& userIds) const {
-  RequireParameter(userIds, "userIds", kClass, "PublicProfilesOf");
-  auto options = NewOptions({});
-  AddPathParameter(options, "userIds", *userIds);
-  AddIdentity(options);
-  return options;
+Client::ApiResponse<std::vector<Model::PublicProfile>> ProfileRestControllerApi::PublicProfilesOfWithHttpInfo(
+    std::optional<std::vector<Velmo::Client::Uuid>> userIds) {
+  return Send<std::vector<Model::PublicProfile>>(kPublicProfilesOf, {userIds});
 }
-
-RequestOptions ProfileRestControllerApi::UpdateOptions(const std::optional<Profile>& profile) const {
-  RequireParameter(profile, "profile", kClass, "Update");
-  auto options = NewOptions({"application/json"});
-  options.Data = *profile;
-  AddIdentity(options);
-  return options;
+engine::Task<std::vector<Model::PublicProfile>> ProfileRestControllerApi::PublicProfilesOfAsync(
+    std::optional<std::vector<Velmo::Client::Uuid>> userIds, engine::CancellationToken token) {
+  return DataAsync(PublicProfilesOfWithHttpInfoAsync(std::move(userIds), std::move(token)), kPublicProfilesOf);
 }
-
-Profile ProfileRestControllerApi::Get() { return DataOf(GetWithHttpInfo(), "Get"); }
-
-ApiResponse<Profile> ProfileRestControllerApi::GetWithHttpInfo() {
-  return Call<Profile>(Verb::Get, "Get", kProfilesPath, GetOptions());
-}
-
-engine::Task<Profile> ProfileRestControllerApi::GetAsync(engine::CancellationToken token) {
-  co_return DataOf(co_await GetWithHttpInfoAsync(std::move(token)), "Get");
-}
-
-engine::Task<ApiResponse<Profile>> ProfileRestControllerApi::GetWithHttpInfoAsync(engine::CancellationToken token) {
-  co_return co_await CallAsync<Profile>(Verb::Get, "Get", kProfilesPath, GetOptions(), std::move(token));
-}
-
-std::vector<PublicProfile> ProfileRestControllerApi::PublicProfilesOf(UserIds userIds) {
-  return DataOf(PublicProfilesOfWithHttpInfo(std::move(userIds)), "PublicProfilesOf");
-}
-
-ApiResponse<std::vector<PublicProfile>> ProfileRestControllerApi::PublicProfilesOfWithHttpInfo(UserIds userIds) {
-  return Call<std::vector<PublicProfile>>(Verb::Get, "PublicProfilesOf", kPublicProfilesPath,
-                                          PublicProfilesOfOptions(userIds));
-}
-
-engine::Task<std::vector<PublicProfile>> ProfileRestControllerApi::PublicProfilesOfAsync(
-    UserIds userIds, engine::CancellationToken token) {
-  co_return DataOf(co_await PublicProfilesOfWithHttpInfoAsync(std::move(userIds), std::move(token)),
-                   "PublicProfilesOf");
-}
-
-engine::Task<ApiResponse<std::vector<PublicProfile>>> ProfileRestControllerApi::PublicProfilesOfWithHttpInfoAsync(
-    UserIds userIds, engine::CancellationToken token) {
-  co_return co_await CallAsync<std::vector<PublicProfile>>(Verb::Get, "PublicProfilesOf", kPublicProfilesPath,
-                                                           PublicProfilesOfOptions(userIds), std::move(token));
-}
-
-Profile ProfileRestControllerApi::Update(std::optional<Profile> profile) {
-  return DataOf(UpdateWithHttpInfo(std::move(profile)), "Update");
-}
-
-ApiResponse<Profile> ProfileRestControllerApi::UpdateWithHttpInfo(std::optional<Profile> profile) {
-  return Call<Profile>(Verb::Put, "Update", kProfilesPath, UpdateOptions(profile));
-}
-
-engine::Task<Profile> ProfileRestControllerApi::UpdateAsync(std::optional<Profile> profile,
+engine::Task<Client::ApiResponse<std::vector<Model::PublicProfile>>>
+ProfileRestControllerApi::PublicProfilesOfWithHttpInfoAsync(std::optional<std::vector<Velmo::Client::Uuid>> userIds,
                                                             engine::CancellationToken token) {
-  co_return DataOf(co_await UpdateWithHttpInfoAsync(std::move(profile), std::move(token)), "Update");
+  return SendAsync<std::vector<Model::PublicProfile>>(kPublicProfilesOf, {userIds}, std::move(token));
 }
 
-engine::Task<ApiResponse<Profile>> ProfileRestControllerApi::UpdateWithHttpInfoAsync(std::optional<Profile> profile,
-                                                                                     engine::CancellationToken token) {
-  co_return co_await CallAsync<Profile>(Verb::Put, "Update", kProfilesPath, UpdateOptions(profile), std::move(token));
+std::optional<Model::Profile> ProfileRestControllerApi::Update(std::optional<Model::Profile> profile) {
+  return Data(UpdateWithHttpInfo(std::move(profile)), kUpdate);
+}
+Client::ApiResponse<Model::Profile> ProfileRestControllerApi::UpdateWithHttpInfo(
+    std::optional<Model::Profile> profile) {
+  return Send<Model::Profile>(kUpdate, {profile});
+}
+engine::Task<std::optional<Model::Profile>> ProfileRestControllerApi::UpdateAsync(std::optional<Model::Profile> profile,
+                                                                                  engine::CancellationToken token) {
+  return DataAsync(UpdateWithHttpInfoAsync(std::move(profile), std::move(token)), kUpdate);
+}
+engine::Task<Client::ApiResponse<Model::Profile>> ProfileRestControllerApi::UpdateWithHttpInfoAsync(
+    std::optional<Model::Profile> profile, engine::CancellationToken token) {
+  return SendAsync<Model::Profile>(kUpdate, {profile}, std::move(token));
 }
 
 }  // namespace Velmo::BProfileApi::Api

@@ -10,40 +10,62 @@
 
 namespace Velmo::BProfileApi::Api {
 
-// Reads and replaces the caller's own profile and fetches the public profiles of other users.
-// Every operation sends the game id and the configuration's access token.
-class ProfileRestControllerApi : public ::Velmo::BProfileApi::Client::ApiAccessor {
+// Reads (GET "/v1/profiles") and replaces (PUT "/v1/profiles", the profile as JSON body) the
+// caller's own profile and fetches the public profiles of other users (GET
+// "/v1/profiles/public/{userIds}": the ids joined by ",", escaped as "%2C"; an empty list is
+// allowed and leaves the path ending in "/"). Every operation sends the game id and the
+// configuration's access token.
+class IProfileRestControllerApiSync : public virtual Client::IApiAccessor {
  public:
-  using UserIds = std::optional<std::vector<Velmo::Client::Uuid>>;
+  virtual std::optional<Model::Profile> Get() = 0;
+  virtual Client::ApiResponse<Model::Profile> GetWithHttpInfo() = 0;
+  virtual std::vector<Model::PublicProfile> PublicProfilesOf(
+      std::optional<std::vector<Velmo::Client::Uuid>> userIds) = 0;
+  virtual Client::ApiResponse<std::vector<Model::PublicProfile>> PublicProfilesOfWithHttpInfo(
+      std::optional<std::vector<Velmo::Client::Uuid>> userIds) = 0;
+  virtual std::optional<Model::Profile> Update(std::optional<Model::Profile> profile) = 0;
+  virtual Client::ApiResponse<Model::Profile> UpdateWithHttpInfo(std::optional<Model::Profile> profile) = 0;
+};
+
+class IProfileRestControllerApiAsync : public virtual Client::IApiAccessor {
+ public:
+  virtual engine::Task<std::optional<Model::Profile>> GetAsync(engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::Profile>> GetWithHttpInfoAsync(
+      engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::vector<Model::PublicProfile>> PublicProfilesOfAsync(
+      std::optional<std::vector<Velmo::Client::Uuid>> userIds, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<std::vector<Model::PublicProfile>>> PublicProfilesOfWithHttpInfoAsync(
+      std::optional<std::vector<Velmo::Client::Uuid>> userIds, engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<std::optional<Model::Profile>> UpdateAsync(std::optional<Model::Profile> profile,
+                                                                  engine::CancellationToken token = {}) = 0;
+  virtual engine::Task<Client::ApiResponse<Model::Profile>> UpdateWithHttpInfoAsync(
+      std::optional<Model::Profile> profile, engine::CancellationToken token = {}) = 0;
+};
+
+class IProfileRestControllerApi : public IProfileRestControllerApiSync, public IProfileRestControllerApiAsync {};
+
+class ProfileRestControllerApi : public Client::ApiAccessor, public IProfileRestControllerApi {
+ public:
   using ApiAccessor::ApiAccessor;
 
-  // GET "/v1/profiles".
-  Model::Profile Get();
-  Velmo::Client::ApiResponse<Model::Profile> GetWithHttpInfo();
-  // GET "/v1/profiles/public/{userIds}": the ids joined by "," (escaped as "%2C"); an empty
-  // list is allowed and leaves the path ending in "/".
-  std::vector<Model::PublicProfile> PublicProfilesOf(UserIds userIds);
-  Velmo::Client::ApiResponse<std::vector<Model::PublicProfile>> PublicProfilesOfWithHttpInfo(UserIds userIds);
-  // PUT "/v1/profiles" with the profile as JSON body.
-  Model::Profile Update(std::optional<Model::Profile> profile);
-  Velmo::Client::ApiResponse<Model::Profile> UpdateWithHttpInfo(std::optional<Model::Profile> profile);
+  std::optional<Model::Profile> Get() override;
+  Client::ApiResponse<Model::Profile> GetWithHttpInfo() override;
+  std::vector<Model::PublicProfile> PublicProfilesOf(std::optional<std::vector<Velmo::Client::Uuid>> userIds) override;
+  Client::ApiResponse<std::vector<Model::PublicProfile>> PublicProfilesOfWithHttpInfo(
+      std::optional<std::vector<Velmo::Client::Uuid>> userIds) override;
+  std::optional<Model::Profile> Update(std::optional<Model::Profile> profile) override;
+  Client::ApiResponse<Model::Profile> UpdateWithHttpInfo(std::optional<Model::Profile> profile) override;
 
-  engine::Task<Model::Profile> GetAsync(engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::Profile>> GetWithHttpInfoAsync(engine::CancellationToken token = {});
-  engine::Task<std::vector<Model::PublicProfile>> PublicProfilesOfAsync(UserIds userIds,
-                                                                        engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<std::vector<Model::PublicProfile>>> PublicProfilesOfWithHttpInfoAsync(
-      UserIds userIds, engine::CancellationToken token = {});
-  engine::Task<Model::Profile> UpdateAsync(std::optional<Model::Profile> profile, engine::CancellationToken token = {});
-  engine::Task<Velmo::Client::ApiResponse<Model::Profile>> UpdateWithHttpInfoAsync(
-      std::optional<Model::Profile> profile, engine::CancellationToken token = {});
-
- private:
-  Velmo::Client::RequestOptions GetOptions() const;
-  Velmo::Client::RequestOptions PublicProfilesOfOptions(const UserIds& userIds) const;
-  Velmo::Client::RequestOptions UpdateOptions(const std::optional<Model::Profile>& profile) const;
-  // The game-id header, then the bearer token.
-  void AddIdentity(Velmo::Client::RequestOptions& options) const;
+  engine::Task<std::optional<Model::Profile>> GetAsync(engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::Profile>> GetWithHttpInfoAsync(engine::CancellationToken token = {}) override;
+  engine::Task<std::vector<Model::PublicProfile>> PublicProfilesOfAsync(
+      std::optional<std::vector<Velmo::Client::Uuid>> userIds, engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<std::vector<Model::PublicProfile>>> PublicProfilesOfWithHttpInfoAsync(
+      std::optional<std::vector<Velmo::Client::Uuid>> userIds, engine::CancellationToken token = {}) override;
+  engine::Task<std::optional<Model::Profile>> UpdateAsync(std::optional<Model::Profile> profile,
+                                                          engine::CancellationToken token = {}) override;
+  engine::Task<Client::ApiResponse<Model::Profile>> UpdateWithHttpInfoAsync(
+      std::optional<Model::Profile> profile, engine::CancellationToken token = {}) override;
 };
 
 }  // namespace Velmo::BProfileApi::Api

@@ -37,16 +37,18 @@ TEST_F(ProfanityCheckEndpointsTest, VerdictAndProbabilityWithoutIdentityHeaders)
   // A configuration holding a token and a game id still sends neither.
   ProfanityCheckApi api(SessionConfiguration<Configuration>());
 
-  Model::ProfanityCheckResponse verdict = api.CheckProfanityCheckPost(ProfanityCheckRequest("darn"));
-  EXPECT_TRUE(verdict.IsOffensive);
-  EXPECT_EQ(verdict.Prediction, 1);
-  EXPECT_NE(verdict.ToString().find("  IsOffensive: True\n  Prediction: 1\n"), std::string::npos);
+  std::optional<Model::ProfanityCheckResponse> verdict = api.CheckProfanityCheckPost(ProfanityCheckRequest("darn"));
+  ASSERT_TRUE(verdict);
+  EXPECT_TRUE(verdict->IsOffensive);
+  EXPECT_EQ(verdict->Prediction, 1);
+  EXPECT_NE(verdict->ToString().find("  IsOffensive: True\n  Prediction: 1\n"), std::string::npos);
   ExpectPlainJsonPost(server_.Last(), "/check", R"({"text":"darn"})");
 
-  Model::ProfanityProbabilityResponse probability =
+  std::optional<Model::ProfanityProbabilityResponse> probability =
       Run(api.CheckProfanityProbabilityCheckProbabilityPostAsync(ProfanityCheckRequest("darn")));
-  EXPECT_EQ(probability.Probability.ToString(), "0.875");
-  EXPECT_TRUE(probability.Validate().empty());
+  ASSERT_TRUE(probability);
+  EXPECT_EQ(probability->Probability.ToString(), "0.875");
+  EXPECT_TRUE(probability->Validate().empty());
   ExpectPlainJsonPost(server_.Last(), "/check/probability", R"({"text":"darn"})");
 }
 

@@ -43,14 +43,15 @@ class ProfileEndpointsTest : public identity_testing::IdentityEndpointTest {
 TEST_F(ProfileEndpointsTest, GetAsTheProfileServiceReadsItAtStart) {
   server_.Route("GET", "/v1/profiles", Reply::Json(200, kProfileBody));
 
-  Profile profile = Run(api_.GetAsync());
+  std::optional<Profile> profile = Run(api_.GetAsync());
 
-  EXPECT_EQ(profile.DisplayName, "Ann");
-  EXPECT_EQ(profile.Region, Profile::RegionEnum::WORLDWIDE);
-  EXPECT_EQ(profile.Gender, Profile::GenderEnum::FEMALE);
-  EXPECT_EQ(profile.Platform, Profile::PlatformEnum::ANDROID);
-  EXPECT_EQ(profile.FrameIndex, 4);
-  EXPECT_NE(profile.ToString().find("  Region: WORLDWIDE\n"), std::string::npos);
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->DisplayName, "Ann");
+  EXPECT_EQ(profile->Region, Profile::RegionEnum::WORLDWIDE);
+  EXPECT_EQ(profile->Gender, Profile::GenderEnum::FEMALE);
+  EXPECT_EQ(profile->Platform, Profile::PlatformEnum::ANDROID);
+  EXPECT_EQ(profile->FrameIndex, 4);
+  EXPECT_NE(profile->ToString().find("  Region: WORLDWIDE\n"), std::string::npos);
   const auto request = server_.Last();
   EXPECT_EQ(request.Method, "GET");
   EXPECT_EQ(request.Target, "/v1/profiles");
@@ -145,7 +146,7 @@ TEST_F(ProfileEndpointsTest, UpdateSendsTheProfileAsJsonAndReadsTheStoredOne) {
   Profile profile("Ann", "https://cdn.example/a.png", Profile::GenderEnum::FEMALE, 31, Profile::RegionEnum::WORLDWIDE,
                   Profile::PlatformEnum::ANDROID, 2, 3, 4, Model::ProfileData::value_type{{"Stats", stats}});
 
-  Profile stored = Run(api_.UpdateAsync(profile));
+  std::optional<Profile> stored = Run(api_.UpdateAsync(profile));
 
   const auto request = server_.Last();
   EXPECT_EQ(request.Method, "PUT");
@@ -153,8 +154,9 @@ TEST_F(ProfileEndpointsTest, UpdateSendsTheProfileAsJsonAndReadsTheStoredOne) {
   EXPECT_EQ(request.Header("Content-Type"), "application/json; charset=utf-8");
   ExpectIdentity(request);
   EXPECT_EQ(request.Body, kProfileBody);
-  EXPECT_EQ(stored.Region, Profile::RegionEnum::WORLDWIDE);
-  EXPECT_TRUE(Velmo::Client::SameMembers(stored, profile));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Region, Profile::RegionEnum::WORLDWIDE);
+  EXPECT_TRUE(Velmo::Client::SameMembers(*stored, profile));
 
   server_.Route("PUT", "/v1/profiles", Reply::Json(409, "stale"));
   auto error = ErrorOf<ApiException>([&] { api_.Update(profile); });

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "api/client/ClientErrors.h"
 #include "api/client/JsonCodec.h"
 #include "api/identity/profile/Profile.h"
 #include "api/identity/profile/PublicProfile.h"
@@ -64,6 +65,10 @@ TEST_F(ProfileModelsTest, FullConstructorsRefuseNullRequiredMembersInSchemaOrder
   EXPECT_EQ(messageOf([] { PublicProfile({}, "n", "u"); }),
             "data is a required property for PublicProfile and cannot be null");
   EXPECT_EQ(messageOf([&] { PublicProfile({}, "n", "u", 0, 0, 0, data); }), "no error");
+  // The refusal is an argument-null error naming the constructor's parameter.
+  const auto error = testing_support::ErrorOf<Velmo::Client::ArgumentNullError>([] { Profile("n", "u"); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->ParamName(), "data");
 }
 
 TEST_F(ProfileModelsTest, RegionListKeepsItsOrderAndDistinctMembers) {

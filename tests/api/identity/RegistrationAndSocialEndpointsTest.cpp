@@ -56,14 +56,15 @@ class RegistrationAndSocialEndpointsTest : public identity_testing::IdentityEndp
     EXPECT_EQ(request.Header("Accept"), "application/json");
     EXPECT_EQ(request.Header("User-Agent"), Configuration::kDefaultUserAgent);
   }
-  static void ExpectCreatedUser(const UserResponse& response) {
-    ASSERT_NE(response.User, nullptr);
-    EXPECT_EQ(response.User->Id.ToString(), kUserId);
-    EXPECT_EQ(response.User->Username, "anon-1");
-    ASSERT_NE(response.Token, nullptr);
-    EXPECT_EQ(response.Token->AccessToken, "first.access");
-    EXPECT_EQ(response.Token->RefreshToken, "first.refresh");
-    EXPECT_EQ(response.Result, UserResponse::ResultEnum::CREATED);
+  static void ExpectCreatedUser(const std::optional<UserResponse>& response) {
+    ASSERT_TRUE(response);
+    ASSERT_NE(response->User, nullptr);
+    EXPECT_EQ(response->User->Id.ToString(), kUserId);
+    EXPECT_EQ(response->User->Username, "anon-1");
+    ASSERT_NE(response->Token, nullptr);
+    EXPECT_EQ(response->Token->AccessToken, "first.access");
+    EXPECT_EQ(response->Token->RefreshToken, "first.refresh");
+    EXPECT_EQ(response->Result, UserResponse::ResultEnum::CREATED);
   }
 
   std::shared_ptr<http::HttpClientHandler> handler_;
@@ -74,7 +75,7 @@ class RegistrationAndSocialEndpointsTest : public identity_testing::IdentityEndp
 TEST_F(RegistrationAndSocialEndpointsTest, RegistrationWithAdvertisingIds) {
   server_.Route("POST", "/v1/users", Reply::Json(201, kCreated));
 
-  UserResponse response = Run(Registration().CreateByDeviceIdAsync(WithAdIds()));
+  std::optional<UserResponse> response = Run(Registration().CreateByDeviceIdAsync(WithAdIds()));
 
   ExpectCreatedUser(response);
   const auto request = server_.Last();
@@ -92,7 +93,7 @@ TEST_F(RegistrationAndSocialEndpointsTest, RegistrationWithAdvertisingIds) {
 TEST_F(RegistrationAndSocialEndpointsTest, RegistrationWithoutAdvertisingIds) {
   server_.Route("POST", "/v1/users/without-ad-ids", Reply::Json(200, kCreated));
 
-  UserResponse response = Run(Registration().CreateByDeviceIdWithoutAdIdsAsync(WithoutAdIds()));
+  std::optional<UserResponse> response = Run(Registration().CreateByDeviceIdWithoutAdIdsAsync(WithoutAdIds()));
 
   ExpectCreatedUser(response);
   const auto request = server_.Last();
@@ -107,7 +108,7 @@ TEST_F(RegistrationAndSocialEndpointsTest, RegistrationWithoutAdvertisingIds) {
 
 TEST_F(RegistrationAndSocialEndpointsTest, AnonymousCreateAndRefusedRegistrations) {
   server_.Route("POST", "/v1/users/anonymous", Reply::Json(200, kCreated));
-  UserResponse created = Registration().Create(WithAdIds());
+  std::optional<UserResponse> created = Registration().Create(WithAdIds());
   ExpectCreatedUser(created);
   ExpectJsonPost(server_.Last(), "/v1/users/anonymous");
 
@@ -163,19 +164,21 @@ TEST_F(RegistrationAndSocialEndpointsTest, LinkUserAsTheSessionLinksAProvider) {
                 Reply::Json(200, std::string(R"({"result":"ATTACHED","user":{"id":")") + kUserId +
                                      R"(","username":"ann"},"token":{"access_token":"linked.access"}})"));
 
-  UserResponse response = Social().LinkUser(SocialLoginRequest(SocialLoginRequest::ProviderEnum::FACEBOOK, "fb.token"));
+  std::optional<UserResponse> response =
+      Social().LinkUser(SocialLoginRequest(SocialLoginRequest::ProviderEnum::FACEBOOK, "fb.token"));
 
-  ASSERT_NE(response.User, nullptr);
-  EXPECT_EQ(response.User->Username, "ann");
-  ASSERT_NE(response.Token, nullptr);
-  EXPECT_EQ(response.Token->AccessToken, "linked.access");
-  EXPECT_EQ(response.Result, UserResponse::ResultEnum::ATTACHED);
+  ASSERT_TRUE(response);
+  ASSERT_NE(response->User, nullptr);
+  EXPECT_EQ(response->User->Username, "ann");
+  ASSERT_NE(response->Token, nullptr);
+  EXPECT_EQ(response->Token->AccessToken, "linked.access");
+  EXPECT_EQ(response->Result, UserResponse::ResultEnum::ATTACHED);
   const auto request = server_.Last();
   ExpectJsonPost(request, "/v1/social/link-user");
   EXPECT_EQ(request.Header("X-GAME-ID"), "game-1");
   EXPECT_EQ(request.Header("Authorization"), std::string("Bearer ") + kAccessToken);
   EXPECT_EQ(request.Body, R"({"provider":"FACEBOOK","token":"fb.token"})");
-  EXPECT_EQ(response.ToString().find("linked.access"), std::string::npos);
+  EXPECT_EQ(response->ToString().find("linked.access"), std::string::npos);
 
   server_.Route("POST", "/v1/social/link-user", Reply::Json(401, "expired"));
   auto error = ErrorOf<ApiException>(

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "api/client/ClientErrors.h"
 #include "api/identity/auth/CertControllerApi.h"
 #include "api/identity/auth/TokenControllerApi.h"
@@ -44,10 +47,11 @@ TEST_F(TokenAndCertEndpointsTest, RefreshAsTheSessionRenewsItsToken) {
   GlobalBasePath global(server_.BaseUrl());
 
   TokenControllerApi api;
-  Model::TokenResponse pair = Run(api.GrantTokenByRefreshTokenAsync("stored.refresh", std::nullopt));
+  std::optional<Model::TokenResponse> pair = Run(api.GrantTokenByRefreshTokenAsync("stored.refresh", std::nullopt));
 
-  EXPECT_EQ(pair.AccessToken, "new.access");
-  EXPECT_EQ(pair.RefreshToken, "new.refresh");
+  ASSERT_TRUE(pair);
+  EXPECT_EQ(pair->AccessToken, "new.access");
+  EXPECT_EQ(pair->RefreshToken, "new.refresh");
   ExpectBodyless(server_.Last(), "POST", "/token/refresh?refreshToken=stored.refresh");
   // Nothing about the exchange is logged, least of all a token.
   EXPECT_FALSE(log_.Contains("stored.refresh"));
@@ -135,9 +139,10 @@ TEST_F(TokenAndCertEndpointsTest, GrantTokenSendsClientAndDeviceInTheQuery) {
   server_.Route("POST", "/token", Reply::Json(200, kTokenPair));
   TokenControllerApi api(SessionConfiguration<Configuration>());
 
-  Model::TokenResponse pair = Run(api.GrantTokenAsync("sudoku-app", "device 7"));
+  std::optional<Model::TokenResponse> pair = Run(api.GrantTokenAsync("sudoku-app", "device 7"));
 
-  EXPECT_EQ(pair.AccessToken, "new.access");
+  ASSERT_TRUE(pair);
+  EXPECT_EQ(pair->AccessToken, "new.access");
   ExpectBodyless(server_.Last(), "POST", "/token?clientId=sudoku-app&deviceId=device%207");
 
   server_.Route("POST", "/token", Reply::Json(403, "denied"));
@@ -161,9 +166,10 @@ TEST_F(TokenAndCertEndpointsTest, StandardTokenRequestSendsAFormBody) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
-    Model::TokenResponse pair = api.GrantToken1("client_credentials", "sudoku app", c.username, c.password,
-                                                c.refreshToken);
-    EXPECT_EQ(pair.RefreshToken, "new.refresh");
+    std::optional<Model::TokenResponse> pair =
+        api.GrantToken1("client_credentials", "sudoku app", c.username, c.password, c.refreshToken);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->RefreshToken, "new.refresh");
     const auto request = server_.Last();
     EXPECT_EQ(request.Method, "POST");
     EXPECT_EQ(request.Target, "/realms/velmo/protocol/openid-connect/token");
@@ -180,6 +186,30 @@ TEST_F(TokenAndCertEndpointsTest, StandardTokenRequestSendsAFormBody) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->ErrorCode(), 400);
   EXPECT_STREQ(error->what(), "Error calling GrantToken1: bad grant");
+}
+
+// An endpoint object may be dropped as soon as its call is made: the task completes on what it
+// took when called (clients, configuration, exception factory, the built request).
+TEST_F(TokenAndCertEndpointsTest, TasksOfAReleasedEndpointStillComplete) {
+  const char* path = "/realms/velmo/protocol/openid-connect/token";
+  server_.Route("POST", path, Reply::Json(200, kTokenPair));
+  auto api = std::make_unique<TokenControllerApi>(SessionConfiguration<Configuration>());
+  auto granted = api->GrantToken1Async("password", "sudoku", "ann", "pw");
+  api.reset();
+
+  std::optional<Model::TokenResponse> pair = Run(std::move(granted));
+  ASSERT_TRUE(pair);
+  EXPECT_EQ(pair->AccessToken, "new.access");
+  EXPECT_EQ(server_.Last().Body, "grant_type=password&client_id=sudoku&username=ann&password=pw");
+
+  server_.Route("POST", path, Reply::Json(401, "expired"));
+  api = std::make_unique<TokenControllerApi>(SessionConfiguration<Configuration>());
+  auto refused = api->GrantToken1WithHttpInfoAsync("password", "sudoku");
+  api.reset();
+  auto error = ErrorOf<ApiException>([&] { Run(std::move(refused)); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->ErrorCode(), 401);
+  EXPECT_STREQ(error->what(), "Error calling GrantToken1: expired");
 }
 
 TEST_F(TokenAndCertEndpointsTest, MissingRequiredArgumentsFailFirstInSignatureOrderAndSendNothing) {

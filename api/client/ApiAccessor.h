@@ -186,64 +186,6 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
     co_return Data(co_await std::move(call), operation);
   }
 
-  // ---- Transitional: the hand-written operation steps, until every endpoint class is described.
-  template <class P>
-  static void RequireParameter(const P& value, std::string_view parameterName, std::string_view className,
-                               std::string_view operationName) {
-    if (!Argument(value).Present())
-      RaiseError(400, "Missing required parameter '" + std::string(parameterName) + "' when calling " +
-                          std::string(className) + "->" + std::string(operationName));
-  }
-  static RequestOptions NewOptions(const std::vector<std::string>& contentTypes,
-                                   const std::vector<std::string>& accepts = {"application/json"}) {
-    return NewRequestOptions(contentTypes, accepts, AcceptRule());
-  }
-  template <class V>
-  static void AddPathParameter(RequestOptions& options, const std::string& name, const V& value) {
-    options.PathParameters.Set(name, ClientUtils::ParameterToString(value));
-  }
-  template <class V>
-  static void AddQueryParameter(RequestOptions& options, std::string_view name, const V& value) {
-    if (Argument(value).Present()) Argument(value).AddQuery(options.QueryParameters, name);
-  }
-  void AddApiKeyHeader(RequestOptions& options, const std::string& name) const {
-    auto value = configuration_->GetApiKeyWithPrefix(name);
-    if (value && !value->empty()) options.HeaderParameters.Add(name, *value);
-  }
-  void AddBearerToken(RequestOptions& options) const {
-    const auto token = configuration_->CurrentAccessToken();
-    if (token && !token->empty() && !options.HeaderParameters.ContainsKey("Authorization"))
-      options.HeaderParameters.Add("Authorization", "Bearer " + *token);
-  }
-  template <class T>
-  ApiResponse<T> Call(Verb verb, std::string_view operationName, std::string_view path, const RequestOptions& options) {
-    ApiResponse<T> response = client_->template Request<T>(MethodOf(verb), path, options, configuration_);
-    RaiseFromFactory(exceptionFactory_, operationName, response);
-    return response;
-  }
-  template <class T>
-  engine::Task<ApiResponse<T>> CallAsync(Verb verb, std::string operationName, std::string path,
-                                         RequestOptions options, engine::CancellationToken token) {
-    ClientPtr client = asyncClient_;
-    ConfigurationPtr configuration = configuration_;
-    ApiResponse<T> response =
-        co_await client->template RequestAsync<T>(MethodOf(verb), path, options, configuration, std::move(token));
-    RaiseFromFactory(exceptionFactory_, operationName, response);
-    co_return response;
-  }
-  template <class T>
-  static T DataOf(ApiResponse<T>&& response, std::string_view operationName) {
-    const Operation operation{.className = {}, .name = operationName, .verb = Verb::Get, .path = {}};
-    if constexpr (DescribedModel<T>) {
-      auto data = Data(std::move(response), operation);
-      if (!data) throw Exception(500, "Error calling " + std::string(operationName) + ": no body");
-      return std::move(*data);
-    } else {
-      return Data(std::move(response), operation);
-    }
-  }
-  // ---- End of the transitional steps.
-
  private:
   static constexpr AcceptSelection AcceptRule() {
     return Traits::kGeneration == Generation::A ? AcceptSelection::JsonAlone : AcceptSelection::JsonFirst;

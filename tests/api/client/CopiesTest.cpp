@@ -69,14 +69,18 @@ TEST(CopiesTest, TheGenerationShapesUserAgentAndAccept) {
   struct Probe : A::ApiAccessor {
     using A::ApiAccessor::ApiAccessor;
     std::string Accept(const std::vector<std::string>& types) {
-      auto options = NewOptions({}, types);
+      const Velmo::Client::Operation operation{.className = "P", .name = "Op", .verb = Velmo::Client::Verb::Get,
+                                               .path = "/", .accepts = types};
+      auto options = NewOptionsFor(operation);
       return options.HeaderParameters.ContainsKey("Accept") ? options.HeaderParameters["Accept"].front() : "none";
     }
   };
   struct ProbeB : B::ApiAccessor {
     using B::ApiAccessor::ApiAccessor;
     std::string Accept(const std::vector<std::string>& types) {
-      auto options = NewOptions({}, types);
+      const Velmo::Client::Operation operation{.className = "P", .name = "Op", .verb = Velmo::Client::Verb::Get,
+                                               .path = "/", .accepts = types};
+      auto options = NewOptionsFor(operation);
       return options.HeaderParameters.ContainsKey("Accept") ? options.HeaderParameters["Accept"].front() : "none";
     }
   };

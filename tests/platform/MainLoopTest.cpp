@@ -11,11 +11,11 @@ TEST_F(MainLoopTest, DelaysResumeAtExactVirtualTimes) {
   std::vector<double> at;
   engine::Spawn([](std::vector<double>& out) -> engine::Task<void> {
     co_await engine::Delay(100ms);
-    out.push_back(engine::Loop().RealtimeSinceStartup());
+    out.push_back(engine::MainLoop::Current().RealtimeSinceStartup());
     co_await engine::DelayRealtime(1500ms);
-    out.push_back(engine::Loop().RealtimeSinceStartup());
+    out.push_back(engine::MainLoop::Current().RealtimeSinceStartup());
     co_await engine::Delay(5000ms);
-    out.push_back(engine::Loop().RealtimeSinceStartup());
+    out.push_back(engine::MainLoop::Current().RealtimeSinceStartup());
   }(at));
   RunFor(1500ms);
   ASSERT_EQ(at.size(), 1u);
@@ -108,13 +108,13 @@ TEST_F(MainLoopTest, AnythingThrownByLoopCallbacksIsLoggedAndTheFrameGoesOn) {
 TEST_F(MainLoopTest, FrameWaitsResumeInTheirPhases) {
   std::vector<std::string> order;
   engine::Spawn([](std::vector<std::string>& out) -> engine::Task<void> {
-    uint64_t start = engine::Loop().FrameCount();
+    uint64_t start = engine::MainLoop::Current().FrameCount();
     co_await engine::NextFrame();
-    out.push_back("next+" + std::to_string(engine::Loop().FrameCount() - start));
+    out.push_back("next+" + std::to_string(engine::MainLoop::Current().FrameCount() - start));
     co_await engine::EndOfFrame();
     out.push_back("end");
     co_await engine::NextFixedStep();
-    out.push_back(engine::Loop().InFixedStep() ? "fixed" : "not fixed");
+    out.push_back(engine::MainLoop::Current().InFixedStep() ? "fixed" : "not fixed");
   }(order));
   RunFor(100ms);
   EXPECT_EQ(order, (std::vector<std::string>{"next+1", "end", "fixed"}));

@@ -79,3 +79,58 @@ TEST(SubscriberListTest, ConcurrentChangesFromManyThreadsAreNeverLost) {
 }
 
 }  // namespace
+
+TEST(SubscriberListTest, AnOwnedSubscriptionEndsWithItsOwner) {
+  List list;
+  std::vector<std::string> calls;
+  struct Owner {
+    std::vector<std::string>& calls;
+    std::string name;
+    engine::Subscription subscription;
+  };
+  {
+    Owner first{calls, "first", {}};
+    first.subscription = list.Add([&first](int v) { first.calls.push_back(first.name + std::to_string(v)); });
+    auto second = std::make_unique<Owner>(Owner{calls, "second", {}});
+    second->subscription = list.Add([o = second.get()](int v) { o->calls.push_back(o->name + std::to_string(v)); });
+    list.RaiseEach({}, 1);
+    second.reset();  // gone: its handler must never run again
+    list.RaiseEach({}, 2);
+    // A moved handle keeps the subscriber; the emptied one ends nothing.
+    engine::Subscription moved = std::move(first.subscription);
+    EXPECT_FALSE(first.subscription);
+    list.RaiseEach({}, 3);
+    moved.Reset();
+    list.RaiseEach({}, 4);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"first1", "second1", "first2", "first3"}));
+  EXPECT_EQ(list.Count(), 0u);
+
+  // A handle may outlive its list, and a released one keeps its subscriber for the list's life.
+  engine::Subscription outliving;
+  {
+    List shortLived;
+    outliving = shortLived.Add([](int) {});
+    auto kept = shortLived.Add([](int) {});
+    auto id = kept.Release();
+    EXPECT_EQ(shortLived.Count(), 2u);
+    shortLived.Remove(id);
+    EXPECT_EQ(shortLived.Count(), 1u);
+  }
+  outliving.Reset();  // the list is gone: nothing to do, nothing touched
+}
+
+TEST(SubscriberListTest, HandlesEndingOnManyThreadsLoseNoOtherSubscriber) {
+  List list;
+  auto permanent = list.Add([](int) {});
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 200; ++i) {
+        auto temporary = list.Add([](int) {});
+        list.RaiseEach({}, i);
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(list.Count(), 1u);
+}

@@ -157,3 +157,35 @@ TEST_F(TaskTest, SuspendedTasksAreFreedAtShutdown) {
   never.TrySetResult(1);  // the old loop is gone: nothing is resumed
   ASSERT_TRUE(RunUntilIdle());
 }
+
+TEST_F(TaskTest, AWaitOnACompletionSourceEndsEarlyWhenItsTokenIsCancelled) {
+  engine::TaskCompletionSource<int> source;
+  engine::CancellationTokenSource cancel;
+  std::string canceled, patient;
+  auto watch = [](engine::Task<int> wait, std::string& out) -> engine::Task<void> {
+    try {
+      out = "value " + std::to_string(co_await std::move(wait));
+    } catch (const engine::OperationCanceledException& e) {
+      out = std::string("canceled: ") + e.what();
+    }
+  };
+  engine::Spawn(watch(source.WaitAsync(cancel.Token()), canceled));
+  engine::Spawn(watch(source.GetTask(), patient));
+  RunFor(1s);
+  // Cancelled from another thread; the waiter still resumes on the loop.
+  std::thread other([&] { cancel.Cancel("screen closed"); });
+  other.join();
+  EXPECT_TRUE(canceled.empty());
+  Loop().RunFrame();
+  EXPECT_EQ(canceled, "canceled: screen closed");
+  EXPECT_TRUE(patient.empty());  // the source and its other waiters are untouched
+  EXPECT_FALSE(source.IsCompleted());
+  source.TrySetResult(3);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(patient, "value 3");
+
+  // A completed source wins over a token cancelled later; a cancelled token ends the wait at once.
+  EXPECT_EQ(engine::RunToCompletion(source.WaitAsync(engine::CancellationTokenSource().Token())), 3);
+  engine::TaskCompletionSource<int> never;
+  EXPECT_THROW(engine::RunToCompletion(never.WaitAsync(cancel.Token())), engine::OperationCanceledException);
+}

@@ -12,7 +12,7 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 
 namespace engine {

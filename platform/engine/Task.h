@@ -3,7 +3,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +12,11 @@
 
 #include "platform/engine/Cancellation.h"
 #include "platform/engine/MainLoop.h"
+// The rest of the task family, so that one include gives every awaitable of the engine.
+#include "platform/engine/DelayAwaiter.h"
+#include "platform/engine/FrameAwaiter.h"
+#include "platform/engine/ResumeOnMainLoop.h"
+#include "platform/engine/TaskCompletionSource.h"
 
 namespace engine {
 
@@ -185,139 +189,6 @@ inline void SpawnWith(Task<void> task, std::function<void(std::exception_ptr)> d
     detail::RunCompletion([&] { d(error); });
   }(std::move(task), std::move(done));
 }
-
-// ---- Awaiting time and frames -------------------------------------------------------------
-
-// Waits on the loop: game time (scaled) or real time. Cancellation ends the wait with
-// OperationCanceledException.
-class DelayAwaiter {
- public:
-  DelayAwaiter(Duration delay, TimeBase base, CancellationToken token = {})
-      : delay_(delay), base_(base), token_(std::move(token)) {}
-  bool await_ready() const { return token_.IsCancellationRequested() || delay_ <= Duration::zero(); }
-  void await_suspend(std::coroutine_handle<> h);
-  void await_resume();
-
- private:
-  struct State {
-    std::coroutine_handle<> handle;
-    bool finished = false;
-    bool canceled = false;
-    uint64_t timer = 0;
-  };
-  Duration delay_;
-  TimeBase base_;
-  CancellationToken token_;
-  std::shared_ptr<State> state_;
-  CancellationRegistration registration_;
-};
-
-inline DelayAwaiter Delay(Duration delay, CancellationToken token = {}) {
-  return DelayAwaiter(delay, TimeBase::Game, std::move(token));
-}
-inline DelayAwaiter DelayRealtime(Duration delay, CancellationToken token = {}) {
-  return DelayAwaiter(delay, TimeBase::Real, std::move(token));
-}
-
-struct FrameAwaiter {
-  enum class Kind { NextFrame, EndOfFrame, FixedStep } kind;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const {
-    auto& loop = MainLoop::Current();
-    auto resume = [h] { h.resume(); };
-    if (kind == Kind::NextFrame)
-      loop.OnNextFrame(resume);
-    else if (kind == Kind::EndOfFrame)
-      loop.OnEndOfFrame(resume);
-    else
-      loop.OnNextFixedStep(resume);
-  }
-  void await_resume() const noexcept {}
-};
-inline FrameAwaiter NextFrame() { return {FrameAwaiter::Kind::NextFrame}; }
-inline FrameAwaiter EndOfFrame() { return {FrameAwaiter::Kind::EndOfFrame}; }
-inline FrameAwaiter NextFixedStep() { return {FrameAwaiter::Kind::FixedStep}; }
-
-// Resumes the awaiting coroutine on the main loop (a hop for work that arrived elsewhere).
-struct ResumeOnMainLoop {
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const {
-    MainLoop::Current().Post([h] { h.resume(); });
-  }
-  void await_resume() const noexcept {}
-};
-
-// ---- One-shot completion ------------------------------------------------------------------
-
-// Completed once from any thread; awaiters resume on the main loop. Later completions are ignored.
-template <class T>
-class TaskCompletionSource {
-  struct State {
-    std::mutex mutex;
-    std::variant<std::monostate, T, std::exception_ptr> outcome;
-    std::vector<std::pair<std::coroutine_handle<>, std::weak_ptr<LoopAnchor>>> waiters;
-  };
-
- public:
-  TaskCompletionSource() : state_(std::make_shared<State>()) {}
-
-  bool TrySetResult(T value) { return Complete(std::move(value)); }
-  bool TrySetException(std::exception_ptr error) { return Complete(std::move(error)); }
-  bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledException())); }
-  bool IsCompleted() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->outcome.index() != 0;
-  }
-
-  struct Awaiter {
-    std::shared_ptr<State> state;
-    bool await_ready() const {
-      std::lock_guard lock(state->mutex);
-      return state->outcome.index() != 0;
-    }
-    bool await_suspend(std::coroutine_handle<> h) {
-      std::lock_guard lock(state->mutex);
-      if (state->outcome.index() != 0) return false;
-      state->waiters.emplace_back(h, MainLoop::Current().Anchor());
-      return true;
-    }
-    T await_resume() {
-      std::lock_guard lock(state->mutex);
-      if (state->outcome.index() == 2) std::rethrow_exception(std::get<2>(state->outcome));
-      return std::get<1>(state->outcome);
-    }
-  };
-  Awaiter operator co_await() const { return Awaiter{state_}; }
-
-  // A task that ends when the source is completed. It holds the shared state itself, so it may
-  // outlive this source object (a lazy member coroutine would read `this` only when first run).
-  Task<T> GetTask() const { return AwaitState(state_); }
-
- private:
-  // The awaiter is a named local: g++ 12 may destroy a temporary awaiter in a co_await twice.
-  static Task<T> AwaitState(std::shared_ptr<State> state) {
-    Awaiter awaiter{std::move(state)};
-    co_return co_await awaiter;
-  }
-  template <class V>
-  bool Complete(V&& outcome) {
-    decltype(state_->waiters) waiters;
-    {
-      std::lock_guard lock(state_->mutex);
-      if (state_->outcome.index() != 0) return false;
-      state_->outcome = std::forward<V>(outcome);
-      waiters.swap(state_->waiters);
-    }
-    for (auto& [handle, anchor] : waiters)
-      if (auto a = anchor.lock()) a->Post([h = handle] { h.resume(); });
-    return true;
-  }
-  std::shared_ptr<State> state_;
-};
-
-// The void form carries no value.
-struct Unit {};
-using CompletionSource = TaskCompletionSource<Unit>;
 
 // ---- Combinators --------------------------------------------------------------------------
 

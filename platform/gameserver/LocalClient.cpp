@@ -10,6 +10,14 @@ nlohmann::json Optional(const std::optional<std::string>& value) {
   return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
+std::string UserOf(const SessionPtr& session) { return session ? session->UserId() : ""; }
+
+// A call without a session is refused as the server refuses a missing token.
+const Session& Require(const SessionPtr& session) {
+  if (!session) throw ApiResponseException(401, "Auth token invalid");
+  return *session;
+}
+
 // Waits the latency on the loop; a zero latency still answers on a later turn of the loop.
 engine::Task<void> Wait(engine::Duration latency) {
   if (latency > engine::Duration::zero())
@@ -81,17 +89,17 @@ engine::Task<SessionPtr> LocalClient::AuthenticateDeviceAsync(std::string id, st
 }
 
 engine::Task<void> LocalClient::LinkCustomAsync(SessionPtr session, std::string id) {
-  nlohmann::json args = {{"user", session->UserId()}, {"id", id}};
+  nlohmann::json args = {{"user", UserOf(session)}, {"id", id}};
   co_await Call<bool>(CallKind::LinkCustom, std::move(args), [=](LocalGameServer& s) {
-    s.LinkCustom(*session, id);
+    s.LinkCustom(Require(session), id);
     return true;
   });
 }
 
 engine::Task<void> LocalClient::UnlinkDeviceAsync(SessionPtr session, std::string id) {
-  nlohmann::json args = {{"user", session->UserId()}, {"id", id}};
+  nlohmann::json args = {{"user", UserOf(session)}, {"id", id}};
   co_await Call<bool>(CallKind::UnlinkDevice, std::move(args), [=](LocalGameServer& s) {
-    s.UnlinkDevice(*session, id);
+    s.UnlinkDevice(Require(session), id);
     return true;
   });
 }
@@ -102,34 +110,34 @@ engine::Task<void> LocalClient::UpdateAccountAsync(SessionPtr session, std::opti
                                                    std::optional<std::string> langTag,
                                                    std::optional<std::string> location,
                                                    std::optional<std::string> timezone) {
-  nlohmann::json args = {{"user", session->UserId()},        {"username", Optional(username)},
+  nlohmann::json args = {{"user", UserOf(session)},        {"username", Optional(username)},
                          {"displayName", Optional(displayName)}, {"avatarUrl", Optional(avatarUrl)},
                          {"langTag", Optional(langTag)},         {"location", Optional(location)},
                          {"timezone", Optional(timezone)}};
   co_await Call<bool>(CallKind::UpdateAccount, std::move(args), [=](LocalGameServer& s) {
-    s.UpdateAccount(*session, username, displayName, avatarUrl, langTag, location, timezone);
+    s.UpdateAccount(Require(session), username, displayName, avatarUrl, langTag, location, timezone);
     return true;
   });
 }
 
 engine::Task<ApiAccount> LocalClient::GetAccountAsync(SessionPtr session) {
-  return Call<ApiAccount>(CallKind::GetAccount, {{"user", session->UserId()}},
-                          [=](LocalGameServer& s) { return s.GetAccount(*session); });
+  return Call<ApiAccount>(CallKind::GetAccount, {{"user", UserOf(session)}},
+                          [=](LocalGameServer& s) { return s.GetAccount(Require(session)); });
 }
 
 engine::Task<ApiRpc> LocalClient::RpcAsync(SessionPtr session, std::string id, std::optional<std::string> payload) {
-  return Call<ApiRpc>(CallKind::Rpc, {{"user", session->UserId()}, {"id", id}, {"payload", Optional(payload)}},
-                      [=](LocalGameServer& s) { return s.Rpc(*session, id, payload); });
+  return Call<ApiRpc>(CallKind::Rpc, {{"user", UserOf(session)}, {"id", id}, {"payload", Optional(payload)}},
+                      [=](LocalGameServer& s) { return s.Rpc(Require(session), id, payload); });
 }
 
 engine::Task<ApiLeaderboardRecord> LocalClient::WriteLeaderboardRecordAsync(SessionPtr session,
                                                                             std::string leaderboardId, int64_t score,
                                                                             int64_t subscore, std::string metadata,
                                                                             ApiOverrideOperator op) {
-  nlohmann::json args = {{"user", session->UserId()}, {"leaderboard", leaderboardId}, {"score", score},
+  nlohmann::json args = {{"user", UserOf(session)}, {"leaderboard", leaderboardId}, {"score", score},
                          {"subscore", subscore},      {"metadata", metadata},         {"operator", int(op)}};
   return Call<ApiLeaderboardRecord>(CallKind::WriteRecord, std::move(args), [=](LocalGameServer& s) {
-    return s.WriteRecord(*session, leaderboardId, score, subscore, metadata, op);
+    return s.WriteRecord(Require(session), leaderboardId, score, subscore, metadata, op);
   });
 }
 
@@ -138,14 +146,14 @@ engine::Task<ApiLeaderboardRecordList> LocalClient::ListLeaderboardRecordsAsync(
                                                                                 std::vector<std::string> ownerIds,
                                                                                 std::optional<int64_t> expiry,
                                                                                 int limit, std::string cursor) {
-  nlohmann::json args = {{"user", session->UserId()},
+  nlohmann::json args = {{"user", UserOf(session)},
                          {"leaderboard", leaderboardId},
                          {"ownerIds", ownerIds},
                          {"expiry", expiry ? nlohmann::json(*expiry) : nlohmann::json(nullptr)},
                          {"limit", limit},
                          {"cursor", cursor}};
   return Call<ApiLeaderboardRecordList>(CallKind::ListRecords, std::move(args), [=](LocalGameServer& s) {
-    return s.ListRecords(*session, leaderboardId, ownerIds, limit);
+    return s.ListRecords(Require(session), leaderboardId, ownerIds, limit);
   });
 }
 

@@ -32,6 +32,10 @@ engine::Task<void> Never() {
   co_await never;
 }
 
+// The void form of a call. The lambdas that do a call's work live in plain functions: g++ 12
+// mis-copies parameters captured by lambdas inside coroutines.
+engine::Task<void> Discard(engine::Task<bool> call) { co_await std::move(call); }
+
 }  // namespace
 
 std::shared_ptr<IClient> CreateClient(std::string scheme, std::string host, int port, std::string serverKey) {
@@ -90,18 +94,18 @@ engine::Task<SessionPtr> LocalClient::AuthenticateDeviceAsync(std::string id, st
 
 engine::Task<void> LocalClient::LinkCustomAsync(SessionPtr session, std::string id) {
   nlohmann::json args = {{"user", UserOf(session)}, {"id", id}};
-  co_await Call<bool>(CallKind::LinkCustom, std::move(args), [=](LocalGameServer& s) {
+  return Discard(Call<bool>(CallKind::LinkCustom, std::move(args), [=](LocalGameServer& s) {
     s.LinkCustom(Require(session), id);
     return true;
-  });
+  }));
 }
 
 engine::Task<void> LocalClient::UnlinkDeviceAsync(SessionPtr session, std::string id) {
   nlohmann::json args = {{"user", UserOf(session)}, {"id", id}};
-  co_await Call<bool>(CallKind::UnlinkDevice, std::move(args), [=](LocalGameServer& s) {
+  return Discard(Call<bool>(CallKind::UnlinkDevice, std::move(args), [=](LocalGameServer& s) {
     s.UnlinkDevice(Require(session), id);
     return true;
-  });
+  }));
 }
 
 engine::Task<void> LocalClient::UpdateAccountAsync(SessionPtr session, std::optional<std::string> username,
@@ -114,10 +118,10 @@ engine::Task<void> LocalClient::UpdateAccountAsync(SessionPtr session, std::opti
                          {"displayName", Optional(displayName)}, {"avatarUrl", Optional(avatarUrl)},
                          {"langTag", Optional(langTag)},         {"location", Optional(location)},
                          {"timezone", Optional(timezone)}};
-  co_await Call<bool>(CallKind::UpdateAccount, std::move(args), [=](LocalGameServer& s) {
+  return Discard(Call<bool>(CallKind::UpdateAccount, std::move(args), [=](LocalGameServer& s) {
     s.UpdateAccount(Require(session), username, displayName, avatarUrl, langTag, location, timezone);
     return true;
-  });
+  }));
 }
 
 engine::Task<ApiAccount> LocalClient::GetAccountAsync(SessionPtr session) {

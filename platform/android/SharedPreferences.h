@@ -22,7 +22,8 @@ class SharedPreferences {
   using Values = std::map<std::string, Value>;
 
  public:
-  // Collects changes; commit writes them in one replacement of the file.
+  // Collects changes; commit writes them in one replacement of the file. A key or text that is
+  // not valid UTF-8 is refused by the put (std::invalid_argument naming the key).
   class Editor {
    public:
     Editor& putString(const std::string& key, const std::string& value);

@@ -49,10 +49,7 @@ void TournamentManager::Start() {
 }
 
 void TournamentManager::OnDestroy() {
-  if (g_instance != this) return;
-  g_instance = nullptr;
-  engine::SceneManager::Current().sceneLoaded.Remove(sceneSubscription_);
-  if (auto* controller = NakamaController::Instance()) controller->OnInitialized.Remove(readySubscription_);
+  if (g_instance == this) g_instance = nullptr;
 }
 
 void TournamentManager::OnSceneLoaded(const std::string& scene) {

@@ -6,6 +6,7 @@
 
 #include "online/TournamentInfo.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/Task.h"
 
 namespace sudoku {
@@ -47,8 +48,8 @@ class TournamentManager final : public engine::Behaviour {
   engine::Task<void> JoinTournamentAsync();
 
   sudoku::TournamentInfo tournamentInfo;
-  uint64_t sceneSubscription_ = 0;
-  uint64_t readySubscription_ = 0;
+  engine::Subscription sceneSubscription_;
+  engine::Subscription readySubscription_;
 };
 
 }  // namespace sudoku

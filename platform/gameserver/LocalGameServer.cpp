@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/engine/Engine.h"
 #include "platform/gameserver/GameServerErrors.h"
 
 namespace gameserver {
@@ -141,7 +142,7 @@ std::vector<std::string> LocalGameServer::Tokens() const {
 }
 
 ScriptedAnswer LocalGameServer::Receive(CallKind kind, nlohmann::json args) {
-  calls_.push_back({kind, std::move(args)});
+  calls_.push_back({kind, std::move(args), engine::Engine::Current().clock().Elapsed()});
   ScriptedAnswer answer;
   auto& queue = script_[kind];
   if (!queue.empty()) {

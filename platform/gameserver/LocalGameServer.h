@@ -51,6 +51,7 @@ struct ScriptedAnswer {
 struct RecordedCall {
   CallKind kind;
   nlohmann::json args;
+  engine::Duration at;  // the engine clock's elapsed time when the call arrived
 };
 
 // The game server of this machine, in process: accounts by custom id and device id, sessions

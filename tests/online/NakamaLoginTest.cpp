@@ -36,7 +36,7 @@ TEST_F(NakamaLoginTest, SavingAProfileUnderConsentSignsInUnderANewCustomId) {
   Launch();
   AllowAnalytics();
   int ready = 0;
-  Controller().OnInitialized.Add([&] { ++ready; });
+  auto subscription = Controller().OnInitialized.Add([&] { ++ready; });
   SaveProfile("Solver7", 3);
   sudoku::NakamaConsentGate::Start();  // what the avatar window does after saving
   Settle();
@@ -165,7 +165,7 @@ TEST_F(NakamaLoginTest, AFailingLeaderboardPassKeepsTheSessionAndRetriesInTheBac
   int ready = 0;
   SaveProfile();
   Launch();
-  Controller().OnInitialized.Add([&] { ++ready; });
+  auto subscription = Controller().OnInitialized.Add([&] { ++ready; });
   AllowAnalytics();
   Settle();
   EXPECT_TRUE(Controller().IsInitialized()) << "the session is stored before the pass";
@@ -180,7 +180,7 @@ TEST_F(NakamaLoginTest, AFailingLeaderboardPassKeepsTheSessionAndRetriesInTheBac
 TEST_F(NakamaLoginTest, AThrowingReadySubscriberFailsTheSignIn) {
   SaveProfile();
   Launch();
-  Controller().OnInitialized.Add([] { throw std::runtime_error("screen broke"); });
+  auto subscription = Controller().OnInitialized.Add([] { throw std::runtime_error("screen broke"); });
   AllowAnalytics();
   Settle();
   EXPECT_TRUE(log_.Contains("Nakama login failed, retrying in the background: runtime_error"));

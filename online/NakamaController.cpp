@@ -13,28 +13,16 @@
 
 namespace sudoku {
 namespace {
-NakamaController* g_instance = nullptr;
-
 engine::Preferences& Prefs() { return engine::Prefs(); }
 }  // namespace
 
 NakamaController::NakamaController(Fields fields) : fields_(std::move(fields)) {}
 
-NakamaController* NakamaController::Instance() { return g_instance && g_instance->IsAlive() ? g_instance : nullptr; }
-
 void NakamaController::Awake() {
-  if (Instance() && Instance() != this) {
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  engine::GameObject::DontDestroyOnLoad(gameObject());
-  g_instance = this;
+  PersistentSingleton::Awake();
+  if (Instance() != this) return;
   RegisterDeletionHook();
   if (ReadInstallMarkers()) NakamaConsentGate::Start();
-}
-
-void NakamaController::OnDestroy() {
-  if (g_instance == this) g_instance = nullptr;
 }
 
 const NakamaSettings& NakamaController::Settings() const {

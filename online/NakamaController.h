@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Runtime/Utilities/PersistentSingleton.h"
 #include "online/NakamaSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SubscriberList.h"
@@ -23,7 +24,7 @@ class SocketConnectionHandler;
 //
 // Sign-in operations take the consent generation when they start and check it after each awaited
 // step, so a run begun before a withdrawal stops with "consent withdrawn" and stores nothing.
-class NakamaController final : public engine::Behaviour {
+class NakamaController final : public Velmo::Utilities::PersistentSingleton<NakamaController> {
  public:
   static constexpr const char* GLOBAL_LEADERBOARD_ID = "global";
   static constexpr const char* JOIN_TOURNAMENT_RPC = "run_tournament_join_logic";
@@ -50,9 +51,8 @@ class NakamaController final : public engine::Behaviour {
 
   explicit NakamaController(Fields fields);
   void Awake() override;
-  void OnDestroy() override;
 
-  static NakamaController* Instance();
+  static NakamaController* Instance() { return Live(); }
 
   const std::string AuthenticationTokenKey = "AuthenticationTokenKey";
   // Raised once per process, after the first complete guest sign-in.

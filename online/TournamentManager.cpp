@@ -12,8 +12,6 @@
 
 namespace sudoku {
 namespace {
-TournamentManager* g_instance = nullptr;
-
 int32_t IntOr0(const nlohmann::json& document, const char* key) {
   auto it = document.find(key);
   return it == document.end() || it->is_null() ? 0 : it->get<int32_t>();
@@ -29,27 +27,12 @@ std::chrono::sys_days FirstMonday(std::chrono::year_month month) {
 
 const std::chrono::system_clock::time_point TournamentManager::epoch{};
 
-TournamentManager* TournamentManager::instance() { return g_instance && g_instance->IsAlive() ? g_instance : nullptr; }
-
-void TournamentManager::Awake() {
-  if (instance() && instance() != this) {
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  engine::GameObject::DontDestroyOnLoad(gameObject());
-  g_instance = this;
-}
-
 void TournamentManager::Start() {
   tournamentInfo = {};
   sceneSubscription_ = engine::SceneManager::Current().sceneLoaded.Add(
       [this](const std::string& scene, int) { OnSceneLoaded(scene); }, "TournamentManager.OnSceneLoaded");
   if (auto* controller = NakamaController::Instance())
     readySubscription_ = controller->OnInitialized.Add([this] { Initialize(); }, "TournamentManager.Initialize");
-}
-
-void TournamentManager::OnDestroy() {
-  if (g_instance == this) g_instance = nullptr;
 }
 
 void TournamentManager::OnSceneLoaded(const std::string& scene) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Runtime/Utilities/PersistentSingleton.h"
 #include "online/TournamentInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Subscription.h"
@@ -14,18 +15,16 @@ namespace sudoku {
 // Holds what the game knows of the weekly tournament, refreshes it from the server's status
 // documents, hands every applied state to the tournament screens, decides and pays the week's
 // hint reward, and computes the week-of-month the screens show. A persistent single object.
-class TournamentManager final : public engine::Behaviour {
+class TournamentManager final : public Velmo::Utilities::PersistentSingleton<TournamentManager> {
  public:
   // Places that earn the reward, the same for the test and the claim: 3, 2 and 1 hints.
   static constexpr int RewardedPlaces = 3;
   static constexpr int RankingLimit = 50;
 
-  static TournamentManager* instance();
+  static TournamentManager* instance() { return Live(); }
   static const std::chrono::system_clock::time_point epoch;
 
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   sudoku::TournamentInfo TournamentInfo() const { return tournamentInfo; }
   // Starts a refresh and returns at once.

@@ -234,7 +234,7 @@ ApiAccount LocalGameServer::GetAccount(const Session& session) {
   return out;
 }
 
-void LocalGameServer::DeleteAccount(const std::string& userId) {
+void LocalGameServer::DeleteAccount(std::string userId) {
   accounts_.erase(userId);
   std::erase_if(tokens_, [&](auto& t) { return t.second == userId; });
   for (auto& [id, board] : boards_) board.entries.erase(userId);

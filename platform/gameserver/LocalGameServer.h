@@ -144,7 +144,7 @@ class LocalGameServer {
   SessionPtr Issue(Account& account, bool created, const SessionVars& vars);
   Account& NewAccount();
   std::vector<ApiLeaderboardRecord> Ranked(const std::string& leaderboardId, const Board& board) const;
-  void DeleteAccount(const std::string& userId);
+  void DeleteAccount(std::string userId);
 
   Options options_;
   std::map<std::string, Account> accounts_;  // by user id

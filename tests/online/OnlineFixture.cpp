@@ -12,11 +12,17 @@ namespace online_test {
 
 OnlineFixture::OnlineFixture() {
   ResetStatics();
+  NewServer();
+  Secret(kDeviceId);
+}
+
+void OnlineFixture::NewServer() {
+  if (server_) TearDownServer();
+  server_ = nullptr;
   auto settings = sudoku::NakamaSettings::Load(sudoku::NakamaSettings::TestAsset);
   server_ = std::make_unique<LocalGameServer>(
       LocalGameServer::Options{settings.Host(), settings.Port(), settings.ServerKey(), std::chrono::hours(2)});
   Secret(settings.ServerKey());
-  Secret(kDeviceId);
 }
 
 OnlineFixture::~OnlineFixture() { ResetStatics(); }
@@ -30,14 +36,18 @@ void OnlineFixture::ResetStatics() {
 }
 
 void OnlineFixture::TearDown() {
+  TearDownServer();
+  for (auto& line : log_.Texts())
+    for (auto& secret : secrets_)
+      EXPECT_EQ(line.find(secret), std::string::npos) << "a log line holds a secret: " << line;
+}
+
+void OnlineFixture::TearDownServer() {
   for (auto& call : server_->Calls())
     if (call.args.contains("id") && (call.kind == CallKind::AuthenticateCustom || call.kind == CallKind::AuthenticateDevice ||
                                      call.kind == CallKind::LinkCustom || call.kind == CallKind::UnlinkDevice))
       Secret(call.args["id"].get<std::string>());
   for (auto& token : server_->Tokens()) Secret(token);
-  for (auto& line : log_.Texts())
-    for (auto& secret : secrets_)
-      EXPECT_EQ(line.find(secret), std::string::npos) << "a log line holds a secret: " << line;
 }
 
 void OnlineFixture::SaveProfile(const std::string& nickname, int avatar) {

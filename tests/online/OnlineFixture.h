@@ -27,6 +27,8 @@ class OnlineFixture : public testing_support::EngineFixture {
   ~OnlineFixture() override;
   void TearDown() override;
 
+  // Replaces the server by a fresh one at the test settings' address.
+  void NewServer();
   // The profile the avatar window saves.
   void SaveProfile(const std::string& nickname = "Solver7", int avatar = 3);
   // The consent form's answer on the device, published as the consent manager does.
@@ -53,6 +55,8 @@ class OnlineFixture : public testing_support::EngineFixture {
 
  private:
   void ResetStatics();
+  // Remembers the ids and tokens the server saw, to look for them in the log.
+  void TearDownServer();
   void WriteConsent(const std::string& purposes);
   std::set<std::string> secrets_;
 };

@@ -1,7 +1,9 @@
 #include <regex>
 
 #include "Runtime/Privacy/VelmoPrivacy.h"
+#include "app/AppBootstrap.h"
 #include "online/NakamaConsentGate.h"
+#include "platform/social/SocialSdk.h"
 #include "tests/online/OnlineFixture.h"
 
 using namespace std::chrono_literals;
@@ -274,6 +276,30 @@ TEST_F(NakamaLoginTest, AFailedAccountReadIsLoggedWithTypeAndMessageAndTheSignIn
   EXPECT_FALSE(Controller().ApiAccount.has_value());
   EXPECT_TRUE(log_.Contains("Couldn't retrieve user information! --> ApiResponseException: Scripted failure"));
   EXPECT_FALSE(log_.Contains("Nakama login failed"));
+}
+
+TEST_F(NakamaLoginTest, TheAppResetsTheGateAtItsEarliestLoadStage) {
+  sudoku::RegisterAppBootstrap();
+  SaveProfile();
+  Launch();
+  ASSERT_TRUE(sudoku::NakamaConsentGate::IsStarted());
+  engine::LoadHooks::Run(engine::LoadStage::SubsystemRegistration);
+  EXPECT_FALSE(sudoku::NakamaConsentGate::IsStarted());
+  AllowAnalytics();
+  Settle();
+  EXPECT_TRUE(server_->Calls().empty()) << "the unsubscribed gate hears no publication";
+}
+
+TEST_F(NakamaLoginTest, ASocialLoginIsSuggestedOnlyWhileTheSocketIsConnected) {
+  SignIn();
+  EXPECT_FALSE(Controller().ShouldSuggestToLoginWithFacebook());
+  RunFor(2s);
+  ASSERT_TRUE(Controller().Socket()->IsConnected());
+  EXPECT_TRUE(Controller().ShouldSuggestToLoginWithFacebook()) << "the account has no social-network id";
+  Controller().ApiAccount->User.FacebookId = "fb-1";
+  EXPECT_TRUE(Controller().ShouldSuggestToLoginWithFacebook());
+  social::SocialSdk::SetLoggedIn(true);
+  EXPECT_FALSE(Controller().ShouldSuggestToLoginWithFacebook());
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ TEST_F(RemoteCallsTest, AWinDuringAnInFlightWriteIsSentNextTime) {
 }
 
 TEST_F(RemoteCallsTest, TheTournamentScoreIsPostedOnlyInACompetition) {
+  auto profile = engine::GameObject::Create("AvatarManager");
+  profile->AddComponent<sudoku::AvatarManager>();
   SignIn();
   auto& manager = Competition();
   server_->RegisterRpc("post_tournament_score", [](auto&) { return std::string("{}"); });
@@ -154,7 +156,7 @@ TEST_F(RemoteCallsTest, TheTournamentScoreIsPostedOnlyInACompetition) {
   server_->SetLatency(CallKind::Rpc, 1s);
   engine::Spawn(Controller().RefreshTournamentScore());
   RunFor(500ms);
-  engine::Prefs().SetInt("tournamentScore", Pending("tournamentScore") + 9);  // a win lands meanwhile
+  sudoku::SudokuUtility::LogScoreAsync(9);  // a win during the competition lands meanwhile
   RunFor(1s);
   auto posts = server_->Calls(CallKind::Rpc);
   ASSERT_EQ(posts.size(), 1u);

@@ -122,6 +122,9 @@ class NakamaController final : public Velmo::Utilities::PersistentSingleton<Naka
 
  private:
   std::string Nickname() const;
+  // A tournament procedure on the current session, with the tournament payload for a score when
+  // one is given; the empty text without a session.
+  engine::Task<std::string> CallTournamentRpc(std::string id, std::optional<int64_t> score);
   std::shared_ptr<SocketConnectionHandler> Keeper() const;
   static engine::Task<void> DeleteThrough(std::weak_ptr<engine::Behaviour> controller);
 

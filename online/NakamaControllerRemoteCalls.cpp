@@ -19,32 +19,26 @@ void Settle(const std::string& key, int accepted) {
 }  // namespace
 
 engine::Task<std::string> NakamaController::GetTournamentStatus() {
-  if (!session_) {
-    engine::EngineLog::Info(kNoSession);
-    co_return std::string();
-  }
-  auto answer = co_await Client->RpcAsync(session_, GET_TOURNAMENT_STATUS, std::nullopt);
-  co_return answer.Payload;
+  return CallTournamentRpc(GET_TOURNAMENT_STATUS, {});
 }
 
 engine::Task<std::string> NakamaController::GetTournamentPlayerInfo() {
+  return CallTournamentRpc(GET_TOURNAMENT_PLAYER_INFO, {});
+}
+
+engine::Task<std::string> NakamaController::CallTournamentRpc(std::string id, std::optional<int64_t> score) {
   if (!session_) {
     engine::EngineLog::Info(kNoSession);
     co_return std::string();
   }
-  auto answer = co_await Client->RpcAsync(session_, GET_TOURNAMENT_PLAYER_INFO, std::nullopt);
+  std::optional<std::string> payload;
+  if (score) payload = NakamaPayloads::TournamentPayload(*score, AvatarManager::GetSelectedAvatarId(), Nickname());
+  auto answer = co_await Client->RpcAsync(session_, id, payload);
   co_return answer.Payload;
 }
 
-engine::Task<std::string> NakamaController::JoinTournament() {
-  if (!session_) {
-    engine::EngineLog::Info(kNoSession);
-    co_return std::string();
-  }
-  auto payload = NakamaPayloads::TournamentPayload(0, AvatarManager::GetSelectedAvatarId(), Nickname());
-  auto answer = co_await Client->RpcAsync(session_, JOIN_TOURNAMENT_RPC, payload);
-  co_return answer.Payload;
-}
+// Joining sends a score of 0, whatever is pending.
+engine::Task<std::string> NakamaController::JoinTournament() { return CallTournamentRpc(JOIN_TOURNAMENT_RPC, 0); }
 
 engine::Task<void> NakamaController::RefreshTournamentScore() {
   auto* manager = TournamentManager::instance();

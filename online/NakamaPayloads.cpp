@@ -1,6 +1,6 @@
 #include "online/NakamaPayloads.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace sudoku {
 
@@ -14,28 +14,9 @@ std::string NakamaPayloads::TournamentPayload(int64_t score, int avatarId, const
 }
 
 std::string NakamaPayloads::JsonStringContent(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[7];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out;
+  // The JSON library's string escaping; the text is stored UTF-8, so nothing is replaced.
+  auto quoted = nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return quoted.substr(1, quoted.size() - 2);
 }
 
 }  // namespace sudoku

@@ -29,6 +29,14 @@ class LegacyMoveTest : public OnlineFixture {
     AllowAnalytics();
     Settle();
   }
+  // A fresh server whose next call of that kind gets the answer; the old account when asked.
+  void Serve(CallKind kind, const std::optional<ScriptedAnswer>& answer, bool deviceAccount) {
+    NewServer();
+    if (deviceAccount) oldUser_ = server_->AddDeviceAccount(kDeviceId, "Solver7");
+    if (answer) server_->Script(kind, *answer);
+    Prefs().DeleteAll();
+    log_.Clear();
+  }
   bool WindowOpen() { return Prefs().HasKey(NakamaController::LegacyMoveRetryUntilPrefName); }
   std::string Ticks(int64_t fromNow) { return std::to_string(NakamaController::UtcNowTicks() + fromNow); }
   std::string oldUser_;
@@ -58,11 +66,7 @@ TEST_F(LegacyMoveTest, TheFirstAttemptSettlesEveryAnswer) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Prefs().DeleteAll();
-    NewServer();
-    if (c.deviceAccount) oldUser_ = server_->AddDeviceAccount(kDeviceId, "Solver7");
-    if (c.answer) server_->Script(c.kind, *c.answer);
-    log_.Clear();
+    Serve(c.kind, c.answer, c.deviceAccount);
     auto before = NakamaController::UtcNowTicks();
     SignInAsOlderInstall();
     ASSERT_TRUE(Controller().IsInitialized());
@@ -120,11 +124,7 @@ TEST_F(LegacyMoveTest, TheRetryAnswersOfALaterLaunch) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Prefs().DeleteAll();
-    NewServer();
-    if (c.deviceAccount) oldUser_ = server_->AddDeviceAccount(kDeviceId, "Solver7");
-    if (c.answer) server_->Script(c.kind, *c.answer);
-    log_.Clear();
+    Serve(c.kind, c.answer, c.deviceAccount);
     LaunchInWindow(Ticks(kTicksPerDay));
     ASSERT_TRUE(Controller().IsInitialized());
     EXPECT_EQ(server_->Count(CallKind::AuthenticateDevice), 1u);

@@ -13,14 +13,6 @@ namespace {
 
 class NakamaLoginTest : public OnlineFixture {
  protected:
-  // A player with a profile whose consent allows analytics, signed in.
-  void SignIn() {
-    SaveProfile();
-    Launch();
-    AllowAnalytics();
-    Settle();
-    ASSERT_TRUE(Controller().IsInitialized());
-  }
   bool Run(engine::Task<bool> task) { return engine::RunToCompletion(std::move(task), 10s); }
 };
 

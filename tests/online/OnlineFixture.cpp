@@ -84,6 +84,14 @@ NakamaController& OnlineFixture::Launch(bool isProduction) {
   return Controller();
 }
 
+void OnlineFixture::SignIn() {
+  SaveProfile();
+  Launch();
+  AllowAnalytics();
+  Settle();
+  EXPECT_TRUE(Controller().IsInitialized());
+}
+
 void OnlineFixture::Relaunch() {
   Secret(CustomId());
   Restart();

@@ -36,6 +36,8 @@ class OnlineFixture : public testing_support::EngineFixture {
   void RefuseAnalytics();
   // The persistent objects of a launch: the socket keeper and then the controller.
   NakamaController& Launch(bool isProduction = false);
+  // A player with a profile whose consent allows analytics, signed in.
+  void SignIn();
   // Quits and starts again on the same data folder (the server keeps running).
   void Relaunch();
   // Runs the loop long enough for answers without latency, but short of the keeper's next check.

@@ -46,13 +46,6 @@ TEST(TournamentPayloadTest, IsByteExactAndValidJsonForAnyNickname) {
 
 class RemoteCallsTest : public OnlineFixture {
  protected:
-  void SignIn() {
-    SaveProfile();
-    Launch();
-    AllowAnalytics();
-    Settle();
-    ASSERT_TRUE(Controller().IsInitialized());
-  }
   LeaderboardWindow& Window() {
     auto object = engine::GameObject::Create("LeaderboardWindow");
     return object->AddComponent<LeaderboardWindow>();

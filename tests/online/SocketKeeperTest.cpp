@@ -7,15 +7,8 @@ namespace {
 
 class SocketKeeperTest : public OnlineFixture {
  protected:
-  // Signs in and returns the engine time at which the keeper was started.
-  engine::Duration SignIn() {
-    SaveProfile();
-    Launch();
-    AllowAnalytics();
-    Settle();
-    EXPECT_TRUE(Controller().IsInitialized());
-    return server_->Calls(CallKind::ListRecords).back().at;
-  }
+  // The engine time at which the sign-in ended and started the keeper.
+  engine::Duration SignedInAt() { return server_->Calls(CallKind::GetAccount).back().at; }
   std::vector<double> ConnectTimes() {
     std::vector<double> out;
     for (auto& c : server_->Calls(CallKind::SocketConnect)) out.push_back(std::chrono::duration<double>(c.at).count());
@@ -24,7 +17,8 @@ class SocketKeeperTest : public OnlineFixture {
 };
 
 TEST_F(SocketKeeperTest, TheFirstAttemptComesTwoSecondsAfterTheStart) {
-  auto started = std::chrono::duration<double>(SignIn()).count();
+  SignIn();
+  auto started = std::chrono::duration<double>(SignedInAt()).count();
   EXPECT_EQ(server_->Count(CallKind::SocketConnect), 0u) << "the check at Init finds the keeper paused";
   RunFor(3s);
   auto times = ConnectTimes();
@@ -88,7 +82,7 @@ TEST_F(SocketKeeperTest, AFailingSignInIsRetriedEveryTwoSecondsWithoutALogLine) 
   SaveProfile();
   Launch();
   AllowAnalytics();
-  Settle();
+  Settle();  // the sign-in fails
   EXPECT_TRUE(log_.Contains("Nakama login failed, retrying in the background: ApiResponseException"));
   log_.Clear();
   RunFor(20s);

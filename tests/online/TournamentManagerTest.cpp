@@ -19,11 +19,7 @@ constexpr char kResult[] = R"({"exist":true,"duration":"7d","now":250,"end_activ
 class TournamentManagerTest : public OnlineFixture {
  protected:
   void SetUp() override {
-    SaveProfile();
-    Launch();
-    AllowAnalytics();
-    Settle();
-    ASSERT_TRUE(Controller().IsInitialized());
+    SignIn();
     server_->CreateLeaderboard("weekly-12", gameserver::ApiOverrideOperator::Best);
     server_->SetRpcPayload("get_tournament_player_info", R"({"tournamentId":"weekly-12","other":1})");
     screens_ = engine::GameObject::Create("TournamentScreens");

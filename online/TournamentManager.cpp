@@ -12,6 +12,12 @@
 
 namespace sudoku {
 namespace {
+NakamaController& Controller() {
+  auto* controller = NakamaController::Instance();
+  if (!controller) throw std::logic_error("no game-server controller");
+  return *controller;
+}
+
 int32_t IntOr0(const nlohmann::json& document, const char* key) {
   auto it = document.find(key);
   return it == document.end() || it->is_null() ? 0 : it->get<int32_t>();
@@ -43,12 +49,10 @@ void TournamentManager::OnSceneLoaded(const std::string& scene) {
 void TournamentManager::Initialize() { engine::Spawn(InitializeAsync(), "TournamentManager.Initialize"); }
 
 engine::Task<void> TournamentManager::InitializeAsync() {
-  auto* controller = NakamaController::Instance();
-  if (!controller) throw std::logic_error("no game-server controller");
-  auto status = co_await controller->GetTournamentStatus();
+  auto status = co_await Controller().GetTournamentStatus();
   co_await InitializeWithStatus(status);
   if (engine::Prefs().GetInt(AvatarManager::TOURNAMENT_SCORE_KEY, 0) != 0) {
-    co_await controller->RefreshTournamentScore();
+    co_await Controller().RefreshTournamentScore();
     co_await InitializeWithStatus(status);
   }
 }
@@ -56,10 +60,7 @@ engine::Task<void> TournamentManager::InitializeAsync() {
 void TournamentManager::JoinTournament() { engine::Spawn(JoinTournamentAsync(), "TournamentManager.JoinTournament"); }
 
 engine::Task<void> TournamentManager::JoinTournamentAsync() {
-  auto* controller = NakamaController::Instance();
-  if (!controller) throw std::logic_error("no game-server controller");
-  auto status = co_await controller->JoinTournament();
-  co_await InitializeWithStatus(status);
+  co_await InitializeWithStatus(co_await Controller().JoinTournament());
 }
 
 engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
@@ -109,11 +110,9 @@ engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
 }
 
 engine::Task<void> TournamentManager::SetTournamentRecords() {
-  auto* controller = NakamaController::Instance();
-  if (!controller) throw std::logic_error("no game-server controller");
-  auto info = nlohmann::json::parse(co_await controller->GetTournamentPlayerInfo());
+  auto info = nlohmann::json::parse(co_await Controller().GetTournamentPlayerInfo());
   tournamentInfo.tournamentId = info.at("tournamentId").get<std::string>();
-  tournamentInfo.tournamentRecords = co_await controller->ListLeaderboardRecords(tournamentInfo.tournamentId, RankingLimit);
+  tournamentInfo.tournamentRecords = co_await Controller().ListLeaderboardRecords(tournamentInfo.tournamentId, RankingLimit);
 }
 
 std::string TournamentManager::ClaimMarkerKey(const std::string& tournamentId) {

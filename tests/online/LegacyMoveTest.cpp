@@ -8,6 +8,16 @@ namespace {
 
 constexpr int64_t kTicksPerDay = 864000000000;
 
+// One answer of the server to a move and what the install then holds.
+struct MoveCase {
+  const char* name;
+  CallKind kind;
+  std::optional<ScriptedAnswer> answer;
+  bool deviceAccount;
+  const char* warning;
+  bool moved, window;  // the old account's session is used; the retry window is open after
+};
+
 class LegacyMoveTest : public OnlineFixture {
  protected:
   void SetUp() override { oldUser_ = server_->AddDeviceAccount(kDeviceId, "Solver7"); }
@@ -43,14 +53,7 @@ class LegacyMoveTest : public OnlineFixture {
 };
 
 TEST_F(LegacyMoveTest, TheFirstAttemptSettlesEveryAnswer) {
-  struct Case {
-    const char* name;
-    CallKind kind;
-    std::optional<ScriptedAnswer> answer;
-    bool deviceAccount;
-    const char* warning;
-    bool moved, window;
-  } cases[] = {
+  MoveCase cases[] = {
       {"moved", CallKind::UnlinkDevice, std::nullopt, true, nullptr, true, false},
       {"no account", CallKind::AuthenticateDevice, std::nullopt, false,
        "Nakama: no account to move for this device (404), starting on the custom id; looking again on later launches.",
@@ -100,14 +103,7 @@ TEST_F(LegacyMoveTest, ANetworkFailureKeepsTheDeviceIdAndTheNextAttemptMovesAgai
 }
 
 TEST_F(LegacyMoveTest, TheRetryAnswersOfALaterLaunch) {
-  struct Case {
-    const char* name;
-    CallKind kind;
-    std::optional<ScriptedAnswer> answer;
-    bool deviceAccount;
-    const char* warning;
-    bool moved, windowAfter;
-  } cases[] = {
+  MoveCase cases[] = {
       {"still no account", CallKind::AuthenticateDevice, std::nullopt, false, nullptr, false, true},
       {"forbidden", CallKind::AuthenticateDevice, ScriptedAnswer::Fail(403), true, nullptr, false, false},
       {"look-up fails", CallKind::AuthenticateDevice, ScriptedAnswer::Fail(500), true,
@@ -132,7 +128,7 @@ TEST_F(LegacyMoveTest, TheRetryAnswersOfALaterLaunch) {
       EXPECT_TRUE(log_.Contains(c.warning));
     }
     EXPECT_EQ(Controller().CurrentSession()->UserId() == oldUser_, c.moved);
-    EXPECT_EQ(WindowOpen(), c.windowAfter);
+    EXPECT_EQ(WindowOpen(), c.window);
     if (c.moved) {
       EXPECT_NE(CustomId(), "0123456789abcdef0123456789abcdef");
       EXPECT_EQ(server_->FindByCustomId(CustomId())->userId, oldUser_);

@@ -1,25 +1,8 @@
 #pragma once
-#include <atomic>
-#include <functional>
-#include <string>
-
+#include "platform/engine/AppFacts.h"
 #include "platform/engine/SubscriberList.h"
 
 namespace engine {
-
-// Facts about the app and the device, as the engine reports them. Tests set them.
-struct AppFacts {
-  std::string productName = "Sudoku";
-  std::string identifier = "com.velmo.sudoku";
-  std::string version = "1.0.0";
-  std::string platform = "Android";
-  bool isDevelopmentBuild = false;
-  std::string deviceModel = "Linux Stand-in";
-  std::string deviceType = "Handheld";
-  int systemMemorySizeMb = 4096;
-  std::string systemLanguage = "English";
-  std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
-};
 
 // The app's life: its facts, focus, pause and quit.
 class Application {
@@ -39,18 +22,5 @@ class Application {
   static void Reset();
 };
 
-// The engine's hooks that run at start-up, before and around the first scene.
-enum class LoadStage {
-  SubsystemRegistration,  // earliest, before any scene
-  BeforeSceneLoad,        // before the first scene loads
-  AfterSceneLoad          // after the first scene loaded, before its objects start
-};
-
-class LoadHooks {
- public:
-  static void Register(LoadStage stage, std::string name, std::function<void()> hook);
-  static void Run(LoadStage stage);
-  static void Clear();
-};
 
 }  // namespace engine

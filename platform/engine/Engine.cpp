@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/SteadyClock.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "online/NakamaConsentGate.h"
 
 #include "online/NakamaController.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/LoadHooks.h"
 
 namespace sudoku {
 

@@ -8,7 +8,7 @@
 #include "online/NakamaConsentGate.h"
 #include "online/SocketConnectionHandler.h"
 #include "platform/engine/Engine.h"
-#include "platform/gameserver/GameServerErrors.h"
+#include "platform/gameserver/ApiResponseException.h"
 #include "platform/social/SocialSdk.h"
 
 namespace sudoku {

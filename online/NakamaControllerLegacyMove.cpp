@@ -4,7 +4,7 @@
 #include "online/ErrorTypeName.h"
 #include "online/NakamaController.h"
 #include "platform/engine/Engine.h"
-#include "platform/gameserver/GameServerErrors.h"
+#include "platform/gameserver/ApiResponseException.h"
 
 namespace sudoku {
 namespace {

@@ -1,7 +1,7 @@
 #include "online/SocketConnectionHandler.h"
 
 #include "online/NakamaController.h"
-#include "platform/gameserver/GameServerErrors.h"
+#include "platform/gameserver/WebSocketException.h"
 
 namespace sudoku {
 

@@ -7,6 +7,7 @@
 #include "online/AvatarManager.h"
 #include "online/NakamaController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LocalTime.h"
 #include "screens/TournamentUIManager.h"
 #include "screens/TournamentWindow.h"
 

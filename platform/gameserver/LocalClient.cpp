@@ -1,6 +1,7 @@
 #include "platform/gameserver/LocalClient.h"
 
-#include "platform/gameserver/GameServerErrors.h"
+#include "platform/gameserver/ApiResponseException.h"
+#include "platform/gameserver/NetworkException.h"
 #include "platform/gameserver/LocalSocket.h"
 
 namespace gameserver {

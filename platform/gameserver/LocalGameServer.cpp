@@ -4,7 +4,7 @@
 #include <random>
 
 #include "platform/engine/Engine.h"
-#include "platform/gameserver/GameServerErrors.h"
+#include "platform/gameserver/ApiResponseException.h"
 
 namespace gameserver {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/gameserver/LocalSocket.h"
 
-#include "platform/gameserver/GameServerErrors.h"
+#include "platform/gameserver/ApiResponseException.h"
+#include "platform/gameserver/WebSocketException.h"
 #include "platform/gameserver/LocalGameServer.h"
 
 namespace gameserver {

@@ -1,5 +1,5 @@
 #include "online/AvatarManager.h"
-#include "platform/gameserver/GameServerErrors.h"
+#include "platform/gameserver/ApiResponseException.h"
 #include "online/NakamaPayloads.h"
 #include "online/TournamentManager.h"
 #include "save/SudokuUtility.h"

@@ -1,7 +1,7 @@
 #include "game/HintGift.h"
 #include "online/NakamaExtensions.h"
 #include "online/TournamentManager.h"
-#include "platform/gameserver/GameServerErrors.h"
+#include "platform/gameserver/ApiResponseException.h"
 #include "screens/TournamentUIManager.h"
 #include "screens/TournamentWindow.h"
 #include "tests/online/OnlineFixture.h"

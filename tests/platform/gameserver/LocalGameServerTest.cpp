@@ -1,4 +1,6 @@
-#include "platform/gameserver/GameServerErrors.h"
+#include "platform/gameserver/ApiResponseException.h"
+#include "platform/gameserver/NetworkException.h"
+#include "platform/gameserver/WebSocketException.h"
 #include "platform/gameserver/IClient.h"
 #include "platform/gameserver/LocalGameServer.h"
 #include "tests/support/EngineFixture.h"

@@ -9,7 +9,8 @@ void SocketConnectionHandler::Init(NakamaController& nakamaController, float con
   nakamaController_ = &nakamaController;
   socket_ = nakamaController.Client->NewSocket(false);
   connectivityCheckPeriod_ = connectivityCheckPeriod;
-  checkConnectionCoroutine_ = StartCoroutine(CheckConnection());
+  // The check repeats for the life of the process; it never keeps the loop from idling.
+  checkConnectionCoroutine_ = StartCoroutine(CheckConnection(), engine::Activity::Background);
 }
 
 engine::Routine SocketConnectionHandler::CheckConnection() {

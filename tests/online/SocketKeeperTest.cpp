@@ -31,6 +31,7 @@ TEST_F(SocketKeeperTest, TheFirstAttemptComesTwoSecondsAfterTheStart) {
   EXPECT_EQ(connect["langTag"], "en");
   RunFor(10s);
   EXPECT_EQ(server_->Count(CallKind::SocketConnect), 1u) << "a connected socket needs no attempt";
+  EXPECT_TRUE(RunUntilIdle()) << "the repeating check does not keep the loop busy";
   EXPECT_EQ(server_->Count(CallKind::AuthenticateCustom), 1u) << "the attempt reused the session";
 }
 

@@ -1,0 +1,157 @@
+#include "online/TournamentManager.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "game/HintGift.h"
+#include "online/AvatarManager.h"
+#include "online/NakamaController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/LocalTime.h"
+#include "screens/TournamentUIManager.h"
+#include "screens/TournamentWindow.h"
+
+namespace sudoku {
+namespace {
+NakamaController& Controller() {
+  auto* controller = NakamaController::Instance();
+  if (!controller) throw std::logic_error("no game-server controller");
+  return *controller;
+}
+
+int32_t IntOr0(const nlohmann::json& document, const char* key) {
+  auto it = document.find(key);
+  return it == document.end() || it->is_null() ? 0 : it->get<int32_t>();
+}
+
+// The first Monday on or after the first day of the month.
+std::chrono::sys_days FirstMonday(std::chrono::year_month month) {
+  std::chrono::sys_days first{month / 1};
+  unsigned weekday = std::chrono::weekday{first}.c_encoding();  // Sunday 0 .. Saturday 6
+  return first + std::chrono::days((8 - weekday) % 7);
+}
+}  // namespace
+
+const std::chrono::system_clock::time_point TournamentManager::epoch{};
+
+void TournamentManager::Start() {
+  tournamentInfo = {};
+  sceneSubscription_ = engine::SceneManager::Current().sceneLoaded.Add(
+      [this](const std::string& scene, int) { OnSceneLoaded(scene); }, "TournamentManager.OnSceneLoaded");
+  if (auto* controller = NakamaController::Instance())
+    readySubscription_ = controller->OnInitialized.Add([this] { Initialize(); }, "TournamentManager.Initialize");
+}
+
+void TournamentManager::OnSceneLoaded(const std::string& scene) {
+  auto* controller = NakamaController::Instance();
+  if (scene == "MainScene" && controller && controller->IsInitialized()) Initialize();
+}
+
+void TournamentManager::Initialize() { engine::Spawn(InitializeAsync(), "TournamentManager.Initialize"); }
+
+engine::Task<void> TournamentManager::InitializeAsync() {
+  auto status = co_await Controller().GetTournamentStatus();
+  co_await InitializeWithStatus(status);
+  if (engine::Prefs().GetInt(AvatarManager::TOURNAMENT_SCORE_KEY, 0) != 0) {
+    co_await Controller().RefreshTournamentScore();
+    co_await InitializeWithStatus(status);
+  }
+}
+
+void TournamentManager::JoinTournament() { engine::Spawn(JoinTournamentAsync(), "TournamentManager.JoinTournament"); }
+
+engine::Task<void> TournamentManager::JoinTournamentAsync() {
+  co_await InitializeWithStatus(co_await Controller().JoinTournament());
+}
+
+engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
+  auto document = nlohmann::json::parse(text);
+  engine::EngineLog::Info("Initializing with status " +
+                          (document.is_string() ? document.get<std::string>()
+                                                : document.is_object() ? std::string() : document.dump()));
+  if (!document.is_object()) throw std::invalid_argument("The tournament status is not a JSON object.");
+
+  auto exist = document.find("exist");
+  auto duration = document.find("duration");
+  if (exist == document.end() || !exist->get<bool>()) {
+    engine::EngineLog::Info("Idle time");
+    tournamentInfo.status = TournamentStatus::IDLE;
+    if (document.contains("RemainingTimeForNextTournament"))
+      tournamentInfo.remainingTime = IntOr0(document, "RemainingTimeForNextTournament");
+    else
+      engine::EngineLog::Info("Result Time");
+  } else if (duration == document.end() || duration->is_null() || *duration == "") {
+    engine::EngineLog::Info("Joining tournament");
+    tournamentInfo.status = TournamentStatus::JOIN;
+  } else {
+    tournamentInfo.serverNow = IntOr0(document, "now");
+    tournamentInfo.endTime = IntOr0(document, "endTime");
+    tournamentInfo.endActive = IntOr0(document, "end_active");
+    if (document.contains("RemainingTimeForNextTournament"))
+      tournamentInfo.remainingTime = IntOr0(document, "RemainingTimeForNextTournament");
+    co_await SetTournamentRecords();
+    if (auto rank = document.find("rank"); rank != document.end() && !rank->is_null())
+      tournamentInfo.rank = rank->get<int32_t>();
+    int32_t now = IntOr0(document, "now"), endActive = IntOr0(document, "end_active"),
+            endTime = IntOr0(document, "endTime");
+    if (now < endActive) {
+      tournamentInfo.status = TournamentStatus::COMPETITION;
+      engine::EngineLog::Info("competition time show with counter");
+    } else if (endActive < now && now < endTime) {
+      tournamentInfo.status = TournamentStatus::RESULT;
+      engine::EngineLog::Info("result time");
+    }
+    engine::EngineLog::Info("Already joint competition time");
+  }
+  if (auto* screens = TournamentUIManager::instance()) {
+    const auto& i = tournamentInfo;
+    screens->UpdateTournamentUI(i.status, i.tournamentRecords, i.tournamentId, i.justJoint, i.endActive,
+                                i.remainingTime, i.serverNow, i.endTime, i.rank);
+  }
+}
+
+engine::Task<void> TournamentManager::SetTournamentRecords() {
+  auto info = nlohmann::json::parse(co_await Controller().GetTournamentPlayerInfo());
+  tournamentInfo.tournamentId = info.at("tournamentId").get<std::string>();
+  tournamentInfo.tournamentRecords = co_await Controller().ListLeaderboardRecords(tournamentInfo.tournamentId, RankingLimit);
+}
+
+std::string TournamentManager::ClaimMarkerKey(const std::string& tournamentId) {
+  return tournamentId + std::to_string(engine::ToLocalTime(engine::Engine::Current().clock()).year);
+}
+
+bool TournamentManager::HasReward() const {
+  if (tournamentInfo.status != TournamentStatus::RESULT) return false;
+  if (tournamentInfo.rank < 1 || tournamentInfo.rank > RewardedPlaces) return false;
+  if (engine::Prefs().HasKey(ClaimMarkerKey(tournamentInfo.tournamentId))) return false;
+  auto* window = TournamentWindow::instance();
+  return window && window->GetTopUsers().has_value();
+}
+
+int TournamentManager::ClaimReward(const sudoku::TournamentInfo& info) {
+  auto marker = ClaimMarkerKey(info.tournamentId);
+  if (engine::Prefs().HasKey(marker)) return 0;
+  int hints = 0;
+  if (info.rank >= 1 && info.rank <= RewardedPlaces) {
+    hints = RewardedPlaces + 1 - info.rank;
+    HintGift::SetCount(HintGift::Count() + hints);
+  }
+  engine::EngineLog::Info("user rewarded with " + std::to_string(hints) + " hints");
+  engine::Prefs().SetInt(marker, 1);
+  return hints;
+}
+
+std::chrono::system_clock::time_point TournamentManager::FromUnixTime(int32_t unixTime) {
+  return epoch + std::chrono::seconds(unixTime);
+}
+
+int TournamentManager::GetWeekNumberOfMonth(int32_t unixTime) {
+  using namespace std::chrono;
+  auto day = floor<days>(FromUnixTime(unixTime));
+  year_month_day date{day};
+  auto monday = FirstMonday(date.year() / date.month());
+  if (monday > day) monday = FirstMonday(date.year() / date.month() - months(1));
+  return static_cast<int>((day - monday).count() / 7 + 1);
+}
+
+}  // namespace sudoku

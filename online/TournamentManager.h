@@ -1,0 +1,54 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Runtime/Utilities/PersistentSingleton.h"
+#include "online/TournamentInfo.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Subscription.h"
+#include "platform/engine/Task.h"
+
+namespace sudoku {
+
+// Holds what the game knows of the weekly tournament, refreshes it from the server's status
+// documents, hands every applied state to the tournament screens, decides and pays the week's
+// hint reward, and computes the week-of-month the screens show. A persistent single object.
+class TournamentManager final : public Velmo::Utilities::PersistentSingleton<TournamentManager> {
+ public:
+  // Places that earn the reward, the same for the test and the claim: 3, 2 and 1 hints.
+  static constexpr int RewardedPlaces = 3;
+  static constexpr int RankingLimit = 50;
+
+  static TournamentManager* instance() { return Live(); }
+  static const std::chrono::system_clock::time_point epoch;
+
+  void Start() override;
+
+  sudoku::TournamentInfo TournamentInfo() const { return tournamentInfo; }
+  // Starts a refresh and returns at once.
+  void Initialize();
+  // Starts a join and returns at once.
+  void JoinTournament();
+  engine::Task<void> InitializeWithStatus(std::string document);
+  engine::Task<void> SetTournamentRecords();
+  bool HasReward() const;
+  // The claim for the state the popup was given: hints added (0 when already claimed this year).
+  int ClaimReward(const sudoku::TournamentInfo& info);
+  // The claim marker: the tournament id followed by the current local calendar year.
+  static std::string ClaimMarkerKey(const std::string& tournamentId);
+  static int GetWeekNumberOfMonth(int32_t unixTime);
+  static std::chrono::system_clock::time_point FromUnixTime(int32_t unixTime);
+  void OnSceneLoaded(const std::string& scene);
+
+ private:
+  engine::Task<void> InitializeAsync();
+  engine::Task<void> JoinTournamentAsync();
+
+  sudoku::TournamentInfo tournamentInfo;
+  engine::Subscription sceneSubscription_;
+  engine::Subscription readySubscription_;
+};
+
+}  // namespace sudoku

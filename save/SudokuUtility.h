@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace sudoku {
+
+class SudokuUtility {
+ public:
+  // Keeps a won game's score for the online layer to send later: added to the pending
+  // leaderboard score when the player has a profile, and to the pending tournament score while
+  // a competition runs. Sends nothing.
+  static void LogScoreAsync(int32_t score);
+};
+
+}  // namespace sudoku

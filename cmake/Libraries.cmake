@@ -4,6 +4,8 @@ target_precompile_headers(velmo_platform PUBLIC <nlohmann/json.hpp> <string> <ve
 # Only the engine knows where the checkout's assets are, so no other object depends on the path.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/engine/Engine.cpp PROPERTIES
   COMPILE_DEFINITIONS VELMO_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
-velmo_library(velmo_runtime Runtime velmo_platform)
-velmo_library(velmo_app app velmo_runtime velmo_platform)
 velmo_library(velmo_api api velmo_platform)
+# The runtime reads the clients' process-wide JSON defaults (api/client/model/).
+velmo_library(velmo_runtime Runtime velmo_api velmo_platform)
+velmo_library(velmo_app app velmo_runtime velmo_platform)
+velmo_library(velmo_integration integration velmo_runtime velmo_platform)

@@ -7,8 +7,9 @@ CMAKE_COMMON := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 # checkout are hashed relative, so every clone shares the cache.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
-.PHONY: run test deps build-plain build-asan test-plain test-asan bench clean
+.PHONY: run test deps build-plain build-asan test-plain test-asan check-layers bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -32,7 +33,11 @@ test-asan: build-asan
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 
-test: test-plain test-asan
+# Includes from a higher layer fail the build's checks before anything is compiled.
+check-layers:
+	@bash tools/check_layers.sh
+
+test: check-layers test-plain test-asan
 
 run: build-plain
 	$(PLAIN)/apps/sudoku

@@ -3,7 +3,7 @@
 namespace sudoku {
 
 engine::RoutineHandle CoroutineManagerExtensions::StartCoroutine(engine::Routine routine,
-                                                                 const hosts::RoutineOwner& owner) {
+                                                                 const Velmo::Utilities::RoutineOwner& owner) {
   return CoroutineManager::StartOnOwnerOrHost(std::move(routine), owner);
 }
 

@@ -8,7 +8,7 @@ class CoroutineManagerExtensions {
  public:
   // Starts the routine on the owner, or on the game's shared CoroutineManager when the owner is
   // missing or destroyed; returns its handle.
-  static engine::RoutineHandle StartCoroutine(engine::Routine routine, const hosts::RoutineOwner& owner = {});
+  static engine::RoutineHandle StartCoroutine(engine::Routine routine, const Velmo::Utilities::RoutineOwner& owner = {});
 };
 
 }  // namespace sudoku

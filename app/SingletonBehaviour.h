@@ -1,6 +1,6 @@
 #pragma once
+#include "Runtime/Utilities/SingleInstance.h"
 #include "platform/engine/EngineLog.h"
-#include "platform/hosts/SingleInstance.h"
 
 namespace sudoku {
 
@@ -9,10 +9,10 @@ namespace sudoku {
 // left to each subclass. A subclass that overrides Awake calls this one first; its own steps
 // still run on a duplicate, whose component goes at the end of the frame.
 template <class T>
-class SingletonBehaviour : public hosts::SingleInstance<T> {
+class SingletonBehaviour : public Velmo::Utilities::SingleInstance<T> {
  public:
   // The one live object of type T, or null.
-  static T* instance() { return hosts::SingleInstance<T>::Live(); }
+  static T* instance() { return Velmo::Utilities::SingleInstance<T>::Live(); }
 
   void Awake() override {
     if (this->TryClaim()) return;

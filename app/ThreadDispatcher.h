@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/hosts/MainThreadDispatcher.h"
+#include "Runtime/Utilities/MainThreadDispatcher.h"
 
 namespace sudoku {
 
@@ -7,7 +7,7 @@ namespace sudoku {
 // runtime's). `AddAction` (any thread) queues an action; the persistent "ThreadDispatcher"
 // object that the load hook `Init` creates after the first scene has loaded runs the queue,
 // first in first out, once per frame.
-class ThreadDispatcher final : public hosts::MainThreadDispatcher<ThreadDispatcher> {
+class ThreadDispatcher final : public Velmo::Utilities::MainThreadDispatcher<ThreadDispatcher> {
  public:
   static constexpr const char* kLoadHookName = "sudoku.ThreadDispatcher.Init";
 };

@@ -27,14 +27,14 @@ int main(int argc, char** argv) {
   sudoku::RegisterAppBootstrap();
   eng.Start(sudoku::FirstSceneName());
   if (once) {
-    eng.loop().RunFor(std::chrono::milliseconds(200));
+    engine::MainLoop::Current().RunFor(std::chrono::milliseconds(200));
   } else {
     std::atomic<bool> stop{false};
     std::thread watcher([&] {
       while (!g_stop && !engine::Application::QuitRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       stop = true;
     });
-    eng.loop().RunRealtime(stop);
+    engine::MainLoop::Current().RunRealtime(stop);
     watcher.join();
   }
   engine::Application::Quit();

@@ -34,7 +34,7 @@ struct BootedEngine {
 // until every action has run. Reports actions per second.
 inline void PostFromThreads(benchmark::State& state, int each,
                             const std::function<void(std::function<void()>)>& post) {
-  auto& loop = engine::Loop();
+  auto& loop = engine::MainLoop::Current();
   const int threads = int(state.range(0));
   for (auto _ : state) {
     std::atomic<int> ran{0};

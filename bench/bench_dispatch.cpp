@@ -29,11 +29,11 @@ void BM_AddAction(benchmark::State& state) {
     ThreadDispatcher::AddAction([&ran] { ++ran; });
     if (++posted % 4096 == 0) {
       state.PauseTiming();
-      engine::Loop().RunFrame();
+      engine::MainLoop::Current().RunFrame();
       state.ResumeTiming();
     }
   }
-  engine::Loop().RunFrame();
+  engine::MainLoop::Current().RunFrame();
   benchmark::DoNotOptimize(ran);
   state.SetItemsProcessed(state.iterations());
 }

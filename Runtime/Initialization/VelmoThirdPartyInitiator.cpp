@@ -7,6 +7,7 @@
 
 #include "Runtime/Initialization/SdkInitTimeoutException.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/WithTimeout.h"
 
 namespace Velmo::ThirdPartyInitiator {
 
@@ -182,31 +183,20 @@ engine::Task<bool> VelmoThirdPartyInitiator::RunStepWork(std::shared_ptr<ISDKIni
   const int32_t timeoutMs = step->TimeoutMs();
   if (timeoutMs <= 0) co_return co_await std::move(work);
 
-  // Whichever ends first, the work or the time-out; the work is not stopped, its late end is ignored.
-  // The step stays alive until its work ends: the work may still use what the step holds (the
-  // captures of its function) after the run has finished and dropped the step list.
-  auto first = std::make_shared<engine::TaskCompletionSource<bool>>();
-  engine::SpawnWith<bool>(std::move(work), [first, step](std::exception_ptr error, std::optional<bool> value) {
-    if (error)
-      first->TrySetException(error);
-    else
-      first->TrySetResult(*value);
-  });
-  auto& loop = engine::MainLoop::Current();
-  auto timer = loop.AddTimer(engine::milliseconds(timeoutMs), engine::TimeBase::Real, [first, timeoutMs, sdkId] {
-    first->TrySetException(std::make_exception_ptr(SdkInitTimeoutException(
-        "SDK initialization timed out after " + std::to_string(timeoutMs) + "ms : " + sdkId)));
-  });
-  std::exception_ptr error;
-  bool succeeded = false;
-  try {
-    succeeded = co_await *first;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  loop.CancelTimer(timer);
-  if (error) std::rethrow_exception(error);
-  co_return succeeded;
+  // A timed-out work is not stopped; it runs on and its late end is ignored. It keeps the step
+  // alive until then: the work may still use what the step holds (the captures of its function)
+  // after the run has finished and dropped the step list.
+  auto holdingStep = [](engine::Task<bool> w, std::shared_ptr<ISDKInitConfig>) -> engine::Task<bool> {
+    co_return co_await std::move(w);
+  };
+  engine::TimeoutOptions options;
+  options.base = engine::TimeBase::Real;
+  options.error = [timeoutMs, sdkId] {
+    return std::make_exception_ptr(SdkInitTimeoutException("SDK initialization timed out after " +
+                                                           std::to_string(timeoutMs) + "ms : " + sdkId));
+  };
+  co_return co_await engine::WithTimeout(holdingStep(std::move(work), step), engine::milliseconds(timeoutMs),
+                                         std::move(options));
 }
 
 void VelmoThirdPartyInitiator::ProcessSdkResult(const SdkInitResult& result, bool registerResult, bool notify) {

@@ -28,7 +28,7 @@ VelmoConsentState::ConsentEvent& VelmoConsentState::OnConsentKnown() {
 
 VelmoConsentState::ConsentEvent::Id VelmoConsentState::Subscribe(ConsentEvent::Handler handler, std::string label) {
   if (!handler) return 0;
-  auto id = OnConsentKnown().Add(handler, std::move(label));
+  auto id = OnConsentKnown().Add(handler, std::move(label)).Release();
   if (IsKnown()) handler(Current());
   return id;
 }

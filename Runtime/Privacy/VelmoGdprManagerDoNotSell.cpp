@@ -67,8 +67,11 @@ void VelmoGdprManager::SubscribeDoNotSellSync() {
     std::lock_guard lock(s_doNotSellMutex);
     s_lastRaisedDoNotSell = value;
   }
-  VelmoConsentState::OnConsentKnown().Add([](const VelmoConsentState::SnapshotPtr&) { RaiseDoNotSellIfChanged(); },
-                                          "VelmoGdprManager.RaiseDoNotSellIfChanged");
+  // Follows publications for the whole process.
+  VelmoConsentState::OnConsentKnown()
+      .Add([](const VelmoConsentState::SnapshotPtr&) { RaiseDoNotSellIfChanged(); },
+           "VelmoGdprManager.RaiseDoNotSellIfChanged")
+      .Release();
 }
 
 VelmoGdprManager::DoNotSellEvent& VelmoGdprManager::DoNotSellChanged() {

@@ -3,7 +3,7 @@
 
 #include "Runtime/Utilities/TimeHelper.h"
 #include "platform/engine/Routine.h"
-#include "platform/hosts/RoutineHost.h"
+#include "Runtime/Utilities/RoutineHost.h"
 
 namespace Velmo::Utilities {
 
@@ -12,7 +12,7 @@ namespace Velmo::Utilities {
 // not started; start it with CoroutineManagerExtensions::StartCoroutine. A missing time source
 // means the scaled frame time. A throwing action or condition ends its routine, logged.
 // Main thread only.
-class CoroutineManager final : public hosts::RoutineHost<CoroutineManager> {
+class CoroutineManager final : public Velmo::Utilities::RoutineHost<CoroutineManager> {
  public:
   static constexpr const char* kObjectName = "CoroutineManager";
 

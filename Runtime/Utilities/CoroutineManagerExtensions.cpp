@@ -3,11 +3,11 @@
 namespace Velmo::Utilities {
 
 engine::RoutineHandle CoroutineManagerExtensions::StartCoroutine(engine::Routine routine,
-                                                                 const hosts::RoutineOwner& owner) {
+                                                                 const Velmo::Utilities::RoutineOwner& owner) {
   return CoroutineManager::StartOnOwnerOrHost(std::move(routine), owner);
 }
 
-void CoroutineManagerExtensions::StopCoroutine(engine::RoutineHandle handle, const hosts::RoutineOwner& owner) {
+void CoroutineManagerExtensions::StopCoroutine(engine::RoutineHandle handle, const Velmo::Utilities::RoutineOwner& owner) {
   CoroutineManager::StopOnOwnerOrHost(handle, owner);
 }
 

@@ -10,8 +10,8 @@ class CoroutineManagerExtensions {
  public:
   // An empty handle when the routine ended in its first step, or when the app is quitting and
   // there is neither a live owner nor a live host.
-  static engine::RoutineHandle StartCoroutine(engine::Routine routine, const hosts::RoutineOwner& owner = {});
-  static void StopCoroutine(engine::RoutineHandle handle, const hosts::RoutineOwner& owner = {});
+  static engine::RoutineHandle StartCoroutine(engine::Routine routine, const Velmo::Utilities::RoutineOwner& owner = {});
+  static void StopCoroutine(engine::RoutineHandle handle, const Velmo::Utilities::RoutineOwner& owner = {});
 };
 
 }  // namespace Velmo::Utilities

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/hosts/SingleInstance.h"
+#include "Runtime/Utilities/PersistentSingleton.h"
 
 namespace Velmo::Utilities {
 
@@ -7,10 +7,10 @@ namespace Velmo::Utilities {
 // `instance()` and survives scene loads; a later one destroys its whole scene object, silently.
 // A subclass that overrides Awake calls this one first.
 template <class T>
-class SingletonBehaviour : public hosts::PersistentSingleton<T> {
+class SingletonBehaviour : public Velmo::Utilities::PersistentSingleton<T> {
  public:
   // The one live object of type T, or null.
-  static T* instance() { return hosts::SingleInstance<T>::Live(); }
+  static T* instance() { return Velmo::Utilities::SingleInstance<T>::Live(); }
 };
 
 }  // namespace Velmo::Utilities

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/hosts/MainThreadDispatcher.h"
+#include "Runtime/Utilities/MainThreadDispatcher.h"
 
 namespace Velmo::Utilities {
 
@@ -7,7 +7,7 @@ namespace Velmo::Utilities {
 // action; the persistent "ThreadDispatcher" object that the load hook `Init` creates after the
 // first scene has loaded runs the queue, first in first out, once per frame. The queue is the
 // runtime's own, apart from the game's.
-class ThreadDispatcher final : public hosts::MainThreadDispatcher<ThreadDispatcher> {
+class ThreadDispatcher final : public Velmo::Utilities::MainThreadDispatcher<ThreadDispatcher> {
  public:
   static constexpr const char* kLoadHookName = "Velmo.Utilities.ThreadDispatcher.Init";
 };

@@ -5,17 +5,17 @@
 namespace Velmo::Utilities {
 
 const TimeSource& TimeHelper::DeltaTimeFunc() {
-  static const TimeSource source = [] { return engine::Loop().DeltaTime(); };
+  static const TimeSource source = [] { return engine::MainLoop::Current().DeltaTime(); };
   return source;
 }
 
 const TimeSource& TimeHelper::UnscaledDeltaTimeFunc() {
-  static const TimeSource source = [] { return engine::Loop().UnscaledDeltaTime(); };
+  static const TimeSource source = [] { return engine::MainLoop::Current().UnscaledDeltaTime(); };
   return source;
 }
 
 const TimeSource& TimeHelper::FixedDeltaTimeFunc() {
-  static const TimeSource source = [] { return engine::Loop().FixedDeltaTime(); };
+  static const TimeSource source = [] { return engine::MainLoop::Current().FixedDeltaTime(); };
   return source;
 }
 

@@ -29,11 +29,11 @@ engine::Routine WaitAndDoUtil::WaitAndDoRealtimeEnumerator(float waitTime, Actio
   return Checked<engine::WaitForSecondsRealtime>(waitTime, std::move(action));
 }
 
-engine::RoutineHandle WaitAndDoUtil::WaitAndDo(const hosts::RoutineOwner& owner, float waitTime, Action action) {
+engine::RoutineHandle WaitAndDoUtil::WaitAndDo(const Velmo::Utilities::RoutineOwner& owner, float waitTime, Action action) {
   return CoroutineManagerExtensions::StartCoroutine(WaitAndDoEnumerator(waitTime, std::move(action)), owner);
 }
 
-engine::RoutineHandle WaitAndDoUtil::WaitAndDoRealtime(const hosts::RoutineOwner& owner, float waitTime,
+engine::RoutineHandle WaitAndDoUtil::WaitAndDoRealtime(const Velmo::Utilities::RoutineOwner& owner, float waitTime,
                                                        Action action) {
   return CoroutineManagerExtensions::StartCoroutine(WaitAndDoRealtimeEnumerator(waitTime, std::move(action)), owner);
 }

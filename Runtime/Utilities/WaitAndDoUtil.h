@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/engine/Routine.h"
-#include "platform/hosts/RoutineHost.h"
+#include "Runtime/Utilities/RoutineHost.h"
 
 namespace Velmo::Utilities {
 
@@ -14,9 +14,9 @@ class WaitAndDoUtil {
   // Waits waitTime seconds of game time (scaled), then runs the action. A missing or destroyed
   // owner falls back to the shared CoroutineManager. The action is required
   // (std::invalid_argument("action") otherwise).
-  static engine::RoutineHandle WaitAndDo(const hosts::RoutineOwner& owner, float waitTime, Action action);
+  static engine::RoutineHandle WaitAndDo(const Velmo::Utilities::RoutineOwner& owner, float waitTime, Action action);
   // The same in real time, unaffected by the time scale.
-  static engine::RoutineHandle WaitAndDoRealtime(const hosts::RoutineOwner& owner, float waitTime, Action action);
+  static engine::RoutineHandle WaitAndDoRealtime(const Velmo::Utilities::RoutineOwner& owner, float waitTime, Action action);
 
   static engine::Routine WaitAndDoEnumerator(float waitTime, Action action);
   static engine::Routine WaitAndDoRealtimeEnumerator(float waitTime, Action action);

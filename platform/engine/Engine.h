@@ -26,6 +26,7 @@ struct EngineOptions {
 
 // The engine of this process: its clock, main loop, routines, scenes, preferences, data folder
 // and resources. Boot makes it; Shutdown ends it (and destroys whatever is still suspended).
+// It owns the main loop; code reaches that loop as MainLoop::Current(), not through here.
 class Engine {
  public:
   static Engine& Boot(const EngineOptions& options);
@@ -39,7 +40,6 @@ class Engine {
   Clock& clock() { return *clock_; }
   // Null on the steady clock.
   ManualClock* manualClock() { return manual_; }
-  MainLoop& loop() { return *loop_; }
   RoutineScheduler& routines() { return *routines_; }
   SceneManager& scenes() { return *scenes_; }
   Preferences& prefs() { return *prefs_; }
@@ -62,8 +62,7 @@ class Engine {
   std::unique_ptr<Resources> resources_;
 };
 
-// Short forms for the pieces used everywhere.
+// Short form for the store used everywhere. The main loop is reached as MainLoop::Current().
 inline Preferences& Prefs() { return Engine::Current().prefs(); }
-inline MainLoop& Loop() { return Engine::Current().loop(); }
 
 }  // namespace engine

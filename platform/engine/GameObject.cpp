@@ -14,9 +14,9 @@ bool Behaviour::IsActiveAndEnabled() const {
   return !destroyed_ && enabled_ && gameObject_ && gameObject_->activeSelf() && !gameObject_->IsDestroyed();
 }
 
-RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+RoutineHandle Behaviour::StartCoroutine(Routine routine, Activity activity) {
   if (!IsAlive() || !gameObject_->activeSelf()) return {};
-  return RoutineScheduler::Current().Start(std::move(routine), this);
+  return RoutineScheduler::Current().Start(std::move(routine), this, activity);
 }
 
 void Behaviour::StopCoroutine(RoutineHandle handle) { RoutineScheduler::Current().Stop(handle); }

@@ -28,7 +28,8 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
   virtual int ExecutionOrder() const { return 0; }
 
   // Routines started here stop when this object is destroyed or its scene object deactivated.
-  RoutineHandle StartCoroutine(Routine routine);
+  // A background routine does not keep the loop from being idle (see Activity).
+  RoutineHandle StartCoroutine(Routine routine, Activity activity = Activity::Foreground);
   void StopCoroutine(RoutineHandle handle);
   void StopAllCoroutines();
 

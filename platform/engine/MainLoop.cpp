@@ -69,17 +69,30 @@ void MainLoop::Post(std::function<void()> action) {
   queueSignal_.notify_all();
 }
 
-uint64_t MainLoop::AddTimer(Duration delay, TimeBase base, std::function<void()> callback) {
+uint64_t MainLoop::AddTimer(Duration delay, TimeBase base, std::function<void()> callback, Activity activity) {
   uint64_t id = nextTimerId_++;
+  return Schedule(id, delay, base, Timer{id, std::move(callback), activity});
+}
+
+uint64_t MainLoop::AddPeriodicTimer(Duration period, TimeBase base, std::function<void()> callback) {
+  if (period <= Duration::zero()) throw std::invalid_argument("a periodic timer needs a positive period");
+  uint64_t id = nextTimerId_++;
+  return Schedule(id, period, base, Timer{id, std::move(callback), Activity::Background, period});
+}
+
+uint64_t MainLoop::Schedule(uint64_t id, Duration delay, TimeBase base, Timer timer) {
   if (delay < Duration::zero()) delay = Duration::zero();
+  Activity activity = timer.activity;
+  auto [slot, added] = timerIndex_.try_emplace(id);
+  if (added && activity == Activity::Foreground) ++foregroundTimers_;
   if (base == TimeBase::Game) {
     double due = gameTime_ + Seconds(delay);
-    gameTimers_.emplace(due, Timer{id, std::move(callback)});
-    timerIndex_[id] = {base, due, {}};
+    gameTimers_.emplace(due, std::move(timer));
+    slot->second = {base, due, {}, activity};
   } else {
     Duration due = clock_.Elapsed() + delay;
-    realTimers_.emplace(due, Timer{id, std::move(callback)});
-    timerIndex_[id] = {base, 0, due};
+    realTimers_.emplace(due, std::move(timer));
+    slot->second = {base, 0, due, activity};
   }
   return id;
 }
@@ -99,12 +112,19 @@ void MainLoop::CancelTimer(uint64_t id) {
     erase(gameTimers_, it->second.game);
   else
     erase(realTimers_, it->second.real);
+  if (it->second.activity == Activity::Foreground) --foregroundTimers_;
   timerIndex_.erase(it);
 }
 
-void MainLoop::OnNextFrame(std::function<void()> callback) { nextFrame_.push_back(std::move(callback)); }
-void MainLoop::OnEndOfFrame(std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); }
-void MainLoop::OnNextFixedStep(std::function<void()> callback) { fixedStep_.push_back(std::move(callback)); }
+void MainLoop::OnNextFrame(std::function<void()> callback, Activity activity) {
+  nextFrame_.push_back({std::move(callback), activity});
+}
+void MainLoop::OnEndOfFrame(std::function<void()> callback, Activity activity) {
+  endOfFrame_.push_back({std::move(callback), activity});
+}
+void MainLoop::OnNextFixedStep(std::function<void()> callback, Activity activity) {
+  fixedStep_.push_back({std::move(callback), activity});
+}
 
 int MainLoop::AddPhaseHandler(Phase phase, std::function<void()> handler) {
   int id = nextHandlerId_++;
@@ -137,12 +157,12 @@ void MainLoop::UntrackRoot(std::coroutine_handle<> root) { roots_.erase(root.add
 
 double MainLoop::RealtimeSinceStartup() const { return Seconds(clock_.Elapsed()); }
 
-void MainLoop::RunWaiters(std::vector<std::function<void()>>& list) {
+void MainLoop::RunWaiters(std::vector<Waiter>& list) {
   auto batch = std::move(list);
   list.clear();
   for (auto& waiter : batch) {
     try {
-      waiter();
+      waiter.callback();
     } catch (...) {
       EngineLog::Exception(std::current_exception());
     }
@@ -176,23 +196,48 @@ void MainLoop::DrainQueue() {
 void MainLoop::FireTimers() {
   // Only the timers due at the start of this pass fire; ones they add wait for a later frame.
   // A due timer stays in the index until it fires, so that an earlier callback of the same pass
-  // can still cancel it.
-  std::vector<Timer> due;
+  // can still cancel it. A periodic timer stays in it while it fires, so that its own callback
+  // can cancel it too; it is then due again one period after the time it was due.
+  struct Due {
+    Timer timer;
+    TimeBase base;
+    double game;
+    Duration real;
+  };
+  std::vector<Due> due;
   for (auto it = gameTimers_.begin(); it != gameTimers_.end() && it->first <= gameTime_ + 1e-9;) {
-    due.push_back(std::move(it->second));
+    due.push_back({std::move(it->second), TimeBase::Game, it->first, {}});
     it = gameTimers_.erase(it);
   }
   Duration now = clock_.Elapsed();
   for (auto it = realTimers_.begin(); it != realTimers_.end() && it->first <= now;) {
-    due.push_back(std::move(it->second));
+    due.push_back({std::move(it->second), TimeBase::Real, 0, it->first});
     it = realTimers_.erase(it);
   }
-  for (auto& timer : due) {
-    if (timerIndex_.erase(timer.id) == 0) continue;  // cancelled meanwhile
+  for (auto& entry : due) {
+    auto& timer = entry.timer;
+    auto indexed = timerIndex_.find(timer.id);
+    if (indexed == timerIndex_.end()) continue;  // cancelled meanwhile
+    bool periodic = timer.period > Duration::zero();
+    if (!periodic) {
+      if (indexed->second.activity == Activity::Foreground) --foregroundTimers_;
+      timerIndex_.erase(indexed);
+    }
     try {
       timer.callback();
     } catch (...) {
       EngineLog::Exception(std::current_exception());
+    }
+    if (!periodic || !timerIndex_.count(timer.id)) continue;
+    // The next due time follows the last one, so a late frame does not shift the schedule.
+    if (entry.base == TimeBase::Game) {
+      double next = entry.game + Seconds(timer.period);
+      timerIndex_[timer.id] = {TimeBase::Game, next, {}, timer.activity};
+      gameTimers_.emplace(next, std::move(timer));
+    } else {
+      Duration next = entry.real + timer.period;
+      timerIndex_[timer.id] = {TimeBase::Real, 0, next, timer.activity};
+      realTimers_.emplace(next, std::move(timer));
     }
   }
 }
@@ -237,8 +282,13 @@ bool MainLoop::TimerDueNow() const {
   return !realTimers_.empty() && realTimers_.begin()->first <= clock_.Elapsed();
 }
 
-bool MainLoop::NeedsFrames() const {
-  if (!nextFrame_.empty() || !endOfFrame_.empty() || !fixedStep_.empty()) return true;
+bool MainLoop::NeedsFrames(bool countBackground) const {
+  auto waiting = [countBackground](const std::vector<Waiter>& list) {
+    return std::any_of(list.begin(), list.end(), [countBackground](const Waiter& w) {
+      return countBackground || w.activity == Activity::Foreground;
+    });
+  };
+  if (waiting(nextFrame_) || waiting(endOfFrame_) || waiting(fixedStep_)) return true;
   for (auto& [id, check] : busyChecks_)
     if (check()) return true;
   return false;
@@ -263,7 +313,7 @@ void MainLoop::WaitForPost(std::chrono::milliseconds realLimit) {
   queueSignal_.wait_for(lock, realLimit, [this] { return !queue_.empty() || externalWork_.load() == 0; });
 }
 
-bool MainLoop::StepTowardsIdle() {
+bool MainLoop::StepTowardsIdle(bool countBackground) {
   auto* manual = dynamic_cast<ManualClock*>(&clock_);
   auto advance = [&](Duration d) {
     if (manual)
@@ -275,7 +325,7 @@ bool MainLoop::StepTowardsIdle() {
     RunFrame();
     return true;
   }
-  if (NeedsFrames()) {
+  if (NeedsFrames(countBackground)) {
     advance(frameInterval_);
     RunFrame();
     return true;
@@ -288,6 +338,7 @@ bool MainLoop::StepTowardsIdle() {
     RunFrame();
     return true;
   }
+  if (!countBackground && foregroundTimers_ == 0) return false;
   if (auto next = UntilNextTimer()) {
     advance(*next);
     RunFrame();
@@ -300,14 +351,14 @@ bool MainLoop::RunUntil(const std::function<bool()>& done, Duration limit) {
   Duration end = clock_.Elapsed() + limit;
   while (!done()) {
     if (clock_.Elapsed() > end) return false;
-    if (!StepTowardsIdle()) return done();
+    if (!StepTowardsIdle(true)) return done();
   }
   return true;
 }
 
 bool MainLoop::RunUntilIdle(Duration limit) {
   Duration end = clock_.Elapsed() + limit;
-  while (StepTowardsIdle())
+  while (StepTowardsIdle(false))
     if (clock_.Elapsed() > end) return false;
   return true;
 }

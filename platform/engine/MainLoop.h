@@ -19,6 +19,11 @@ namespace engine {
 
 enum class TimeBase { Game, Real };
 
+// Whether a timer, frame wait or routine keeps the loop from being idle. Background work
+// (heartbeats, keepers, retries waiting for their next attempt) runs as time passes but is not
+// waited for: RunUntilIdle ends when only background work is left.
+enum class Activity { Foreground, Background };
+
 class MainLoop;
 
 // A weak way to reach a loop from other threads: posting through it after the loop is gone
@@ -34,7 +39,9 @@ class LoopAnchor {
   MainLoop* loop_;
 };
 
-// The engine's main thread. Each frame: fixed steps, the dispatch queue, due timers, the
+// The engine's main thread, reached as MainLoop::Current() on that thread (TryCurrent where
+// there may be none, at shutdown say). Other threads post through an Anchor() taken earlier, or
+// through a dispatcher, so that a post after the loop has gone is dropped. Each frame: fixed steps, the dispatch queue, due timers, the
 // update phase (scene objects), next-frame waiters and routines, end-of-frame waiters, clean-up.
 class MainLoop {
  public:
@@ -54,11 +61,15 @@ class MainLoop {
   std::weak_ptr<LoopAnchor> Anchor() const { return anchor_; }
 
   // Main thread only.
-  uint64_t AddTimer(Duration delay, TimeBase base, std::function<void()> callback);
+  uint64_t AddTimer(Duration delay, TimeBase base, std::function<void()> callback,
+                    Activity activity = Activity::Foreground);
+  // A background timer that fires every period (the first time one period from now) until
+  // cancelled with its id. The period must be positive (std::invalid_argument).
+  uint64_t AddPeriodicTimer(Duration period, TimeBase base, std::function<void()> callback);
   void CancelTimer(uint64_t id);
-  void OnNextFrame(std::function<void()> callback);
-  void OnEndOfFrame(std::function<void()> callback);
-  void OnNextFixedStep(std::function<void()> callback);
+  void OnNextFrame(std::function<void()> callback, Activity activity = Activity::Foreground);
+  void OnEndOfFrame(std::function<void()> callback, Activity activity = Activity::Foreground);
+  void OnNextFixedStep(std::function<void()> callback, Activity activity = Activity::Foreground);
   // Work of other engine parts that runs every frame in the given phase.
   int AddPhaseHandler(Phase phase, std::function<void()> handler);
   void RemovePhaseHandler(int id);
@@ -75,9 +86,12 @@ class MainLoop {
   void RunFrame();
   // Advances the clock frame by frame (manual clock) or runs for real (steady clock).
   void RunFor(Duration duration);
-  // Runs until nothing is left to do, jumping virtual time to the next timer. False when the
-  // limit of virtual time passes first.
-  bool RunUntilIdle(Duration limit = std::chrono::hours(1));
+  // Runs until nothing but background work is left, jumping virtual time to the next timer
+  // (background timers due on the way fire at their times). False when the limit of virtual
+  // time passes first, which is a test's sign of work that never settles.
+  [[nodiscard]] bool RunUntilIdle(Duration limit = std::chrono::hours(1));
+  // Runs until done is true, background work included (a heartbeat may be what it waits for).
+  // False when the limit passes first or nothing at all is left to run.
   bool RunUntil(const std::function<bool()>& done, Duration limit = std::chrono::hours(1));
   // The app's loop on the real clock, until stop is set.
   void RunRealtime(const std::atomic<bool>& stop);
@@ -106,18 +120,26 @@ class MainLoop {
   struct Timer {
     uint64_t id;
     std::function<void()> callback;
+    Activity activity = Activity::Foreground;
+    Duration period{0};  // positive for a periodic timer
+  };
+  struct Waiter {
+    std::function<void()> callback;
+    Activity activity;
   };
   void DrainQueue();
   void FireTimers();
   void RunPhase(Phase phase);
-  void RunWaiters(std::vector<std::function<void()>>& list);
+  void RunWaiters(std::vector<Waiter>& list);
+  uint64_t Schedule(uint64_t id, Duration delay, TimeBase base, Timer timer);
   bool HasQueued();
   bool TimerDueNow() const;
-  bool NeedsFrames() const;
+  bool NeedsFrames(bool countBackground) const;
   // Virtual time until the earliest timer, if any can become due.
   std::optional<Duration> UntilNextTimer() const;
-  // One step of the virtual-time driver; false when there is nothing left.
-  bool StepTowardsIdle();
+  // One step of the virtual-time driver; false when there is nothing left (nothing but
+  // background work, unless that counts).
+  bool StepTowardsIdle(bool countBackground);
   void WaitForPost(std::chrono::milliseconds realLimit);
 
   Clock& clock_;
@@ -131,11 +153,12 @@ class MainLoop {
 
   std::multimap<double, Timer> gameTimers_;  // keyed by game time in seconds
   std::multimap<Duration, Timer> realTimers_;
-  struct TimerKey { TimeBase base; double game; Duration real; };
+  struct TimerKey { TimeBase base; double game; Duration real; Activity activity; };
   std::map<uint64_t, TimerKey> timerIndex_;
+  size_t foregroundTimers_ = 0;
   uint64_t nextTimerId_ = 1;
 
-  std::vector<std::function<void()>> nextFrame_, thisFrame_, endOfFrame_, fixedStep_;
+  std::vector<Waiter> nextFrame_, thisFrame_, endOfFrame_, fixedStep_;
   std::map<int, std::pair<Phase, std::function<void()>>> phaseHandlers_;
   std::map<int, std::function<bool()>> busyChecks_;
   int nextHandlerId_ = 1;

@@ -34,12 +34,13 @@ RoutineScheduler& RoutineScheduler::Current() {
   return *g_scheduler;
 }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
+RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner, Activity activity) {
   if (!routine) return {};
   uint64_t id = nextId_++;
   auto r = std::make_unique<Running>();
   r->id = id;
   r->owner = owner;
+  r->activity = activity;
   r->stack.push_back(routine.Release());
   running_.emplace(id, std::move(r));
   Advance(id);
@@ -119,6 +120,7 @@ void RoutineScheduler::Advance(uint64_t id) {
 void RoutineScheduler::ScheduleWake(Running& r) {
   auto& loop = MainLoop::Current();
   uint64_t id = r.id, generation = r.generation;
+  Activity activity = r.activity;
   auto wake = [this, id, generation] {
     auto it = running_.find(id);
     if (it != running_.end() && it->second->generation == generation) Advance(id);
@@ -128,13 +130,15 @@ void RoutineScheduler::ScheduleWake(Running& r) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(s > 0 ? s : 0));
   };
   switch (promise.wait) {
-    case Routine::WaitKind::Seconds: r.timer = loop.AddTimer(toDuration(promise.seconds), TimeBase::Game, wake); break;
-    case Routine::WaitKind::SecondsRealtime:
-      r.timer = loop.AddTimer(toDuration(promise.seconds), TimeBase::Real, wake);
+    case Routine::WaitKind::Seconds:
+      r.timer = loop.AddTimer(toDuration(promise.seconds), TimeBase::Game, wake, activity);
       break;
-    case Routine::WaitKind::FixedStep: loop.OnNextFixedStep(wake); break;
-    case Routine::WaitKind::EndOfFrame: loop.OnEndOfFrame(wake); break;
-    default: loop.OnNextFrame(wake); break;
+    case Routine::WaitKind::SecondsRealtime:
+      r.timer = loop.AddTimer(toDuration(promise.seconds), TimeBase::Real, wake, activity);
+      break;
+    case Routine::WaitKind::FixedStep: loop.OnNextFixedStep(wake, activity); break;
+    case Routine::WaitKind::EndOfFrame: loop.OnEndOfFrame(wake, activity); break;
+    default: loop.OnNextFrame(wake, activity); break;
   }
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/MainLoop.h"
+
 namespace engine {
 
 // What a frame-stepped routine waits for at the end of a step.
@@ -109,7 +111,9 @@ class RoutineScheduler {
   static RoutineScheduler& Current();
 
   // Runs the first step at once. Returns an empty handle when the routine ended in that step.
-  RoutineHandle Start(Routine routine, const void* owner);
+  // A background routine (a heartbeat, a keeper) steps as frames and time pass but does not
+  // keep the loop from being idle.
+  RoutineHandle Start(Routine routine, const void* owner, Activity activity = Activity::Foreground);
   void Stop(RoutineHandle handle);
   void StopAll(const void* owner);
   bool IsRunning(RoutineHandle handle) const { return running_.count(handle.Id()) != 0; }
@@ -119,6 +123,7 @@ class RoutineScheduler {
   struct Running {
     uint64_t id;
     const void* owner;
+    Activity activity = Activity::Foreground;
     std::vector<Routine::Handle> stack;  // root first; nested ones are owned by their parent
     uint64_t timer = 0;
     uint64_t generation = 0;  // bumped on each wait so stale wake-ups are ignored

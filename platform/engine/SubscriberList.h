@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Subscription.h"
+
 namespace engine {
 
 // The readable name of a callable's type, for log lines about a failing subscriber.
@@ -36,28 +38,29 @@ class SubscriberList {
   // Told about a subscriber that threw: its label and the failure's message.
   using FailureReport = std::function<void(const std::string& label, const std::string& message)>;
 
-  SubscriberList() : list_(std::make_shared<const List>()) {}
+  SubscriberList() : state_(std::make_shared<State>()) {}
   SubscriberList(const SubscriberList&) = delete;
   SubscriberList& operator=(const SubscriberList&) = delete;
 
-  // An empty handler is ignored and gives id 0. Without a label the callable's type name is used.
-  Id Add(Handler handler, std::string label = {}) {
-    if (!handler) return 0;
+  // The subscriber stays while the returned handle lives (Release() keeps it for good and gives
+  // its id for Remove). An empty handler is ignored and gives an empty handle. Without a label
+  // the callable's type name is used.
+  Subscription Add(Handler handler, std::string label = {}) {
+    if (!handler) return {};
     if (label.empty()) label = CallableName(handler.target_type());
-    auto entry = std::make_shared<const Subscriber>(Subscriber{nextId_.fetch_add(1), std::move(label), std::move(handler)});
-    Replace([&entry](List& list) { list.push_back(entry); });
-    return entry->id;
+    auto entry = std::make_shared<const Subscriber>(
+        Subscriber{state_->nextId.fetch_add(1), std::move(label), std::move(handler)});
+    state_->Replace([&entry](List& list) { list.push_back(entry); });
+    return Subscription(std::weak_ptr<State>(state_), entry->id);
   }
-  void Remove(Id id) {
-    Replace([id](List& list) { std::erase_if(list, [id](const auto& s) { return s->id == id; }); });
-  }
-  void Clear() { list_.store(std::make_shared<const List>()); }
-  size_t Count() const { return list_.load()->size(); }
+  void Remove(Id id) { state_->Unsubscribe(id); }
+  void Clear() { state_->list.store(std::make_shared<const List>()); }
+  size_t Count() const { return state_->list.load()->size(); }
 
   // Calls every subscriber in subscription order; one that throws is reported (when a report is
   // given) and the next runs.
   void RaiseEach(const FailureReport& report, Args... args) const {
-    auto list = list_.load();
+    auto list = state_->list.load();
     for (const auto& subscriber : *list) {
       try {
         subscriber->handler(args...);
@@ -68,19 +71,26 @@ class SubscriberList {
   }
 
  private:
-  template <class Change>
-  void Replace(const Change& change) {
-    auto current = list_.load();
-    for (;;) {
-      auto next = std::make_shared<List>(*current);
-      change(*next);
-      std::shared_ptr<const List> desired = std::move(next);
-      if (list_.compare_exchange_weak(current, desired)) return;
-    }
-  }
+  // Shared with the handles, which reach it weakly.
+  struct State final : detail::SubscriptionSource {
+    std::atomic<std::shared_ptr<const List>> list{std::make_shared<const List>()};
+    std::atomic<Id> nextId{1};
 
-  std::atomic<std::shared_ptr<const List>> list_;
-  std::atomic<Id> nextId_{1};
+    void Unsubscribe(Id id) override {
+      Replace([id](List& l) { std::erase_if(l, [id](const auto& s) { return s->id == id; }); });
+    }
+    template <class Change>
+    void Replace(const Change& change) {
+      auto current = list.load();
+      for (;;) {
+        auto next = std::make_shared<List>(*current);
+        change(*next);
+        std::shared_ptr<const List> desired = std::move(next);
+        if (list.compare_exchange_weak(current, desired)) return;
+      }
+    }
+  };
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

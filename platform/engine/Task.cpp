@@ -19,11 +19,14 @@ void DelayAwaiter::await_suspend(std::coroutine_handle<> h) {
   state_ = std::make_shared<State>();
   state_->handle = h;
   auto state = state_;
-  state_->timer = loop.AddTimer(delay_, base_, [state] {
-    if (state->finished) return;
-    state->finished = true;
-    state->handle.resume();
-  });
+  state_->timer = loop.AddTimer(
+      delay_, base_,
+      [state] {
+        if (state->finished) return;
+        state->finished = true;
+        state->handle.resume();
+      },
+      activity_);
   if (token_.CanBeCanceled()) {
     auto anchor = loop.Anchor();
     registration_ = token_.Register([state, anchor] {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -189,11 +190,12 @@ inline void SpawnWith(Task<void> task, std::function<void(std::exception_ptr)> d
 // ---- Awaiting time and frames -------------------------------------------------------------
 
 // Waits on the loop: game time (scaled) or real time. Cancellation ends the wait with
-// OperationCanceledException.
+// OperationCanceledException. A background wait (a heartbeat's pause) does not keep the loop
+// from being idle.
 class DelayAwaiter {
  public:
-  DelayAwaiter(Duration delay, TimeBase base, CancellationToken token = {})
-      : delay_(delay), base_(base), token_(std::move(token)) {}
+  DelayAwaiter(Duration delay, TimeBase base, CancellationToken token = {}, Activity activity = Activity::Foreground)
+      : delay_(delay), base_(base), token_(std::move(token)), activity_(activity) {}
   bool await_ready() const { return token_.IsCancellationRequested() || delay_ <= Duration::zero(); }
   void await_suspend(std::coroutine_handle<> h);
   void await_resume();
@@ -208,6 +210,7 @@ class DelayAwaiter {
   Duration delay_;
   TimeBase base_;
   CancellationToken token_;
+  Activity activity_;
   std::shared_ptr<State> state_;
   CancellationRegistration registration_;
 };
@@ -217,6 +220,10 @@ inline DelayAwaiter Delay(Duration delay, CancellationToken token = {}) {
 }
 inline DelayAwaiter DelayRealtime(Duration delay, CancellationToken token = {}) {
   return DelayAwaiter(delay, TimeBase::Real, std::move(token));
+}
+// The pause of periodic work: RunUntilIdle does not wait for it.
+inline DelayAwaiter BackgroundDelay(Duration delay, TimeBase base = TimeBase::Game, CancellationToken token = {}) {
+  return DelayAwaiter(delay, base, std::move(token), Activity::Background);
 }
 
 struct FrameAwaiter {
@@ -252,10 +259,22 @@ struct ResumeOnMainLoop {
 // Completed once from any thread; awaiters resume on the main loop. Later completions are ignored.
 template <class T>
 class TaskCompletionSource {
+  // One suspended awaiter. Whoever claims it first (the completion or the awaiter's cancellation)
+  // posts its resumption; the other does nothing.
+  struct Waiter {
+    std::coroutine_handle<> handle;
+    std::weak_ptr<LoopAnchor> anchor;
+    std::atomic<bool> claimed{false};
+    bool canceled = false;
+    bool Claim() { return !claimed.exchange(true); }
+    void Resume() {
+      if (auto a = anchor.lock()) a->Post([h = handle] { h.resume(); });
+    }
+  };
   struct State {
     std::mutex mutex;
     std::variant<std::monostate, T, std::exception_ptr> outcome;
-    std::vector<std::pair<std::coroutine_handle<>, std::weak_ptr<LoopAnchor>>> waiters;
+    std::vector<std::shared_ptr<Waiter>> waiters;
   };
 
  public:
@@ -269,34 +288,65 @@ class TaskCompletionSource {
     return state_->outcome.index() != 0;
   }
 
+  // Waits for the outcome; with a token that can be cancelled, cancellation ends this wait (and
+  // only this one) with OperationCanceledException carrying the token's reason. The source stays
+  // as it is for its other awaiters.
   struct Awaiter {
     std::shared_ptr<State> state;
+    CancellationToken token;
+    std::shared_ptr<Waiter> waiter;
+    CancellationRegistration registration;
+
     bool await_ready() const {
+      if (token.IsCancellationRequested()) return true;
       std::lock_guard lock(state->mutex);
       return state->outcome.index() != 0;
     }
     bool await_suspend(std::coroutine_handle<> h) {
-      std::lock_guard lock(state->mutex);
-      if (state->outcome.index() != 0) return false;
-      state->waiters.emplace_back(h, MainLoop::Current().Anchor());
+      waiter = std::make_shared<Waiter>();
+      waiter->handle = h;
+      waiter->anchor = MainLoop::Current().Anchor();
+      {
+        std::lock_guard lock(state->mutex);
+        if (state->outcome.index() != 0) return false;
+        state->waiters.push_back(waiter);
+      }
+      // Registered outside the lock: an already cancelled token runs the callback at once.
+      if (token.CanBeCanceled())
+        registration = token.Register([w = waiter, weakState = std::weak_ptr<State>(state)] {
+          if (!w->Claim()) return;
+          w->canceled = true;
+          if (auto s = weakState.lock()) {
+            std::lock_guard lock(s->mutex);
+            std::erase(s->waiters, w);
+          }
+          w->Resume();
+        });
       return true;
     }
     T await_resume() {
+      registration.Dispose();
+      if (waiter ? waiter->canceled : token.IsCancellationRequested()) {
+        token.ThrowIfCancellationRequested();
+        throw OperationCanceledException();
+      }
       std::lock_guard lock(state->mutex);
       if (state->outcome.index() == 2) std::rethrow_exception(std::get<2>(state->outcome));
       return std::get<1>(state->outcome);
     }
   };
-  Awaiter operator co_await() const { return Awaiter{state_}; }
+  Awaiter operator co_await() const { return Awaiter{state_, {}, {}, {}}; }
 
   // A task that ends when the source is completed. It holds the shared state itself, so it may
   // outlive this source object (a lazy member coroutine would read `this` only when first run).
-  Task<T> GetTask() const { return AwaitState(state_); }
+  Task<T> GetTask() const { return AwaitState(state_, {}); }
+  // The same, ended early with OperationCanceledException when the token is cancelled first.
+  Task<T> WaitAsync(CancellationToken token) const { return AwaitState(state_, std::move(token)); }
 
  private:
   // The awaiter is a named local: g++ 12 may destroy a temporary awaiter in a co_await twice.
-  static Task<T> AwaitState(std::shared_ptr<State> state) {
-    Awaiter awaiter{std::move(state)};
+  static Task<T> AwaitState(std::shared_ptr<State> state, CancellationToken token) {
+    Awaiter awaiter{std::move(state), std::move(token), {}, {}};
     co_return co_await awaiter;
   }
   template <class V>
@@ -308,8 +358,8 @@ class TaskCompletionSource {
       state_->outcome = std::forward<V>(outcome);
       waiters.swap(state_->waiters);
     }
-    for (auto& [handle, anchor] : waiters)
-      if (auto a = anchor.lock()) a->Post([h = handle] { h.resume(); });
+    for (auto& waiter : waiters)
+      if (waiter->Claim()) waiter->Resume();
     return true;
   }
   std::shared_ptr<State> state_;

@@ -19,10 +19,6 @@ class Manager : public sudoku::SingletonBehaviour<Manager> {
 class GameSingletonTest : public EngineFixture {
  protected:
   Manager& Make(const std::string& name) { return engine::GameObject::Create(name)->AddComponent<Manager>(); }
-  void Frame() {
-    Clock().Advance(16ms);
-    Loop().RunFrame();
-  }
 };
 
 TEST_F(GameSingletonTest, ADuplicateLosesItsComponentWithAWarningButKeepsItsObject) {

@@ -11,10 +11,6 @@ namespace {
 
 class GameThreadDispatcherTest : public EngineFixture {
  protected:
-  void Frame() {
-    Clock().Advance(16ms);
-    Loop().RunFrame();
-  }
 };
 
 TEST_F(GameThreadDispatcherTest, ItsLoadHookMakesTheHostAfterTheFirstScene) {

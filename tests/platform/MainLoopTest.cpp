@@ -11,11 +11,11 @@ TEST_F(MainLoopTest, DelaysResumeAtExactVirtualTimes) {
   std::vector<double> at;
   engine::Spawn([](std::vector<double>& out) -> engine::Task<void> {
     co_await engine::Delay(100ms);
-    out.push_back(engine::Loop().RealtimeSinceStartup());
+    out.push_back(engine::MainLoop::Current().RealtimeSinceStartup());
     co_await engine::DelayRealtime(1500ms);
-    out.push_back(engine::Loop().RealtimeSinceStartup());
+    out.push_back(engine::MainLoop::Current().RealtimeSinceStartup());
     co_await engine::Delay(5000ms);
-    out.push_back(engine::Loop().RealtimeSinceStartup());
+    out.push_back(engine::MainLoop::Current().RealtimeSinceStartup());
   }(at));
   RunFor(1500ms);
   ASSERT_EQ(at.size(), 1u);
@@ -108,14 +108,79 @@ TEST_F(MainLoopTest, AnythingThrownByLoopCallbacksIsLoggedAndTheFrameGoesOn) {
 TEST_F(MainLoopTest, FrameWaitsResumeInTheirPhases) {
   std::vector<std::string> order;
   engine::Spawn([](std::vector<std::string>& out) -> engine::Task<void> {
-    uint64_t start = engine::Loop().FrameCount();
+    uint64_t start = engine::MainLoop::Current().FrameCount();
     co_await engine::NextFrame();
-    out.push_back("next+" + std::to_string(engine::Loop().FrameCount() - start));
+    out.push_back("next+" + std::to_string(engine::MainLoop::Current().FrameCount() - start));
     co_await engine::EndOfFrame();
     out.push_back("end");
     co_await engine::NextFixedStep();
-    out.push_back(engine::Loop().InFixedStep() ? "fixed" : "not fixed");
+    out.push_back(engine::MainLoop::Current().InFixedStep() ? "fixed" : "not fixed");
   }(order));
   RunFor(100ms);
   EXPECT_EQ(order, (std::vector<std::string>{"next+1", "end", "fixed"}));
+}
+
+TEST_F(MainLoopTest, PeriodicAndBackgroundWorkDoesNotKeepTheLoopFromIdling) {
+  std::vector<double> beats, keeper, retries;
+  double work = -1;
+  auto heartbeat = Loop().AddPeriodicTimer(30s, engine::TimeBase::Real, [&] { beats.push_back(Now()); });
+  Loop().AddTimer(10s, engine::TimeBase::Game, [&] { retries.push_back(Now()); }, engine::Activity::Background);
+  // A keeper routine that steps every frame and every second, for ever.
+  Engine().routines().Start(
+      [](std::vector<double>& out) -> engine::Routine {
+        for (;;) {
+          out.push_back(engine::MainLoop::Current().RealtimeSinceStartup());
+          co_yield engine::WaitForSecondsRealtime{1.0f};
+          co_yield nullptr;
+        }
+      }(keeper),
+      nullptr, engine::Activity::Background);
+  engine::Spawn([](double& out) -> engine::Task<void> {
+    for (;;) co_await engine::BackgroundDelay(5s);
+    out = 0;
+  }(work));
+
+  // Idle at once: only background work is left.
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Now(), 0.0);
+
+  // Foreground work is waited for; background timers due on the way fire at their own times.
+  Loop().AddTimer(65s, engine::TimeBase::Real, [&] { work = Now(); });
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_NEAR(work, 65.0, 1e-6);
+  ASSERT_EQ(beats.size(), 2u);
+  EXPECT_NEAR(beats[0], 30.0, 1e-6);
+  EXPECT_NEAR(beats[1], 60.0, 1e-6);
+  ASSERT_EQ(retries.size(), 1u);
+  EXPECT_NEAR(retries[0], 10.0, 1e-6);
+  EXPECT_FALSE(keeper.empty());
+
+  // Time passing runs background work as usual, and a predicate may wait for it.
+  ASSERT_TRUE(Loop().RunUntil([&] { return beats.size() == 4; }));
+  EXPECT_NEAR(Now(), 120.0, 1e-6);
+  size_t keeperSteps = keeper.size();
+  RunFor(3s);
+  EXPECT_GT(keeper.size(), keeperSteps);
+
+  // A periodic timer ends when cancelled, from its own callback too.
+  Loop().CancelTimer(heartbeat);
+  int own = 0;
+  uint64_t self = 0;
+  self = Loop().AddPeriodicTimer(1s, engine::TimeBase::Game, [&] {
+    if (++own == 3) Loop().CancelTimer(self);
+  });
+  RunFor(10s);
+  EXPECT_EQ(own, 3);
+  EXPECT_EQ(beats.size(), 4u);
+  EXPECT_THROW(Loop().AddPeriodicTimer(0s, engine::TimeBase::Game, [] {}), std::invalid_argument);
+}
+
+TEST_F(MainLoopTest, RunUntilIdleReportsWorkThatNeverSettles) {
+  // A foreground routine stepping every frame for ever keeps the loop busy to the limit.
+  Engine().routines().Start(
+      []() -> engine::Routine {
+        for (;;) co_yield nullptr;
+      }(),
+      nullptr);
+  EXPECT_FALSE(Loop().RunUntilIdle(2s));
 }

@@ -67,7 +67,7 @@ TEST_F(SceneTest, LoadingASceneDestroysAllButPersistentObjectsAndReportsTheScene
   });
   Scenes().Register("B", 1, [] {});
   std::pair<std::string, int> loaded;
-  Scenes().sceneLoaded.Add([&](std::string name, int index) { loaded = {name, index}; });
+  auto listening = Scenes().sceneLoaded.Add([&](std::string name, int index) { loaded = {name, index}; });
   Scenes().LoadSceneNow("A");
   Loop().RunFrame();
   calls_.clear();
@@ -123,8 +123,8 @@ TEST_F(SceneTest, DeactivationStopsRoutinesAndCallsOnDisable) {
 TEST_F(SceneTest, AThrowingSceneLoadedSubscriberIsLoggedAndTheNextStillRuns) {
   Scenes().Register("A", 0, [] {});
   int later = 0;
-  Scenes().sceneLoaded.Add([](std::string, int) { throw std::runtime_error("listener broke"); });
-  Scenes().sceneLoaded.Add([&](std::string, int) { ++later; });
+  auto failing = Scenes().sceneLoaded.Add([](std::string, int) { throw std::runtime_error("listener broke"); });
+  auto counting = Scenes().sceneLoaded.Add([&](std::string, int) { ++later; });
   Scenes().LoadSceneNow("A");
   EXPECT_EQ(later, 1);
   EXPECT_TRUE(log_.Contains("sceneLoaded: listener broke"));
@@ -133,7 +133,7 @@ TEST_F(SceneTest, AThrowingSceneLoadedSubscriberIsLoggedAndTheNextStillRuns) {
 TEST_F(SceneTest, QuitReachesEveryLiveComponentOnce) {
   engine::GameObject::Create("q")->AddComponent<Recorder>("q");
   int raised = 0;
-  engine::Application::Quitting().Add([&] { ++raised; });
+  auto listening = engine::Application::Quitting().Add([&] { ++raised; });
   engine::Application::Quit();
   engine::Application::Quit();
   EXPECT_EQ(raised, 1);

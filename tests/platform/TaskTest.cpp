@@ -38,7 +38,7 @@ TEST_F(TaskTest, ATaskIsLazyUntilAwaitedOrSpawned) {
     flag = true;
     co_return;
   }(started);
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_FALSE(started);
   engine::Spawn(std::move(task));
   EXPECT_TRUE(started);
@@ -49,7 +49,7 @@ TEST_F(TaskTest, SpawnLogsAnEscapingExceptionAndGoesOn) {
     co_await engine::NextFrame();
     throw std::runtime_error("escaped");
   }(), "worker");
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(log_.Contains("Unhandled exception in worker: escaped"));
 }
 
@@ -57,7 +57,7 @@ TEST_F(TaskTest, AThrowingCompletionCallbackIsLoggedNotFatal) {
   engine::SpawnWith<int>(Answer(10ms), [](std::exception_ptr, std::optional<int>) { throw std::runtime_error("value callback"); });
   engine::SpawnWith(engine::Task<void>([]() -> engine::Task<void> { co_return; }()),
                     [](std::exception_ptr) { throw std::runtime_error("void callback"); });
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(log_.Contains("Unhandled exception in completion callback: value callback"));
   EXPECT_TRUE(log_.Contains("Unhandled exception in completion callback: void callback"));
 }
@@ -73,11 +73,11 @@ TEST_F(TaskTest, CancellationEndsADelayWithTheSourcesReason) {
     } catch (const engine::OperationCanceledException& e) {
       out = e.what();
     }
-    when = engine::Loop().RealtimeSinceStartup();
+    when = engine::MainLoop::Current().RealtimeSinceStartup();
   }(source.Token(), outcome, at));
   RunFor(2s);
   source.Cancel("consent withdrawn");
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(outcome, "consent withdrawn");
   EXPECT_LT(at, 3.0);
   // An already cancelled token ends the wait at once.
@@ -155,5 +155,37 @@ TEST_F(TaskTest, SuspendedTasksAreFreedAtShutdown) {
   RunFor(10ms);
   Restart();
   never.TrySetResult(1);  // the old loop is gone: nothing is resumed
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
+}
+
+TEST_F(TaskTest, AWaitOnACompletionSourceEndsEarlyWhenItsTokenIsCancelled) {
+  engine::TaskCompletionSource<int> source;
+  engine::CancellationTokenSource cancel;
+  std::string canceled, patient;
+  auto watch = [](engine::Task<int> wait, std::string& out) -> engine::Task<void> {
+    try {
+      out = "value " + std::to_string(co_await std::move(wait));
+    } catch (const engine::OperationCanceledException& e) {
+      out = std::string("canceled: ") + e.what();
+    }
+  };
+  engine::Spawn(watch(source.WaitAsync(cancel.Token()), canceled));
+  engine::Spawn(watch(source.GetTask(), patient));
+  RunFor(1s);
+  // Cancelled from another thread; the waiter still resumes on the loop.
+  std::thread other([&] { cancel.Cancel("screen closed"); });
+  other.join();
+  EXPECT_TRUE(canceled.empty());
+  Loop().RunFrame();
+  EXPECT_EQ(canceled, "canceled: screen closed");
+  EXPECT_TRUE(patient.empty());  // the source and its other waiters are untouched
+  EXPECT_FALSE(source.IsCompleted());
+  source.TrySetResult(3);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(patient, "value 3");
+
+  // A completed source wins over a token cancelled later; a cancelled token ends the wait at once.
+  EXPECT_EQ(engine::RunToCompletion(source.WaitAsync(engine::CancellationTokenSource().Token())), 3);
+  engine::TaskCompletionSource<int> never;
+  EXPECT_THROW(engine::RunToCompletion(never.WaitAsync(cancel.Token())), engine::OperationCanceledException);
 }

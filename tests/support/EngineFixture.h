@@ -21,10 +21,15 @@ class EngineFixture : public ::testing::Test {
   void Restart();
 
   engine::Engine& Engine() { return engine::Engine::Current(); }
-  engine::MainLoop& Loop() { return engine::Engine::Current().loop(); }
+  engine::MainLoop& Loop() { return engine::MainLoop::Current(); }
   engine::ManualClock& Clock() { return *engine::Engine::Current().manualClock(); }
   void RunFor(engine::Duration d) { Loop().RunFor(d); }
-  bool RunUntilIdle() { return Loop().RunUntilIdle(); }
+  [[nodiscard]] bool RunUntilIdle() { return Loop().RunUntilIdle(); }
+  // Runs exactly one frame, one frame interval of virtual time after the last.
+  void Frame() {
+    Clock().Advance(Loop().FrameInterval());
+    Loop().RunFrame();
+  }
   // Virtual seconds since the engine started.
   double Now() { return Loop().RealtimeSinceStartup(); }
 

@@ -42,7 +42,7 @@ class AppStartupOrderTest : public StepLab {
 
 TEST_F(AppStartupOrderTest, StepsThatSucceedAtOnceStartPassByPass) {
   StartRun(AppSteps({}));
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_EQ(StartLines(), (Ids{"AdjustPart1", "Firebase", "CmpAtt", "RemoteConfig", "AdjustPart2", "Facebook", "AdManager", "VelmoApi"}));
   EXPECT_EQ(result_->SuccessfulSdks(),
@@ -57,7 +57,7 @@ TEST_F(AppStartupOrderTest, EachStepStartsAsSoonAsItsDependenciesAllow) {
                      {"CmpAtt", SucceedAfter(seconds(3))},
                      {"RemoteConfig", SucceedAfter(seconds(2))},
                      {"Facebook", SucceedAfter(milliseconds(200))}}));
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   // CmpAtt and RemoteConfig end together at 3 s: the three steps that become ready then start
   // by priority, then list order; VelmoApi follows AdjustPart2's end.

@@ -10,10 +10,7 @@ StepLab::StepLab() {
       VelmoThirdPartyInitiator::OnAllSdksInitialized().Add([this](const InitializationResult& r) { runEvents_.push_back(r); });
 }
 
-StepLab::~StepLab() {
-  VelmoThirdPartyInitiator::OnSdkInitialized().Remove(stepSubscription_);
-  VelmoThirdPartyInitiator::OnAllSdksInitialized().Remove(runSubscription_);
-}
+StepLab::~StepLab() = default;
 
 engine::Task<bool> StepLab::Perform(std::string id, Work work) {
   workCalls_.push_back(id);

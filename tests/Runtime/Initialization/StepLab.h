@@ -52,7 +52,7 @@ class StepLab : public testing_support::EngineFixture {
 
  private:
   engine::Task<bool> Perform(std::string id, Work work);
-  VelmoThirdPartyInitiator::StepEvent::Id stepSubscription_, runSubscription_;
+  engine::Subscription stepSubscription_, runSubscription_;
 };
 
 }  // namespace startup_test

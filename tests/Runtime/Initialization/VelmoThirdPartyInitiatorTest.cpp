@@ -17,7 +17,7 @@ class SchedulerTest : public StepLab {};
 
 TEST_F(SchedulerTest, AnEmptyListCompletesAtOnce) {
   StartRun({});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_TRUE(result_->SdkResults().empty());
   EXPECT_EQ(result_->TotalDuration(), engine::Duration::zero());
@@ -36,7 +36,7 @@ TEST_F(SchedulerTest, SkippedStepsAreAnnouncedAtTheStartAndNeverRun) {
   ASSERT_EQ(stepEvents_.size(), 2u);
   EXPECT_EQ(stepEvents_[0], SdkInitResult("A", State::Skipped));
   EXPECT_EQ(stepEvents_[1], SdkInitResult("B", State::Skipped));
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_EQ(result_->SkippedSdks(), (Ids{"A", "B"}));
   EXPECT_TRUE(workCalls_.empty());
@@ -50,7 +50,7 @@ TEST_F(SchedulerTest, ReadyStepsStartByPriorityThenListOrderInOnePass) {
             Step("Second", SucceedAfter(seconds(1)), 100)});
   // All three began their work before any virtual time passed.
   EXPECT_EQ(workCalls_, (Ids{"First", "Second", "Low"}));
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(StartLines(), (Ids{"First", "Second", "Low"}));
   ASSERT_TRUE(result_);
   EXPECT_EQ(result_->SuccessfulSdks(), (Ids{"Low", "First", "Second"}));  // list order
@@ -85,7 +85,7 @@ TEST_F(SchedulerTest, DependenciesOnStepsThatDidNotCompleteTable) {
     else
       dependent->WithSoftDependencies({"Dependency"});
     StartRun({dependent, dependency});
-    RunUntilIdle();
+    ASSERT_TRUE(RunUntilIdle());
     ASSERT_TRUE(result_);
     EXPECT_EQ(StateOf("Dependent"), c.expected);
     bool stalled = log_.Contains("ThirdPartyInitiator: Circular dependency or missing dependency detected for SDK: Dependent");
@@ -103,7 +103,7 @@ TEST_F(SchedulerTest, CyclesAndMissingIdsFailEveryStepInvolved) {
   b->WithSoftDependencies({"A"});
   c->WithSoftDependencies({"NotInTheList"});
   StartRun({a, b, c, free});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_EQ(result_->FailedSdks(), (Ids{"A", "B", "C"}));
   EXPECT_EQ(result_->SuccessfulSdks(), (Ids{"Free"}));
@@ -128,7 +128,7 @@ TEST_F(SchedulerTest, TheStallWaitsUntilNoStepIsInitializing) {
   RunFor(seconds(2));
   EXPECT_EQ(StateOf("Failing"), State::Failed);
   EXPECT_EQ(StateOf("Waiting"), State::Pending);
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(StateOf("Waiting"), State::Failed);
   EXPECT_NEAR(std::chrono::duration<double>(result_->TotalDuration()).count(), 5.0, 0.05);
   EXPECT_TRUE(log_.Contains("ThirdPartyInitiator: Failed to initialize Failing: Failing could not start"));
@@ -147,7 +147,7 @@ TEST_F(SchedulerTest, ATimedOutStepFailsAndItsLateSuccessChangesNothing) {
   EXPECT_EQ(StateOf("Next"), State::Completed);
   ASSERT_TRUE(result_);
 
-  RunUntilIdle();  // the work ends at 2 s
+  ASSERT_TRUE(RunUntilIdle());  // the work ends at 2 s
   EXPECT_EQ(StateOf("Slow"), State::Failed);
   auto result = VelmoThirdPartyInitiator::GetSdkResult("Slow");
   EXPECT_EQ(MessageOf(result->Exception()), "SDK initialization timed out after 500ms : Slow");
@@ -173,7 +173,7 @@ TEST_F(SchedulerTest, ATimedOutWorkKeepsItsStepAliveUntilItEnds) {
   ASSERT_TRUE(result_);
   EXPECT_EQ(result_->FailedSdks(), (Ids{"Slow"}));
   result_.reset();
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(*seen, (Ids{"late work done"}));
   EXPECT_EQ(StateOf("Slow"), State::Failed);
 }
@@ -184,7 +184,7 @@ TEST_F(SchedulerTest, AWorkThatEndsInTimeIsNotTimedOut) {
   auto quick = Step("Quick", SucceedAfter(milliseconds(100)));
   quick->WithTimeout(500);
   StartRun({failing, quick});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(StateOf("Quick"), State::Completed);
   EXPECT_EQ(MessageOf(VelmoThirdPartyInitiator::GetSdkResult("Failing")->Exception()), "Failing could not start");
   EXPECT_NEAR(std::chrono::duration<double>(result_->TotalDuration()).count(), 0.1, 0.02);
@@ -198,7 +198,7 @@ TEST_F(SchedulerTest, DelaysCountIntoTheDurationAndTheStepCountsAsCompletedDurin
   // Its end at 2 s, inside Delayed's after-delay, is what makes the scheduler look again.
   auto trigger = Step("Trigger", SucceedAfter(seconds(2)));
   StartRun({delayed, dependent, trigger});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_DOUBLE_EQ(workCalledAt_["Delayed"], 1.5);
   EXPECT_DOUBLE_EQ(workCalledAt_["Dependent"], 2.0);
   auto result = *VelmoThirdPartyInitiator::GetSdkResult("Delayed");
@@ -220,7 +220,7 @@ TEST_F(SchedulerTest, FailuresOfTheWorkAndOfItsCallbacks) {
   fine->WithCallbacks([&] { calls.push_back("Fine completed"); }, [](std::exception_ptr) { throw std::runtime_error("unused"); });
 
   StartRun({falseStep, throwing, callbackThrows, fine});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_EQ(result_->FailedSdks(), (Ids{"False", "Sync", "Callback"}));
   EXPECT_EQ(calls, (Ids{"False failed: SDK initialization returned false : False", "Sync failed: no SDK",
@@ -234,22 +234,21 @@ TEST_F(SchedulerTest, AThrowingFailureCallbackIsLoggedAndTheStepStillEnds) {
   auto step = Step("Step", ThrowAfter({}));
   step->WithCallbacks({}, [](std::exception_ptr) { throw std::runtime_error("handler broke"); });
   StartRun({step});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_EQ(result_->FailedSdks(), (Ids{"Step"}));
   EXPECT_TRUE(log_.Contains("ThirdPartyInitiator: OnInitializationFailed of Step threw: handler broke"));
 }
 
 TEST_F(SchedulerTest, AThrowingSubscriberDoesNotStopTheRun) {
-  auto id = VelmoThirdPartyInitiator::OnSdkInitialized().Add(
+  auto subscription = VelmoThirdPartyInitiator::OnSdkInitialized().Add(
       [](const SdkInitResult&) { throw std::runtime_error("qa broke"); }, "QaCollector.OnSdk");
   StartRun({Step("A"), Step("B")});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_EQ(result_->SuccessfulSdks(), (Ids{"A", "B"}));
   EXPECT_EQ(stepEvents_.size(), 2u);
   EXPECT_EQ(log_.Count("ThirdPartyInitiator: OnSdkInitialized subscriber QaCollector.OnSdk failed: qa broke"), 2u);
-  VelmoThirdPartyInitiator::OnSdkInitialized().Remove(id);
 }
 
 TEST_F(SchedulerTest, OneRunAtATimeAndEachRunStartsFromAnEmptyResultMap) {
@@ -261,7 +260,7 @@ TEST_F(SchedulerTest, OneRunAtATimeAndEachRunStartsFromAnEmptyResultMap) {
   ASSERT_TRUE(second);
   EXPECT_EQ(MessageOf(second),
             "ThirdPartyInitiator: Already initializing SDKs. Only one initialization sequence can run at a time.");
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_EQ(result_->SuccessfulSdks(), (Ids{"First"}));
   EXPECT_EQ(workCalls_, (Ids{"First"}));
@@ -269,7 +268,7 @@ TEST_F(SchedulerTest, OneRunAtATimeAndEachRunStartsFromAnEmptyResultMap) {
 
   result_.reset();
   StartRun({Step("Later")});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_FALSE(VelmoThirdPartyInitiator::GetSdkResult("First"));
   EXPECT_EQ(result_->SdkResults().size(), 1u);
@@ -285,7 +284,7 @@ TEST_F(SchedulerTest, ABadStepListIsRejectedBeforeAnythingRuns) {
   EXPECT_TRUE(workCalls_.empty());
   // The rejection leaves no run behind.
   StartRun({Step("B")});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
 }
 
@@ -307,11 +306,11 @@ TEST_F(SchedulerTest, ADestroyedRunLeavesNoRunInProgress) {
   auto stuck = Step("Stuck", {Work::Never, {}});
   stuck->WithTimeout(0);
   StartRun({stuck});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   Restart();  // the suspended run is destroyed with the engine
   result_.reset();
   StartRun({Step("Next")});
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(result_);
   EXPECT_EQ(result_->SuccessfulSdks(), (Ids{"Next"}));
 }

@@ -188,10 +188,10 @@ TEST_F(VelmoConsentStateTest, CurrentReadsTheDeviceOnceUntilAPublication) {
 
 TEST_F(VelmoConsentStateTest, PublicationTellsSubscribersInOrderAndSkipsOneThatThrows) {
   std::vector<std::string> calls;
-  VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr& s) { calls.push_back("first " + s->TcString()); });
-  VelmoConsentState::OnConsentKnown().Add([](const VelmoConsentState::SnapshotPtr&) { throw std::runtime_error("boom"); },
+  auto first = VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr& s) { calls.push_back("first " + s->TcString()); });
+  auto failing = VelmoConsentState::OnConsentKnown().Add([](const VelmoConsentState::SnapshotPtr&) { throw std::runtime_error("boom"); },
                                           "ConsentListener.OnConsent");
-  VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr&) { calls.push_back("third"); });
+  auto third = VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr&) { calls.push_back("third"); });
 
   VelmoConsentState::PublishFromDevice();
   EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] Consent state: known=False reason=no_consent_on_device"));
@@ -215,7 +215,7 @@ TEST_F(VelmoConsentStateTest, PublicationTellsSubscribersInOrderAndSkipsOneThatT
 
 TEST_F(VelmoConsentStateTest, AnUnknownPublicationAfterAKnownOneKeepsIsKnownAndCallsNoOne) {
   int calls = 0;
-  VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr&) { ++calls; });
+  auto counting = VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr&) { ++calls; });
   Write("IABTCF_gdprApplies", 1);
   VelmoConsentState::PublishFromDevice();
   Device().edit().clear().commit();

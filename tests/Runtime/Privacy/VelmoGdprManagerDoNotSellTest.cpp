@@ -21,8 +21,9 @@ class DoNotSellTest : public consent_test::ConsentFixture {
     Write("IABGPP_HDR_GppString", gpp);
   }
   std::vector<bool> raised_;
+  engine::Subscription listening_;
   void Listen() {
-    VelmoGdprManager::DoNotSellChanged().Add([this](bool v) { raised_.push_back(v); }, "Listener.OnDoNotSell");
+    listening_ = VelmoGdprManager::DoNotSellChanged().Add([this](bool v) { raised_.push_back(v); }, "Listener.OnDoNotSell");
   }
 };
 
@@ -75,7 +76,7 @@ TEST_F(DoNotSellTest, ChangesAreAnnouncedOnlyThroughPublicationsAndOnlyWhenTheyC
   EXPECT_EQ(VelmoConsentState::OnConsentKnown().Count(), 1u);
   Listen();
   int publications = 0;
-  VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr&) { ++publications; });
+  auto counting = VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr&) { ++publications; });
 
   VelmoConsentState::PublishFromDevice();
   VelmoConsentState::PublishFromDevice();
@@ -98,7 +99,7 @@ TEST_F(DoNotSellTest, ChangesAreAnnouncedOnlyThroughPublicationsAndOnlyWhenTheyC
 TEST_F(DoNotSellTest, AThrowingSubscriberIsLoggedAndTheNextStillHearsIt) {
   engine::Prefs().SetInt(kLegacy, 1);
   VelmoGdprManager::SubscribeDoNotSellSync();
-  VelmoGdprManager::DoNotSellChanged().Add([](bool) { throw std::runtime_error("boom"); }, "AdLayer.OnDoNotSell");
+  auto failing = VelmoGdprManager::DoNotSellChanged().Add([](bool) { throw std::runtime_error("boom"); }, "AdLayer.OnDoNotSell");
   Listen();
 
   Consent(National(2));

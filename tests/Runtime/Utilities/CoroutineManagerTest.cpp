@@ -24,10 +24,6 @@ class CoroutineManagerTest : public EngineFixture {
     Loop().SetFrameInterval(125ms);
     Frame();  // the frame time is 0.125 s from here on
   }
-  void Frame() {
-    Clock().Advance(125ms);
-    Loop().RunFrame();
-  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }

@@ -11,10 +11,6 @@ class Initializer : public Velmo::Utilities::SingletonBehaviour<Initializer> {};
 class RuntimeSingletonTest : public EngineFixture {
  protected:
   Initializer& Make() { return engine::GameObject::Create("Initializer")->AddComponent<Initializer>(); }
-  void Frame() {
-    Clock().Advance(16ms);
-    Loop().RunFrame();
-  }
 };
 
 TEST_F(RuntimeSingletonTest, ASecondObjectIsDestroyedWholeAndSilently) {

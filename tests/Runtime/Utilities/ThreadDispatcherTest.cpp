@@ -11,10 +11,6 @@ namespace {
 
 class ThreadDispatcherTest : public EngineFixture {
  protected:
-  void Frame() {
-    Clock().Advance(16ms);
-    Loop().RunFrame();
-  }
 };
 
 TEST_F(ThreadDispatcherTest, WorkFromEightThreadsArrivesOnTheMainThreadInOrderPerThread) {

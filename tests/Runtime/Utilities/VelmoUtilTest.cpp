@@ -56,10 +56,10 @@ TEST_F(VelmoUtilTest, WithoutADispatcherHostTheMainThreadTaskWaits) {
   bool finished = false;
   engine::SpawnWith<int>(VelmoUtil::ConvertToTaskOnMainThread<int>([](std::function<void(int)> cb) { cb(1); }),
                          [&](std::exception_ptr, std::optional<int>) { finished = true; });
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_FALSE(finished);
   ThreadDispatcher::Init();
-  RunUntilIdle();
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(finished);
 }
 

@@ -2,7 +2,7 @@
 #include <atomic>
 #include <functional>
 
-namespace hosts {
+namespace Velmo::Utilities {
 
 // Carries parameterless actions from any number of threads to the one thread that drains it,
 // first in, first out. Posting takes no lock: one node allocation and one atomic exchange
@@ -36,4 +36,4 @@ class ActionQueue {
   Node* tail_;
 };
 
-}  // namespace hosts
+}  // namespace Velmo::Utilities

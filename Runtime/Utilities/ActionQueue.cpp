@@ -1,10 +1,10 @@
-#include "platform/hosts/ActionQueue.h"
+#include "Runtime/Utilities/ActionQueue.h"
 
 #include <exception>
 
 #include "platform/engine/EngineLog.h"
 
-namespace hosts {
+namespace Velmo::Utilities {
 
 ActionQueue::ActionQueue() : head_(new Node), tail_(head_.load()) {}
 
@@ -51,4 +51,4 @@ size_t ActionQueue::Drain() {
   return ran;
 }
 
-}  // namespace hosts
+}  // namespace Velmo::Utilities

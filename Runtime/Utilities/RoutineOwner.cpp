@@ -1,6 +1,6 @@
-#include "platform/hosts/RoutineHost.h"
+#include "Runtime/Utilities/RoutineOwner.h"
 
-namespace hosts {
+namespace Velmo::Utilities {
 
 engine::Behaviour* RoutineOwner::Alive() const {
   engine::Behaviour* owner = raw_;
@@ -12,4 +12,4 @@ engine::Behaviour* RoutineOwner::Alive() const {
   return owner && owner->IsAlive() ? owner : nullptr;
 }
 
-}  // namespace hosts
+}  // namespace Velmo::Utilities

@@ -3,7 +3,7 @@
 
 #include "platform/engine/GameObject.h"
 
-namespace hosts {
+namespace Velmo::Utilities {
 
 // A component type of which one object is "the" instance. The instance is held weakly, so a
 // destroyed one (or one freed with its scene) is never handed out.
@@ -29,15 +29,4 @@ class SingleInstance : public engine::Behaviour {
   static inline std::weak_ptr<engine::Behaviour> live_;
 };
 
-// A single object that outlives scene loads: a later copy destroys its whole scene object
-// without a word, the first one is kept across scene loads.
-template <class T>
-class PersistentSingleton : public SingleInstance<T> {
- public:
-  void Awake() override {
-    if (!this->TryClaim()) engine::GameObject::Destroy(this->gameObject());
-    engine::GameObject::DontDestroyOnLoad(this->gameObject());
-  }
-};
-
-}  // namespace hosts
+}  // namespace Velmo::Utilities

@@ -1,12 +1,12 @@
 #pragma once
 #include <functional>
 
+#include "Runtime/Utilities/ActionQueue.h"
+#include "Runtime/Utilities/PersistentSingleton.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainLoop.h"
-#include "platform/hosts/ActionQueue.h"
-#include "platform/hosts/SingleInstance.h"
 
-namespace hosts {
+namespace Velmo::Utilities {
 
 // Hands actions from any thread to the main thread: each concrete dispatcher type T has its own
 // process-wide queue, which exists before (and independently of) its host object, and its host
@@ -46,4 +46,4 @@ class MainThreadDispatcher : public PersistentSingleton<T> {
   int busyCheck_ = 0;
 };
 
-}  // namespace hosts
+}  // namespace Velmo::Utilities

@@ -2,31 +2,12 @@
 #include <memory>
 #include <type_traits>
 
+#include "Runtime/Utilities/PersistentSingleton.h"
+#include "Runtime/Utilities/RoutineOwner.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/hosts/SingleInstance.h"
 
-namespace hosts {
-
-// The owner a routine is started on: a component, possibly missing or already destroyed. A
-// weak form lets callers name an owner that may have been freed since.
-class RoutineOwner {
- public:
-  RoutineOwner() = default;
-  RoutineOwner(std::nullptr_t) {}
-  RoutineOwner(engine::Behaviour* owner) : raw_(owner) {}
-  RoutineOwner(std::weak_ptr<engine::Behaviour> owner) : weak_(std::move(owner)), isWeak_(true) {}
-  template <class B, class = std::enable_if_t<std::is_base_of_v<engine::Behaviour, B>>>
-  RoutineOwner(const std::shared_ptr<B>& owner) : RoutineOwner(std::weak_ptr<engine::Behaviour>(owner)) {}
-
-  // The owner while it is alive, else null.
-  engine::Behaviour* Alive() const;
-
- private:
-  engine::Behaviour* raw_ = nullptr;
-  std::weak_ptr<engine::Behaviour> weak_;
-  bool isWeak_ = false;
-};
+namespace Velmo::Utilities {
 
 // The shared persistent host of frame-stepped routines, created on demand under the name
 // T::kObjectName. Once the app begins to quit no new host is made.
@@ -66,4 +47,4 @@ class RoutineHost : public PersistentSingleton<T> {
   static inline bool isQuitting_ = false;
 };
 
-}  // namespace hosts
+}  // namespace Velmo::Utilities

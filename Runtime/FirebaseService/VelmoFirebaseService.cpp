@@ -6,6 +6,8 @@
 #include "Runtime/Utilities/ErrorText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/TimeoutException.h"
+#include "platform/engine/WithTimeout.h"
 
 namespace Velmo {
 
@@ -25,7 +27,7 @@ std::unique_ptr<FirebaseRemoteConfigAdapter> VelmoFirebaseService::s_remoteConfi
 std::unique_ptr<FirebaseAnalyticsAdapter> VelmoFirebaseService::s_analyticsAdapter;
 std::map<std::string, std::any> VelmoFirebaseService::s_cachedRemoteConfigValues;
 VelmoConsentState::ConsentEvent::Id VelmoFirebaseService::s_consentSubscription = 0;
-std::uint64_t VelmoFirebaseService::s_doNotSellSubscription = 0;
+engine::Subscription VelmoFirebaseService::s_doNotSellSubscription;
 
 namespace {
 
@@ -183,30 +185,22 @@ engine::Task<bool> VelmoFirebaseService::WaitForFirstRemoteConfigAsync(std::int3
   if (s_isRemoteConfigReady || HasCachedRemoteConfig()) co_return true;
 
   engine::TaskCompletionSource<bool> arrived;
-  const auto handler = OnRemoteConfigReady().Add([arrived]() mutable { arrived.TrySetResult(true); },
-                                                 "VelmoFirebaseService.WaitForFirstRemoteConfigAsync");
-  // The handler goes on every path out of the wait.
-  struct Unsubscribe {
-    Event::Id id;
-    ~Unsubscribe() { OnRemoteConfigReady().Remove(id); }
-  } unsubscribe{handler};
+  // The handler goes with this handle, on every path out of the wait.
+  const engine::Subscription handler = OnRemoteConfigReady().Add(
+      [arrived]() mutable { arrived.TrySetResult(true); }, "VelmoFirebaseService.WaitForFirstRemoteConfigAsync");
 
   if (s_isRemoteConfigReady) co_return true;
 
-  engine::CancellationTokenSource stopDelay;
-  std::vector<engine::Task<void>> race;
-  race.push_back([](engine::TaskCompletionSource<bool> source) -> engine::Task<void> {
-    (void)co_await source.GetTask();
-  }(arrived));
-  race.push_back([](engine::Duration delay, engine::CancellationToken token) -> engine::Task<void> {
-    co_await engine::DelayRealtime(delay, token);
-  }(std::chrono::milliseconds(timeoutMs), stopDelay.Token()));
-  const size_t first = co_await engine::WhenAny(std::move(race));
-  // The loser ends too, so nothing of the wait stays behind.
-  stopDelay.Cancel();
+  bool arrivedInTime = true;
+  try {
+    (void)co_await engine::WithTimeout(arrived.GetTask(), std::chrono::milliseconds(timeoutMs), engine::TimeBase::Real);
+  } catch (const engine::TimeoutException&) {
+    arrivedInTime = false;
+  }
+  // The completion's own wait ends too, so nothing of this wait stays behind.
   arrived.TrySetResult(false);
 
-  if (first == 0) {
+  if (arrivedInTime) {
     EngineLog::Info("[FirebaseCore] Remote Config arrived before the startup wait elapsed.");
     co_return true;
   }
@@ -273,7 +267,9 @@ void VelmoFirebaseService::ClearCache() {
 engine::Task<bool> VelmoFirebaseService::FirebaseStepAsync() {
   engine::TaskCompletionSource<bool> initialized;
   // Stays subscribed: the event is raised at most once.
-  OnInitialized().Add([initialized]() mutable { initialized.TrySetResult(true); }, "VelmoFirebaseService.FirebaseStep");
+  OnInitialized()
+      .Add([initialized]() mutable { initialized.TrySetResult(true); }, "VelmoFirebaseService.FirebaseStep")
+      .Release();
   (void)co_await InitializeAsync();
   co_return initialized.IsCompleted();
 }
@@ -286,9 +282,8 @@ engine::Task<bool> VelmoFirebaseService::RemoteConfigStepAsync() {
 
 void VelmoFirebaseService::ResetForTesting() {
   if (s_consentSubscription != 0) VelmoConsentState::Unsubscribe(s_consentSubscription);
-  if (s_doNotSellSubscription != 0) VelmoGdprManager::DoNotSellChanged().Remove(s_doNotSellSubscription);
+  s_doNotSellSubscription.Reset();
   s_consentSubscription = 0;
-  s_doNotSellSubscription = 0;
   s_isInitializing = false;
   s_isInitialized = false;
   s_isRemoteConfigReady = false;

@@ -121,7 +121,7 @@ class VelmoFirebaseService {
   static std::unique_ptr<FirebaseService::Services::FirebaseAnalyticsAdapter> s_analyticsAdapter;
   static std::map<std::string, std::any> s_cachedRemoteConfigValues;
   static VelmoConsentState::ConsentEvent::Id s_consentSubscription;
-  static std::uint64_t s_doNotSellSubscription;
+  static engine::Subscription s_doNotSellSubscription;
 };
 
 }  // namespace Velmo

@@ -8,6 +8,7 @@
 
 #include "platform/analytics/FirebaseException.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/WithTimeout.h"
 
 namespace firebase {
 namespace {
@@ -76,6 +77,12 @@ std::string TextOf(const FirebaseRemoteConfig::DefaultValue& value) {
   };
   return std::visit(Visitor{}, value);
 }
+
+// The failure of a fetch that got no answer within the SDK's time-out.
+class FetchTimedOut : public FirebaseException {
+ public:
+  FetchTimedOut() : FirebaseException("The fetch timed out.") {}
+};
 
 std::chrono::system_clock::time_point UtcNow() { return engine::Engine::Current().clock().UtcNow(); }
 
@@ -146,31 +153,25 @@ engine::Task<void> FirebaseRemoteConfig::FetchAsync(engine::Duration cacheExpira
     }
   }
 
-  // The answer and the SDK's time-out race; whichever comes first ends the fetch, the other is
-  // dropped.
-  struct Race {
-    engine::TaskCompletionSource<engine::Unit> done;
-    uint64_t answerTimer = 0, timeoutTimer = 0;
+  // The server's answer, bounded by the SDK's own time-out; an answer after it is dropped.
+  auto answer = [script](engine::CancellationToken stop) -> engine::Task<void> {
+    if (script.outcome == FetchOutcome::Unanswered) {
+      engine::TaskCompletionSource<engine::Unit> never;
+      (void)co_await never.WaitAsync(stop);
+    }
+    co_await engine::DelayRealtime(script.delay, stop);
+    Answer(script);
+    if (script.outcome == FetchOutcome::Exception) throw FirebaseException(script.message);
   };
-  auto race = std::make_shared<Race>();
-  auto& loop = engine::MainLoop::Current();
-  if (script.outcome != FetchOutcome::Unanswered)
-    race->answerTimer = loop.AddTimer(script.delay, engine::TimeBase::Real, [race, script, &loop] {
-      loop.CancelTimer(race->timeoutTimer);
-      Answer(script);
-      if (script.outcome == FetchOutcome::Exception)
-        race->done.TrySetException(std::make_exception_ptr(FirebaseException(script.message)));
-      else
-        race->done.TrySetResult({});
-    });
-  race->timeoutTimer = loop.AddTimer(timeout, engine::TimeBase::Real, [race, &loop] {
-    loop.CancelTimer(race->answerTimer);
+  engine::TimeoutOptions options{engine::TimeBase::Real, {}, [] { return std::make_exception_ptr(FetchTimedOut()); }};
+  try {
+    co_await engine::WithTimeout(answer, timeout, options);
+  } catch (const FetchTimedOut&) {
     FetchScript unanswered;
     unanswered.outcome = FetchOutcome::Unanswered;
     Answer(unanswered);
-    race->done.TrySetException(std::make_exception_ptr(FirebaseException("The fetch timed out.")));
-  });
-  co_await race->done.GetTask();
+    throw;
+  }
 }
 
 engine::Task<bool> FirebaseRemoteConfig::ActivateAsync() {

@@ -18,8 +18,6 @@ AnalyticsEvents::AnalyticsEvents()
     : subscription_(VelmoFirebaseService::OnInitialized().Add(&AnalyticsEvents::LogDeviceInfoOnce,
                                                                "AnalyticsEvents.LogDeviceInfoOnce")) {}
 
-AnalyticsEvents::~AnalyticsEvents() { VelmoFirebaseService::OnInitialized().Remove(subscription_); }
-
 void AnalyticsEvents::LogDeviceInfoOnce() {
   auto& prefs = engine::Prefs();
   if (prefs.GetInt(DeviceInfoLoggedKey, 0) == 1) return;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Subscription.h"
+
 namespace Velmo::FirebaseService::Analytics {
 
 // The one-time device-information event "c_device_info". Creating the shared instance ties the
@@ -15,7 +17,6 @@ class AnalyticsEvents {
   // failure later does not repeat the event on the next start.
   static void LogDeviceInfoOnce();
 
-  ~AnalyticsEvents();
   AnalyticsEvents(const AnalyticsEvents&) = delete;
   AnalyticsEvents& operator=(const AnalyticsEvents&) = delete;
 
@@ -23,7 +24,7 @@ class AnalyticsEvents {
 
  private:
   AnalyticsEvents();
-  std::uint64_t subscription_;
+  engine::Subscription subscription_;
   static std::unique_ptr<AnalyticsEvents> s_instance;
 };
 

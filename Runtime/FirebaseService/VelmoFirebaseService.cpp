@@ -275,8 +275,10 @@ engine::Task<bool> VelmoFirebaseService::FirebaseStepAsync() {
 }
 
 engine::Task<bool> VelmoFirebaseService::RemoteConfigStepAsync() {
-  if (!co_await WaitForFirstRemoteConfigAsync(FirstRemoteConfigWaitMs))
-    VelmoLoggingCollector::LogRemoteConfigWaitTimeout(FirstRemoteConfigWaitMs);
+  // The result is a named local: g++ 12 may end the awaited task early when co_await sits in a
+  // condition.
+  const bool arrived = co_await WaitForFirstRemoteConfigAsync(FirstRemoteConfigWaitMs);
+  if (!arrived) VelmoLoggingCollector::LogRemoteConfigWaitTimeout(FirstRemoteConfigWaitMs);
   co_return true;
 }
 

@@ -36,15 +36,17 @@ const char* ToString(DependencyStatus status) {
 
 engine::Task<DependencyStatus> FirebaseApp::CheckAndFixDependenciesAsync() {
   engine::Duration delay;
+  bool unanswered;
   {
     auto& state = Shared();
     std::lock_guard lock(state.mutex);
     ++state.checks;
     delay = state.delay;
-    if (state.unanswered) {
-      engine::TaskCompletionSource<DependencyStatus> never;
-      co_return co_await never.GetTask();
-    }
+    unanswered = state.unanswered;
+  }
+  if (unanswered) {
+    engine::TaskCompletionSource<DependencyStatus> never;
+    co_return co_await never.GetTask();
   }
   co_await engine::DelayRealtime(delay);
   auto& state = Shared();

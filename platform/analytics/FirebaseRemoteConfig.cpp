@@ -170,7 +170,7 @@ engine::Task<void> FirebaseRemoteConfig::FetchAsync(engine::Duration cacheExpira
     FetchScript unanswered;
     unanswered.outcome = FetchOutcome::Unanswered;
     Answer(unanswered);
-    throw;
+    throw FirebaseException("The fetch timed out.");
   }
 }
 

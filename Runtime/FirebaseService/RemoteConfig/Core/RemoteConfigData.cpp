@@ -179,7 +179,7 @@ std::vector<std::int32_t> RemoteConfigData::ParseIntList(std::optional<std::stri
   try {
     for (std::string_view piece : Split(*text)) {
       piece = Trim(piece);
-      if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+      if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-') piece.remove_prefix(1);
       std::int32_t number = 0;
       auto [stop, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
       if (error == std::errc() && stop == piece.data() + piece.size() && !piece.empty()) numbers.push_back(number);

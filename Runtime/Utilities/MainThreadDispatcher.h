@@ -4,6 +4,7 @@
 #include "Runtime/Utilities/ActionQueue.h"
 #include "Runtime/Utilities/PersistentSingleton.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/LoadHooks.h"
 #include "platform/engine/MainLoop.h"
 
 namespace Velmo::Utilities {

@@ -6,6 +6,8 @@
 #include "Runtime/Utilities/CallSite.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/LocalTime.h"
+#include "platform/engine/SteadyClock.h"
 
 namespace Velmo::Utilities {
 namespace {

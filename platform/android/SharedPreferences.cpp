@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/Utf8.h"
 
 namespace android {
 namespace {
@@ -36,7 +37,8 @@ SharedPreferences::Values SharedPreferences::Load(const std::filesystem::path& f
 void SharedPreferences::Store(const std::filesystem::path& file, const Values& values) {
   nlohmann::json doc = nlohmann::json::object();
   for (auto& [key, value] : values) std::visit([&doc, &key](const auto& v) { doc[key] = v; }, value);
-  engine::WriteFileAtomic(file, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+  // Editors refuse text that is not UTF-8, so nothing here is ever replaced on the way to disk.
+  engine::WriteFileAtomic(file, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::strict));
 }
 
 template <class T>
@@ -59,11 +61,13 @@ int SharedPreferences::getInt(const std::string& key, int defValue) const {
 bool SharedPreferences::contains(const std::string& key) const { return Load(file_).count(key) != 0; }
 
 SharedPreferences::Editor& SharedPreferences::Editor::putString(const std::string& key, const std::string& value) {
+  engine::RequireUtf8("SharedPreferences", key, value);
   changes_[key] = Value(value);
   return *this;
 }
 
 SharedPreferences::Editor& SharedPreferences::Editor::putInt(const std::string& key, int value) {
+  engine::RequireUtf8("SharedPreferences", key);
   changes_[key] = Value(value);
   return *this;
 }

@@ -6,13 +6,9 @@
 #include <string>
 #include <variant>
 
-namespace android {
+#include "platform/android/ClassCastException.h"
 
-// What a read of a preference stored with another type throws.
-class ClassCastException : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace android {
 
 // A named store of int and text preferences, as the OS keeps one per name for an app. It lives in
 // the data folder as shared_prefs/<name>.json; every read sees what the file holds and every
@@ -22,7 +18,8 @@ class SharedPreferences {
   using Values = std::map<std::string, Value>;
 
  public:
-  // Collects changes; commit writes them in one replacement of the file.
+  // Collects changes; commit writes them in one replacement of the file. A key or text that is
+  // not valid UTF-8 is refused by the put (std::invalid_argument naming the key).
   class Editor {
    public:
     Editor& putString(const std::string& key, const std::string& value);

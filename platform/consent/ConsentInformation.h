@@ -1,18 +1,13 @@
 #pragma once
 #include <optional>
-#include <stdexcept>
 #include <string>
+
+#include "platform/consent/ConsentSdkException.h"
 
 namespace consent {
 
 // What the consent-form SDK knows about the user's consent.
 enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
-
-// The error the SDK's queries throw when the SDK is not available.
-class ConsentSdkException : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The consent-form SDK's status queries. The stand-in answers what it is told: a fresh process
 // knows nothing (Unknown) until the consent flow, or a test, sets the status. Any thread.

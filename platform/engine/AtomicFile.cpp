@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -40,7 +41,7 @@ void SetAtomicWriteFaultForTesting(std::function<bool(const std::filesystem::pat
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   auto temp = path;
-  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(g_counter++);
+  temp += ".atomic-" + std::to_string(::getpid()) + "-" + std::to_string(g_counter++) + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) Fail("cannot create", temp);
   try {
@@ -65,6 +66,37 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+bool IsAtomicWriteTempName(const std::string& fileName) {
+  static constexpr std::string_view kMark = ".atomic-", kEnd = ".tmp";
+  if (fileName.size() <= kEnd.size() || !fileName.ends_with(kEnd)) return false;
+  std::string_view rest(fileName);
+  rest.remove_suffix(kEnd.size());
+  size_t mark = rest.rfind(kMark);
+  if (mark == std::string_view::npos || mark == 0) return false;
+  rest.remove_prefix(mark + kMark.size());
+  // "<pid>-<n>", both decimal.
+  size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return false;
+  auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
+size_t RemoveAbandonedTempFiles(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  size_t removed = 0;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::error_code statusError;
+    if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+    if (!IsAtomicWriteTempName(it->path().filename().string())) continue;
+    if (fs::remove(it->path(), statusError)) ++removed;
+  }
+  return removed;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/SteadyClock.h"
+
 namespace engine {
 
 std::filesystem::path DefaultAssetsFolder() { return VELMO_ASSETS_DIR; }
@@ -21,6 +24,8 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
   routines_ = std::make_unique<RoutineScheduler>();
   scenes_ = std::make_unique<SceneManager>();
   data_ = std::make_unique<DataFolder>(options.dataFolder);
+  // Writes cut off by a crash or a kill leave their temporary files; nothing is writing yet.
+  RemoveAbandonedTempFiles(options.dataFolder);
   prefs_ = std::make_unique<Preferences>(options.dataFolder / "prefs.json");
   resources_ = std::make_unique<Resources>(options.assetsFolder);
 }

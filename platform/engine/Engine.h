@@ -5,12 +5,14 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/ManualClock.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/LoadHooks.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 
 namespace engine {

@@ -4,27 +4,6 @@
 
 namespace engine {
 
-void Behaviour::SetEnabled(bool enabled) {
-  if (enabled_ == enabled || destroyed_) return;
-  enabled_ = enabled;
-  if (gameObject_ && gameObject_->activeSelf() && awoken_) SceneManager::Current().Enabled(*this, enabled);
-}
-
-bool Behaviour::IsActiveAndEnabled() const {
-  return !destroyed_ && enabled_ && gameObject_ && gameObject_->activeSelf() && !gameObject_->IsDestroyed();
-}
-
-RoutineHandle Behaviour::StartCoroutine(Routine routine, Activity activity) {
-  if (!IsAlive() || !gameObject_->activeSelf()) return {};
-  return RoutineScheduler::Current().Start(std::move(routine), this, activity);
-}
-
-void Behaviour::StopCoroutine(RoutineHandle handle) { RoutineScheduler::Current().Stop(handle); }
-
-void Behaviour::StopAllCoroutines() { RoutineScheduler::Current().StopAll(this); }
-
-void Behaviour::Destroy(Behaviour& component) { SceneManager::Current().RequestDestroy(component); }
-
 std::shared_ptr<GameObject> GameObject::Create(std::string name, bool active) {
   auto object = std::make_shared<GameObject>(std::move(name), active);
   SceneManager::Current().Add(object);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/ManualClock.h"
 
 namespace engine {
 namespace {
@@ -11,18 +12,6 @@ std::atomic<MainLoop*> g_current{nullptr};
 
 double Seconds(Duration d) { return std::chrono::duration<double>(d).count(); }
 }  // namespace
-
-bool LoopAnchor::Post(std::function<void()> action) {
-  std::lock_guard lock(mutex_);
-  if (!loop_) return false;
-  loop_->Post(std::move(action));
-  return true;
-}
-
-void LoopAnchor::Detach() {
-  std::lock_guard lock(mutex_);
-  loop_ = nullptr;
-}
 
 MainLoop::MainLoop(Clock& clock)
     : clock_(clock), mainThread_(std::this_thread::get_id()), anchor_(std::make_shared<LoopAnchor>(this)) {

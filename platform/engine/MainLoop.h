@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/LoopAnchor.h"
 
 namespace engine {
 
@@ -24,25 +25,11 @@ enum class TimeBase { Game, Real };
 // waited for: RunUntilIdle ends when only background work is left.
 enum class Activity { Foreground, Background };
 
-class MainLoop;
-
-// A weak way to reach a loop from other threads: posting through it after the loop is gone
-// drops the action instead of touching freed memory.
-class LoopAnchor {
- public:
-  explicit LoopAnchor(MainLoop* loop) : loop_(loop) {}
-  bool Post(std::function<void()> action);
-  void Detach();
-
- private:
-  std::mutex mutex_;
-  MainLoop* loop_;
-};
-
 // The engine's main thread, reached as MainLoop::Current() on that thread (TryCurrent where
 // there may be none, at shutdown say). Other threads post through an Anchor() taken earlier, or
-// through a dispatcher, so that a post after the loop has gone is dropped. Each frame: fixed steps, the dispatch queue, due timers, the
-// update phase (scene objects), next-frame waiters and routines, end-of-frame waiters, clean-up.
+// through a dispatcher, so that a post after the loop has gone is dropped. Each frame: fixed
+// steps, the dispatch queue, due timers, the update phase (scene objects), next-frame waiters and
+// routines, end-of-frame waiters, clean-up.
 class MainLoop {
  public:
   enum class Phase { FixedStep, Update, Routines, LateUpdate, Cleanup };

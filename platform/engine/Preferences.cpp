@@ -4,6 +4,7 @@
 
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/Utf8.h"
 
 namespace engine {
 
@@ -40,7 +41,8 @@ void Preferences::Persist() const {
     else
       doc[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
   }
-  WriteFileAtomic(file_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+  // Writes refuse text that is not UTF-8, so nothing here is ever replaced on the way to disk.
+  WriteFileAtomic(file_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::strict));
 }
 
 bool Preferences::HasKey(const std::string& key) const {
@@ -85,12 +87,15 @@ void Preferences::Mutate(const std::function<void(std::map<std::string, Value>&)
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
+  RequireUtf8("Preferences", key);
   Mutate([&](auto& values) { values[key] = value; });
 }
 void Preferences::SetFloat(const std::string& key, float value) {
+  RequireUtf8("Preferences", key);
   Mutate([&](auto& values) { values[key] = value; });
 }
 void Preferences::SetString(const std::string& key, const std::string& value) {
+  RequireUtf8("Preferences", key, value);
   Mutate([&](auto& values) { values[key] = value; });
 }
 void Preferences::DeleteKey(const std::string& key) {

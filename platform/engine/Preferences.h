@@ -11,7 +11,8 @@ namespace engine {
 
 // The engine's key-value store of int, float and text values. Every write reaches the disk at
 // once through an atomic replace of the whole file. A read of a key holding another type gives
-// the default.
+// the default. A key or text that is not valid UTF-8 is refused (std::invalid_argument naming the
+// key) and nothing is written.
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file);

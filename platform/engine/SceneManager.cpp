@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/MainLoop.h"
 
 namespace engine {

@@ -1,10 +1,8 @@
 #pragma once
-#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +12,11 @@
 
 #include "platform/engine/Cancellation.h"
 #include "platform/engine/MainLoop.h"
+// The rest of the task family, so that one include gives every awaitable of the engine.
+#include "platform/engine/DelayAwaiter.h"
+#include "platform/engine/FrameAwaiter.h"
+#include "platform/engine/ResumeOnMainLoop.h"
+#include "platform/engine/TaskCompletionSource.h"
 
 namespace engine {
 
@@ -186,188 +189,6 @@ inline void SpawnWith(Task<void> task, std::function<void(std::exception_ptr)> d
     detail::RunCompletion([&] { d(error); });
   }(std::move(task), std::move(done));
 }
-
-// ---- Awaiting time and frames -------------------------------------------------------------
-
-// Waits on the loop: game time (scaled) or real time. Cancellation ends the wait with
-// OperationCanceledException. A background wait (a heartbeat's pause) does not keep the loop
-// from being idle.
-class DelayAwaiter {
- public:
-  DelayAwaiter(Duration delay, TimeBase base, CancellationToken token = {}, Activity activity = Activity::Foreground)
-      : delay_(delay), base_(base), token_(std::move(token)), activity_(activity) {}
-  bool await_ready() const { return token_.IsCancellationRequested() || delay_ <= Duration::zero(); }
-  void await_suspend(std::coroutine_handle<> h);
-  void await_resume();
-
- private:
-  struct State {
-    std::coroutine_handle<> handle;
-    bool finished = false;
-    bool canceled = false;
-    uint64_t timer = 0;
-  };
-  Duration delay_;
-  TimeBase base_;
-  CancellationToken token_;
-  Activity activity_;
-  std::shared_ptr<State> state_;
-  CancellationRegistration registration_;
-};
-
-inline DelayAwaiter Delay(Duration delay, CancellationToken token = {}) {
-  return DelayAwaiter(delay, TimeBase::Game, std::move(token));
-}
-inline DelayAwaiter DelayRealtime(Duration delay, CancellationToken token = {}) {
-  return DelayAwaiter(delay, TimeBase::Real, std::move(token));
-}
-// The pause of periodic work: RunUntilIdle does not wait for it.
-inline DelayAwaiter BackgroundDelay(Duration delay, TimeBase base = TimeBase::Game, CancellationToken token = {}) {
-  return DelayAwaiter(delay, base, std::move(token), Activity::Background);
-}
-
-struct FrameAwaiter {
-  enum class Kind { NextFrame, EndOfFrame, FixedStep } kind;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const {
-    auto& loop = MainLoop::Current();
-    auto resume = [h] { h.resume(); };
-    if (kind == Kind::NextFrame)
-      loop.OnNextFrame(resume);
-    else if (kind == Kind::EndOfFrame)
-      loop.OnEndOfFrame(resume);
-    else
-      loop.OnNextFixedStep(resume);
-  }
-  void await_resume() const noexcept {}
-};
-inline FrameAwaiter NextFrame() { return {FrameAwaiter::Kind::NextFrame}; }
-inline FrameAwaiter EndOfFrame() { return {FrameAwaiter::Kind::EndOfFrame}; }
-inline FrameAwaiter NextFixedStep() { return {FrameAwaiter::Kind::FixedStep}; }
-
-// Resumes the awaiting coroutine on the main loop (a hop for work that arrived elsewhere).
-struct ResumeOnMainLoop {
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const {
-    MainLoop::Current().Post([h] { h.resume(); });
-  }
-  void await_resume() const noexcept {}
-};
-
-// ---- One-shot completion ------------------------------------------------------------------
-
-// Completed once from any thread; awaiters resume on the main loop. Later completions are ignored.
-template <class T>
-class TaskCompletionSource {
-  // One suspended awaiter. Whoever claims it first (the completion or the awaiter's cancellation)
-  // posts its resumption; the other does nothing.
-  struct Waiter {
-    std::coroutine_handle<> handle;
-    std::weak_ptr<LoopAnchor> anchor;
-    std::atomic<bool> claimed{false};
-    bool canceled = false;
-    bool Claim() { return !claimed.exchange(true); }
-    void Resume() {
-      if (auto a = anchor.lock()) a->Post([h = handle] { h.resume(); });
-    }
-  };
-  struct State {
-    std::mutex mutex;
-    std::variant<std::monostate, T, std::exception_ptr> outcome;
-    std::vector<std::shared_ptr<Waiter>> waiters;
-  };
-
- public:
-  TaskCompletionSource() : state_(std::make_shared<State>()) {}
-
-  bool TrySetResult(T value) { return Complete(std::move(value)); }
-  bool TrySetException(std::exception_ptr error) { return Complete(std::move(error)); }
-  bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledException())); }
-  bool IsCompleted() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->outcome.index() != 0;
-  }
-
-  // Waits for the outcome; with a token that can be cancelled, cancellation ends this wait (and
-  // only this one) with OperationCanceledException carrying the token's reason. The source stays
-  // as it is for its other awaiters.
-  struct Awaiter {
-    std::shared_ptr<State> state;
-    CancellationToken token;
-    std::shared_ptr<Waiter> waiter;
-    CancellationRegistration registration;
-
-    bool await_ready() const {
-      if (token.IsCancellationRequested()) return true;
-      std::lock_guard lock(state->mutex);
-      return state->outcome.index() != 0;
-    }
-    bool await_suspend(std::coroutine_handle<> h) {
-      waiter = std::make_shared<Waiter>();
-      waiter->handle = h;
-      waiter->anchor = MainLoop::Current().Anchor();
-      {
-        std::lock_guard lock(state->mutex);
-        if (state->outcome.index() != 0) return false;
-        state->waiters.push_back(waiter);
-      }
-      // Registered outside the lock: an already cancelled token runs the callback at once.
-      if (token.CanBeCanceled())
-        registration = token.Register([w = waiter, weakState = std::weak_ptr<State>(state)] {
-          if (!w->Claim()) return;
-          w->canceled = true;
-          if (auto s = weakState.lock()) {
-            std::lock_guard lock(s->mutex);
-            std::erase(s->waiters, w);
-          }
-          w->Resume();
-        });
-      return true;
-    }
-    T await_resume() {
-      registration.Dispose();
-      if (waiter ? waiter->canceled : token.IsCancellationRequested()) {
-        token.ThrowIfCancellationRequested();
-        throw OperationCanceledException();
-      }
-      std::lock_guard lock(state->mutex);
-      if (state->outcome.index() == 2) std::rethrow_exception(std::get<2>(state->outcome));
-      return std::get<1>(state->outcome);
-    }
-  };
-  Awaiter operator co_await() const { return Awaiter{state_, {}, {}, {}}; }
-
-  // A task that ends when the source is completed. It holds the shared state itself, so it may
-  // outlive this source object (a lazy member coroutine would read `this` only when first run).
-  Task<T> GetTask() const { return AwaitState(state_, {}); }
-  // The same, ended early with OperationCanceledException when the token is cancelled first.
-  Task<T> WaitAsync(CancellationToken token) const { return AwaitState(state_, std::move(token)); }
-
- private:
-  // The awaiter is a named local: g++ 12 may destroy a temporary awaiter in a co_await twice.
-  static Task<T> AwaitState(std::shared_ptr<State> state, CancellationToken token) {
-    Awaiter awaiter{std::move(state), std::move(token), {}, {}};
-    co_return co_await awaiter;
-  }
-  template <class V>
-  bool Complete(V&& outcome) {
-    decltype(state_->waiters) waiters;
-    {
-      std::lock_guard lock(state_->mutex);
-      if (state_->outcome.index() != 0) return false;
-      state_->outcome = std::forward<V>(outcome);
-      waiters.swap(state_->waiters);
-    }
-    for (auto& waiter : waiters)
-      if (waiter->Claim()) waiter->Resume();
-    return true;
-  }
-  std::shared_ptr<State> state_;
-};
-
-// The void form carries no value.
-struct Unit {};
-using CompletionSource = TaskCompletionSource<Unit>;
 
 // ---- Combinators --------------------------------------------------------------------------
 

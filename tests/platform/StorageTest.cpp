@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/engine/Utf8.h"
 #include "tests/support/EngineFixture.h"
 
 using testing_support::EngineFixture;
@@ -102,4 +103,69 @@ TEST_F(StorageTest, ResourcesAreFoundWithOrWithoutTheirExtension) {
   EXPECT_EQ(resources.LoadText("Levels/Easy/1.json"), "{\"hashcode\":\"x\"}");
   EXPECT_FALSE(resources.LoadText("Levels/Easy/2").has_value());
   EXPECT_FALSE(resources.LoadText("../secret").has_value());
+}
+
+namespace {
+// Texts a store must refuse: a lone continuation byte, a cut-off sequence, an overlong "/", a
+// surrogate half, a code point above U+10FFFF and a byte that never occurs in UTF-8.
+const std::vector<std::string> kNotUtf8 = {"bad\x80", "cut \xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                           "\xFF"};
+}  // namespace
+
+TEST_F(StorageTest, TextThatIsNotUtf8IsRefusedAndTheFileIsLeftAsItWas) {
+  auto& prefs = Engine().prefs();
+  prefs.SetString("SelectedNickname", "Zoë 🎲");
+  auto before = engine::ReadFile(prefs.File());
+  for (const auto& text : kNotUtf8) {
+    SCOPED_TRACE(engine::Utf8ForMessage(text));
+    EXPECT_FALSE(engine::IsValidUtf8(text));
+    try {
+      prefs.SetString("SelectedNickname", text);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), "Preferences: the text for key 'SelectedNickname' is not valid UTF-8; nothing was written");
+    }
+    EXPECT_THROW(prefs.SetInt("key " + text, 1), std::invalid_argument);
+  }
+  try {
+    prefs.SetFloat("vol\xFFume", 1.0f);
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "Preferences: the key 'vol\\xFFume' is not valid UTF-8");
+  }
+  EXPECT_EQ(engine::ReadFile(prefs.File()), before);
+  EXPECT_EQ(prefs.GetString("SelectedNickname"), "Zoë 🎲");
+  // The edges of the valid range are kept exactly.
+  const std::string edges = "\x7F \xC2\x80 \xEF\xBF\xBF \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF";
+  prefs.SetString("edges", edges);
+  Restart();
+  EXPECT_EQ(Engine().prefs().GetString("edges"), edges);
+  EXPECT_EQ(Engine().prefs().GetString("SelectedNickname"), "Zoë 🎲");
+}
+
+TEST_F(StorageTest, TempFilesOfInterruptedWritesAreRemovedAtTheNextStartAndNothingElse) {
+  Engine().prefs().SetInt("score", 1);
+  Engine().data().Write("saves/board.json", "{}");
+  engine::SetAtomicWriteFaultForTesting([](const std::filesystem::path&) { return true; });
+  EXPECT_THROW(Engine().prefs().SetInt("score", 2), engine::IoError);
+  EXPECT_THROW(Engine().data().Write("saves/board.json", "{\"cells\":[]}"), engine::IoError);
+  engine::SetAtomicWriteFaultForTesting(nullptr);
+  auto root = Engine().data().Root();
+  auto temps = [&] {
+    std::vector<std::string> found;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(root))
+      if (engine::IsAtomicWriteTempName(entry.path().filename().string()))
+        found.push_back(entry.path().lexically_relative(root).string());
+    return found;
+  };
+  ASSERT_EQ(temps().size(), 2u);
+  // Names the writer never makes stay, however close they come.
+  const std::vector<std::string> others = {"notes.tmp", "prefs.json.atomic-12.tmp", "prefs.json.atomic--1.tmp",
+                                           ".atomic-1-2.tmp", "saves/board.json.atomic-1-x.tmp", "prefs.json.tmp123-4"};
+  for (auto& name : others) Engine().data().Write(name, "mine");
+  Restart();
+  EXPECT_TRUE(temps().empty());
+  for (auto& name : others) EXPECT_EQ(Engine().data().Read(name), "mine") << name;
+  EXPECT_EQ(Engine().prefs().GetInt("score"), 1);
+  EXPECT_EQ(Engine().data().Read("saves/board.json"), "{}");
+  EXPECT_TRUE(engine::IsAtomicWriteTempName("prefs.json.atomic-4242-0.tmp"));
 }

@@ -1,6 +1,7 @@
 #include "Runtime/FirebaseService/Analytics/AnalyticsEvents.h"
 
 #include "Runtime/FirebaseService/VelmoFirebaseService.h"
+#include "platform/engine/AppFacts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"

@@ -80,3 +80,23 @@ TEST_F(SharedPreferencesTest, TheActivityCarriesTheAppsPackageName) {
 }
 
 }  // namespace
+
+TEST_F(SharedPreferencesTest, TextThatIsNotUtf8IsRefusedByThePutAndNothingIsCommitted) {
+  auto prefs = Open();
+  ASSERT_TRUE(prefs.edit().putString("IABTCF_TCString", "CPXxRfA").commit());
+  auto before = engine::ReadFile(prefs.File());
+  auto editor = prefs.edit();
+  editor.putInt("IABTCF_gdprApplies", 1);
+  try {
+    editor.putString("IABTCF_TCString", "CPX\xC3");
+    ADD_FAILURE() << "accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "SharedPreferences: the text for key 'IABTCF_TCString' is not valid UTF-8; nothing was written");
+  }
+  EXPECT_THROW(editor.putInt("IAB\x80", 1), std::invalid_argument);
+  EXPECT_EQ(engine::ReadFile(prefs.File()), before);
+  // The rest of the edit is still good.
+  ASSERT_TRUE(editor.commit());
+  EXPECT_EQ(prefs.getString("IABTCF_TCString", ""), "CPXxRfA");
+  EXPECT_EQ(prefs.getInt("IABTCF_gdprApplies", -1), 1);
+}

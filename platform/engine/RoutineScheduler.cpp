@@ -1,4 +1,4 @@
-#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineScheduler.h"
 
 #include <stdexcept>
 
@@ -10,12 +10,7 @@ namespace {
 RoutineScheduler* g_scheduler = nullptr;
 }
 
-const WaitForFixedUpdate& WaitForFixedUpdate::Shared() {
-  static const WaitForFixedUpdate token;
-  return token;
-}
-
-bool RoutineHandle::IsRunning() const { return g_scheduler && g_scheduler->IsRunning(*this); }
+RoutineScheduler* RoutineScheduler::TryCurrent() { return g_scheduler; }
 
 RoutineScheduler::RoutineScheduler() {
   if (g_scheduler) throw std::logic_error("a RoutineScheduler already exists");

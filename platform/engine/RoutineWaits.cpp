@@ -1,0 +1,10 @@
+#include "platform/engine/RoutineWaits.h"
+
+namespace engine {
+
+const WaitForFixedUpdate& WaitForFixedUpdate::Shared() {
+  static const WaitForFixedUpdate token;
+  return token;
+}
+
+}  // namespace engine

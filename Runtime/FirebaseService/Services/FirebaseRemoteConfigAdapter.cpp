@@ -10,6 +10,7 @@
 #include "platform/analytics/FirebaseRemoteConfig.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/LocalTime.h"
 
 namespace Velmo::FirebaseService::Services {
 

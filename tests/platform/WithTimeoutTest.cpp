@@ -93,12 +93,11 @@ TEST_F(WithTimeoutTest, ExceptionsOfTheWorkPassThroughAndLateOnesAreDropped) {
   EXPECT_NEAR(Now(), 5.0, 1e-3);
 
   // A caller's own error replaces the default one.
-  engine::TimeoutOptions options;
-  options.error = [] { return std::make_exception_ptr(std::runtime_error("step timed out after 1000ms")); };
+  auto ownError = [] { return std::make_exception_ptr(std::runtime_error("step timed out after 1000ms")); };
   EXPECT_THROW(
       {
         try {
-          engine::RunToCompletion(engine::WithTimeout(failAfter(5s), 1s, std::move(options)));
+          engine::RunToCompletion(engine::WithTimeout(failAfter(5s), 1s, {.base = engine::TimeBase::Real, .token = {}, .error = ownError}));
         } catch (const std::runtime_error& e) {
           EXPECT_STREQ(e.what(), "step timed out after 1000ms");
           throw;

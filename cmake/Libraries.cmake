@@ -4,11 +4,13 @@ target_precompile_headers(velmo_platform PUBLIC <nlohmann/json.hpp> <string> <ve
 # Only the engine knows where the checkout's assets are, so no other object depends on the path.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/engine/Engine.cpp PROPERTIES
   COMPILE_DEFINITIONS VELMO_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
-velmo_library(velmo_runtime Runtime velmo_platform)
+velmo_library(velmo_api api velmo_platform)
+# The runtime reads the clients' process-wide JSON defaults (api/client/model/).
+velmo_library(velmo_runtime Runtime velmo_api velmo_platform)
 velmo_library(velmo_game game velmo_platform)
 # Online play and the screens it calls on reach each other (same layer); CMake links the pair.
 velmo_library(velmo_online online velmo_screens velmo_game velmo_runtime velmo_platform)
 velmo_library(velmo_screens screens velmo_online velmo_platform)
 velmo_library(velmo_save save velmo_online velmo_platform)
 velmo_library(velmo_app app velmo_online velmo_runtime velmo_platform)
-velmo_library(velmo_api api velmo_platform)
+velmo_library(velmo_integration integration velmo_runtime velmo_platform)

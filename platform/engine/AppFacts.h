@@ -13,6 +13,11 @@ struct AppFacts {
   std::string deviceModel = "Linux Stand-in";
   std::string deviceType = "Handheld";
   int systemMemorySizeMb = 4096;
+  std::string operatingSystem = "Android OS 14 / API-34";
+  std::string processorType = "ARM64 FP ASIMD AES";
+  int processorCount = 8;
+  std::string graphicsDeviceName = "Stand-in GPU";
+  int graphicsMemorySizeMb = 2048;
   std::string systemLanguage = "English";
   std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
 };

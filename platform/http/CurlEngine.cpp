@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/engine/EngineLog.h"
+#include "platform/http/HeaderCollector.h"
 #include "platform/http/HttpActivity.h"
 #include "platform/http/HttpErrors.h"
 
@@ -20,11 +21,18 @@ struct CurlEngine::Transfer {
   curl_slist* headers = nullptr;
   char error[CURL_ERROR_SIZE] = {};
   std::shared_ptr<HttpResponseMessage> response = std::make_shared<HttpResponseMessage>();
-  HttpHeaders received;  // the headers of the answer block being read
+  HeaderCollector received;  // the headers of the answer block being read
+  bool headerBlockEnded = false;  // the blank line after the final answer's headers arrived
   std::uint64_t activity = 0;
   bool portKnown = false;
   std::atomic<bool> cancelled{false};
   engine::CancellationRegistration registration;
+
+  // The handle, for the next transfer; this one no longer uses it.
+  CURL* ReleaseHandle() {
+    if (easy != nullptr) curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+    return std::exchange(easy, nullptr);
+  }
 
   ~Transfer() {
     if (easy != nullptr) curl_easy_cleanup(easy);
@@ -41,26 +49,36 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// Both callbacks end a cancelled transfer at once (libcurl stops on a short count), so a
+// time-out holds however fast or slow the answer streams in.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<CurlEngine::Transfer*>(user)->response->Body.append(data, size * count);
+  auto* transfer = static_cast<CurlEngine::Transfer*>(user);
+  if (transfer->cancelled.load()) return 0;
+  transfer->response->Body.append(data, size * count);
   return size * count;
 }
 
 // Each header line of the answer. A new status line starts a new block (after an interim 1xx
-// answer, say), so only the final answer's headers remain.
+// answer, say), so only the final answer's headers remain; the blank line ends a block.
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<CurlEngine::Transfer*>(user);
+  if (transfer->cancelled.load()) return 0;
   std::string_view line(data, size * count);
   if (line.rfind("HTTP/", 0) == 0) {
-    transfer->received.clear();
+    transfer->received.Clear();
+    transfer->headerBlockEnded = false;
     std::string_view rest = line.substr(line.find(' ') == std::string_view::npos ? line.size() : line.find(' ') + 1);
     transfer->response->StatusCode = std::atoi(std::string(rest.substr(0, 3)).c_str());
     transfer->response->ReasonPhrase = std::string(Trim(rest.size() > 3 ? rest.substr(4) : std::string_view()));
     return size * count;
   }
+  if (line == "\r\n" || line == "\n") {
+    transfer->headerBlockEnded = true;
+    return size * count;
+  }
   auto colon = line.find(':');
   if (colon == std::string_view::npos) return size * count;
-  AppendHeaderValue(transfer->received, Trim(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
+  transfer->received.Add(Trim(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
   return size * count;
 }
 
@@ -74,10 +92,11 @@ void AddLine(curl_slist*& list, const std::string& name, const std::string& valu
   list = curl_slist_append(list, line.c_str());
 }
 
-void Configure(CurlEngine::Transfer& transfer) {
-  const HttpRequestMessage& request = *transfer.job.request;
-  CURL* easy = transfer.easy;
-  curl_easy_setopt(easy, CURLOPT_URL, request.RequestUri.c_str());
+// A handle with what every transfer shares: HTTP/1.1 over http or https only, TLS peer and
+// host verification, no redirects, the path as built, no signals, the answer callbacks. Handles
+// are kept for later transfers with these settings; only what a request changes is set again.
+CURL* NewHandle() {
+  CURL* easy = curl_easy_init();
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
@@ -85,20 +104,31 @@ void Configure(CurlEngine::Transfer& transfer) {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+  return easy;
+}
+
+// What one request sets on its handle, each option every time (a kept handle still holds the
+// previous request's).
+void Configure(CurlEngine::Transfer& transfer) {
+  const HttpRequestMessage& request = *transfer.job.request;
+  CURL* easy = transfer.easy;
+  curl_easy_setopt(easy, CURLOPT_URL, request.RequestUri.c_str());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
   curl_easy_setopt(easy, CURLOPT_PROXY, transfer.job.proxy ? transfer.job.proxy->Address.c_str() : "");
-  if (transfer.job.certificate) {
-    const ClientCertificate& certificate = *transfer.job.certificate;
-    curl_easy_setopt(easy, CURLOPT_SSLCERT, certificate.CertificateFile.c_str());
-    if (!certificate.PrivateKeyFile.empty()) curl_easy_setopt(easy, CURLOPT_SSLKEY, certificate.PrivateKeyFile.c_str());
-    if (!certificate.KeyPassword.empty()) curl_easy_setopt(easy, CURLOPT_KEYPASSWD, certificate.KeyPassword.c_str());
-  }
+  const ClientCertificate* certificate = transfer.job.certificate ? &*transfer.job.certificate : nullptr;
+  auto unlessEmpty = [](const std::string& text) { return text.empty() ? nullptr : text.c_str(); };
+  curl_easy_setopt(easy, CURLOPT_SSLCERT, certificate ? certificate->CertificateFile.c_str() : nullptr);
+  curl_easy_setopt(easy, CURLOPT_SSLKEY, certificate ? unlessEmpty(certificate->PrivateKeyFile) : nullptr);
+  curl_easy_setopt(easy, CURLOPT_KEYPASSWD, certificate ? unlessEmpty(certificate->KeyPassword) : nullptr);
 
+  // Back to a plain GET first: no custom verb, a body expected.
+  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
   const std::string& method = request.Method;
   const bool hasBody = request.Content.has_value();
   // POST, PUT and PATCH always carry a body, if only an empty one (Content-Length: 0).
@@ -147,7 +177,7 @@ void Finish(CurlEngine::Transfer& transfer, std::exception_ptr error) {
     const HttpRequestMessage& request = *transfer.job.request;
     response->RequestMethod = request.Method;
     response->RequestUri = request.RequestUri;
-    for (HttpHeader& header : transfer.received) {
+    for (HttpHeader& header : transfer.received.Take()) {
       if (transfer.job.cookies && HeaderNameEquals(header.Name, "Set-Cookie"))
         for (const std::string& value : header.Values) transfer.job.cookies->SetCookies(request.RequestUri, value);
       (IsContentHeaderName(header.Name) ? response->ContentHeaders : response->Headers).push_back(std::move(header));
@@ -176,6 +206,20 @@ std::exception_ptr FailureOf(CURLcode code, const char* detail) {
   return std::make_exception_ptr(HttpRequestError(static_cast<int>(code), message));
 }
 
+// Ends a transfer libcurl reports done: the caller's cancellation wins; an answer whose header
+// block never ended (the connection closed after the status line, say) is no answer.
+void Complete(CurlEngine::Transfer& transfer, CURLcode code) {
+  if (transfer.cancelled.load()) {
+    Finish(transfer, CancellationOf(transfer.job.token));
+  } else if (code != CURLE_OK) {
+    Finish(transfer, FailureOf(code, transfer.error));
+  } else if (!transfer.headerBlockEnded) {
+    Finish(transfer, FailureOf(CURLE_PARTIAL_FILE, "The answer ended inside its header block."));
+  } else {
+    Finish(transfer, nullptr);
+  }
+}
+
 }  // namespace
 
 CurlEngine& CurlEngine::Instance() {
@@ -199,6 +243,7 @@ CurlEngine::~CurlEngine() {
   }
   Wake();
   if (thread_.joinable()) thread_.join();
+  for (CURL* easy : idle_) curl_easy_cleanup(easy);
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
@@ -211,7 +256,7 @@ std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi, CURL
   auto transfer = std::make_shared<CurlEngine::Transfer>();
   transfer->job = std::move(job);
   transfer->activity = HttpActivity::Instance().Begin();
-  transfer->easy = easy != nullptr ? easy : curl_easy_init();
+  transfer->easy = easy != nullptr ? easy : NewHandle();
   Configure(*transfer);
   std::weak_ptr<CurlEngine::Transfer> weak = transfer;
   transfer->registration = transfer->job.token.Register([weak, multi] {
@@ -227,7 +272,15 @@ std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi, CURL
 }  // namespace
 
 void CurlEngine::Start(CurlJob job) {
-  auto transfer = NewTransfer(std::move(job), multi_);
+  CURL* easy = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    if (!idle_.empty()) {
+      easy = idle_.back();
+      idle_.pop_back();
+    }
+  }
+  auto transfer = NewTransfer(std::move(job), multi_, easy);
   {
     std::lock_guard lock(mutex_);
     incoming_.push_back(std::move(transfer));
@@ -235,19 +288,30 @@ void CurlEngine::Start(CurlJob job) {
   Wake();
 }
 
+void CurlEngine::Recycle(Transfer& transfer) {
+  CURL* easy = transfer.ReleaseHandle();
+  {
+    std::lock_guard lock(mutex_);
+    if (idle_.size() < kIdleHandles) {
+      idle_.push_back(easy);
+      return;
+    }
+  }
+  curl_easy_cleanup(easy);
+}
+
 namespace {
 // The connections of blocking sends, one set per calling thread.
 struct ThreadMulti {
   CURLM* multi = curl_multi_init();
-  CURL* idle = nullptr;  // the last transfer's handle, reset for the next one
+  CURL* idle = nullptr;  // the last transfer's handle, kept for the next one
   ~ThreadMulti() {
     if (idle != nullptr) curl_easy_cleanup(idle);
     curl_multi_cleanup(multi);
   }
   void Keep(CurlEngine::Transfer& transfer) {
     if (idle != nullptr) curl_easy_cleanup(idle);
-    idle = std::exchange(transfer.easy, nullptr);
-    curl_easy_reset(idle);
+    idle = transfer.ReleaseHandle();
   }
 };
 }  // namespace
@@ -269,13 +333,8 @@ void CurlEngine::Perform(CurlJob job) {
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
       if (message->msg != CURLMSG_DONE || message->easy_handle != transfer->easy) continue;
-      const CURLcode code = message->data.result;
       curl_multi_remove_handle(multi, transfer->easy);
-      if (transfer->cancelled.load()) {
-        Finish(*transfer, CancellationOf(transfer->job.token));
-      } else {
-        Finish(*transfer, code == CURLE_OK ? nullptr : FailureOf(code, transfer->error));
-      }
+      Complete(*transfer, message->data.result);
       local.Keep(*transfer);
       return;
     }
@@ -307,6 +366,7 @@ void CurlEngine::Run() {
       if ((*it)->cancelled.load()) {
         curl_multi_remove_handle(multi, (*it)->easy);
         Finish(**it, CancellationOf((*it)->job.token));
+        Recycle(**it);
         it = active.erase(it);
       } else {
         ++it;
@@ -324,11 +384,8 @@ void CurlEngine::Run() {
       if (it == active.end()) continue;
       std::shared_ptr<Transfer> transfer = std::move(*it);
       active.erase(it);
-      if (transfer->cancelled.load()) {
-        Finish(*transfer, CancellationOf(transfer->job.token));
-      } else {
-        Finish(*transfer, code == CURLE_OK ? nullptr : FailureOf(code, transfer->error));
-      }
+      Complete(*transfer, code);
+      Recycle(*transfer);
     }
     bool learningPorts = false;
     for (auto& transfer : active) {

@@ -68,7 +68,7 @@ class Multimap {
       existing->push_back(value);
       return;
     }
-    if (!TryAdd(key, List{value})) throw InvalidOperationError("Could not add value to Multimap.");
+    Append(key, List{value});
   }
   // A missing value is ignored: no key is created.
   template <class U>
@@ -82,7 +82,7 @@ class Multimap {
       existing->insert(existing->end(), values.begin(), values.end());
       return;
     }
-    if (!TryAdd(key, values)) throw InvalidOperationError("Could not add values to Multimap.");
+    Append(key, values);
   }
   // Stores the pair's list under its key; a key already present throws.
   void Add(const Pair& pair) {

@@ -120,8 +120,12 @@ void CookieContainer::SetCookies(std::string_view uri, std::string_view header) 
 }
 
 std::vector<Cookie> CookieContainer::GetCookies(std::string_view uri) const {
-  UriParts parts = ParseUri(uri);
   std::vector<Cookie> out;
+  {
+    std::lock_guard lock(mutex_);
+    if (cookies_.empty()) return out;  // the usual case: no address to look at
+  }
+  UriParts parts = ParseUri(uri);
   if (!parts.Valid) return out;
   std::lock_guard lock(mutex_);
   for (const Cookie& cookie : cookies_) {

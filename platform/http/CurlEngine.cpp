@@ -15,10 +15,39 @@
 
 namespace http {
 
-struct CurlEngine::Transfer {
-  CurlJob job;
+// A libcurl handle kept from transfer to transfer, with the header lines it was last given:
+// a request with the same lines as the one before reuses the list.
+struct CurlEngine::Handle {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
+  std::vector<std::string> lines;  // what headers holds
+
+  Handle();
+  ~Handle() {
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  // Gives libcurl these lines; wanted is left with unspecified lines whose storage the next
+  // request may reuse.
+  void SetHeaderLines(std::vector<std::string>& wanted) {
+    if (wanted != lines) {
+      curl_slist* list = nullptr;
+      for (const std::string& line : wanted) list = curl_slist_append(list, line.c_str());
+      curl_slist_free_all(headers);
+      headers = list;
+      lines.swap(wanted);
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  }
+};
+
+struct CurlEngine::Transfer {
+  CurlJob job;
+  std::unique_ptr<Handle> handle;
+  CURL* easy = nullptr;  // the handle's
   char error[CURL_ERROR_SIZE] = {};
   std::shared_ptr<HttpResponseMessage> response = std::make_shared<HttpResponseMessage>();
   HeaderCollector received;  // the headers of the answer block being read
@@ -29,14 +58,10 @@ struct CurlEngine::Transfer {
   engine::CancellationRegistration registration;
 
   // The handle, for the next transfer; this one no longer uses it.
-  CURL* ReleaseHandle() {
-    if (easy != nullptr) curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
-    return std::exchange(easy, nullptr);
-  }
-
-  ~Transfer() {
-    if (easy != nullptr) curl_easy_cleanup(easy);
-    if (headers != nullptr) curl_slist_free_all(headers);
+  std::unique_ptr<Handle> ReleaseHandle() {
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+    easy = nullptr;
+    return std::move(handle);
   }
 };
 
@@ -86,17 +111,25 @@ bool HasHeader(const HeaderList& headers, std::string_view name) {
   return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return HeaderNameEquals(h.first, name); });
 }
 
-void AddLine(curl_slist*& list, const std::string& name, const std::string& value) {
+void AddLine(std::vector<std::string>& lines, std::size_t& count, std::string_view name, std::string_view value) {
+  if (count == lines.size()) lines.emplace_back();
+  std::string& line = lines[count++];
   // "Name;" is libcurl's form for a header with an empty value; "Name:" would remove it.
-  std::string line = value.empty() ? name + ";" : name + ": " + value;
-  list = curl_slist_append(list, line.c_str());
+  line.assign(name);
+  if (value.empty()) {
+    line += ';';
+  } else {
+    line += ": ";
+    line += value;
+  }
 }
 
 // A handle with what every transfer shares: HTTP/1.1 over http or https only, TLS peer and
 // host verification, no redirects, the path as built, no signals, the answer callbacks. Handles
 // are kept for later transfers with these settings; only what a request changes is set again.
-CURL* NewHandle() {
-  CURL* easy = curl_easy_init();
+}  // namespace
+
+CurlEngine::Handle::Handle() : easy(curl_easy_init()) {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
@@ -106,8 +139,9 @@ CURL* NewHandle() {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-  return easy;
 }
+
+namespace {
 
 // What one request sets on its handle, each option every time (a kept handle still holds the
 // previous request's).
@@ -148,26 +182,32 @@ void Configure(CurlEngine::Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, bytes);
   }
 
-  curl_slist* list = nullptr;
-  for (const auto& [name, value] : request.Headers) AddLine(list, name, value);
+  thread_local std::vector<std::string> lines;
+  std::size_t count = 0;
+  for (const auto& [name, value] : request.Headers) AddLine(lines, count, name, value);
   if (transfer.job.cookies && !HasHeader(request.Headers, "Cookie")) {
     std::string cookie = transfer.job.cookies->GetCookieHeader(request.RequestUri);
-    if (!cookie.empty()) AddLine(list, "Cookie", cookie);
+    if (!cookie.empty()) AddLine(lines, count, "Cookie", cookie);
   }
   bool hasContentType = false;
   if (hasBody) {
     for (const auto& [name, value] : request.Content->Headers) {
       if (HeaderNameEquals(name, "Content-Length")) continue;  // libcurl writes it from the body size
       hasContentType = hasContentType || HeaderNameEquals(name, "Content-Type");
-      AddLine(list, name, value);
+      AddLine(lines, count, name, value);
     }
   }
   // Headers libcurl would add on its own; the request carries exactly what it was built with.
-  if (!HasHeader(request.Headers, "Accept")) list = curl_slist_append(list, "Accept:");
-  if (sendsBody && !hasContentType) list = curl_slist_append(list, "Content-Type:");
-  list = curl_slist_append(list, "Expect:");
-  transfer.headers = list;
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+  // ("Name:" with nothing after it removes libcurl's own line.)
+  auto suppress = [&](std::string_view line) {
+    if (count == lines.size()) lines.emplace_back();
+    lines[count++].assign(line);
+  };
+  if (!HasHeader(request.Headers, "Accept")) suppress("Accept:");
+  if (sendsBody && !hasContentType) suppress("Content-Type:");
+  suppress("Expect:");
+  lines.resize(count);
+  transfer.handle->SetHeaderLines(lines);
 }
 
 void Finish(CurlEngine::Transfer& transfer, std::exception_ptr error) {
@@ -243,7 +283,7 @@ CurlEngine::~CurlEngine() {
   }
   Wake();
   if (thread_.joinable()) thread_.join();
-  for (CURL* easy : idle_) curl_easy_cleanup(easy);
+  idle_.clear();
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
@@ -252,11 +292,13 @@ void CurlEngine::Wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
 namespace {
 
 // A configured transfer whose cancellation marks it and wakes the multi handle that drives it.
-std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi, CURL* easy = nullptr) {
+std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi,
+                                                 std::unique_ptr<CurlEngine::Handle> handle = nullptr) {
   auto transfer = std::make_shared<CurlEngine::Transfer>();
   transfer->job = std::move(job);
   transfer->activity = HttpActivity::Instance().Begin();
-  transfer->easy = easy != nullptr ? easy : NewHandle();
+  transfer->handle = handle != nullptr ? std::move(handle) : std::make_unique<CurlEngine::Handle>();
+  transfer->easy = transfer->handle->easy;
   Configure(*transfer);
   std::weak_ptr<CurlEngine::Transfer> weak = transfer;
   transfer->registration = transfer->job.token.Register([weak, multi] {
@@ -272,15 +314,15 @@ std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi, CURL
 }  // namespace
 
 void CurlEngine::Start(CurlJob job) {
-  CURL* easy = nullptr;
+  std::unique_ptr<Handle> handle;
   {
     std::lock_guard lock(mutex_);
     if (!idle_.empty()) {
-      easy = idle_.back();
+      handle = std::move(idle_.back());
       idle_.pop_back();
     }
   }
-  auto transfer = NewTransfer(std::move(job), multi_, easy);
+  auto transfer = NewTransfer(std::move(job), multi_, std::move(handle));
   {
     std::lock_guard lock(mutex_);
     incoming_.push_back(std::move(transfer));
@@ -289,37 +331,28 @@ void CurlEngine::Start(CurlJob job) {
 }
 
 void CurlEngine::Recycle(Transfer& transfer) {
-  CURL* easy = transfer.ReleaseHandle();
-  {
-    std::lock_guard lock(mutex_);
-    if (idle_.size() < kIdleHandles) {
-      idle_.push_back(easy);
-      return;
-    }
-  }
-  curl_easy_cleanup(easy);
+  std::unique_ptr<Handle> handle = transfer.ReleaseHandle();
+  std::lock_guard lock(mutex_);
+  if (idle_.size() < kIdleHandles) idle_.push_back(std::move(handle));
 }
 
 namespace {
 // The connections of blocking sends, one set per calling thread.
 struct ThreadMulti {
   CURLM* multi = curl_multi_init();
-  CURL* idle = nullptr;  // the last transfer's handle, kept for the next one
+  std::unique_ptr<CurlEngine::Handle> idle;  // the last transfer's handle, kept for the next one
   ~ThreadMulti() {
-    if (idle != nullptr) curl_easy_cleanup(idle);
+    idle.reset();
     curl_multi_cleanup(multi);
   }
-  void Keep(CurlEngine::Transfer& transfer) {
-    if (idle != nullptr) curl_easy_cleanup(idle);
-    idle = transfer.ReleaseHandle();
-  }
+  void Keep(CurlEngine::Transfer& transfer) { idle = transfer.ReleaseHandle(); }
 };
 }  // namespace
 
 void CurlEngine::Perform(CurlJob job) {
   thread_local ThreadMulti local;
   CURLM* multi = local.multi;
-  auto transfer = NewTransfer(std::move(job), multi, std::exchange(local.idle, nullptr));
+  auto transfer = NewTransfer(std::move(job), multi, std::move(local.idle));
   curl_multi_add_handle(multi, transfer->easy);
   while (true) {
     if (transfer->cancelled.load()) {

@@ -37,6 +37,7 @@ class CurlEngine {
   void Perform(CurlJob job);
 
   struct Transfer;
+  struct Handle;
 
  private:
   CurlEngine();
@@ -50,7 +51,7 @@ class CurlEngine {
   void* multi_ = nullptr;
   std::mutex mutex_;
   std::vector<std::shared_ptr<Transfer>> incoming_;
-  std::vector<void*> idle_;  // configured handles of finished transfers
+  std::vector<std::unique_ptr<Handle>> idle_;  // configured handles of finished transfers
   bool stop_ = false;
   std::thread thread_;
 };

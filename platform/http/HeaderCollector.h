@@ -20,8 +20,14 @@ class HeaderCollector {
   HttpHeaders Take();
 
  private:
+  // Up to this many names a line is compared with each; from here on an index finds its name.
+  static constexpr std::size_t kIndexFrom = 16;
+  // The place of the name in headers_, or headers_.size() when it is new.
+  std::size_t PositionOf(std::string_view name) const;
+
   HttpHeaders headers_;
   std::unordered_map<std::string, std::size_t> positions_;  // lower-case name -> place in headers_
+  bool indexed_ = false;
 };
 
 }  // namespace http

@@ -124,11 +124,11 @@ void AddLine(std::vector<std::string>& lines, std::size_t& count, std::string_vi
   }
 }
 
-// A handle with what every transfer shares: HTTP/1.1 over http or https only, TLS peer and
-// host verification, no redirects, the path as built, no signals, the answer callbacks. Handles
-// are kept for later transfers with these settings; only what a request changes is set again.
 }  // namespace
 
+// What every transfer shares: HTTP/1.1 over http or https only, TLS peer and host verification,
+// no redirects, the path as built, no signals, the answer callbacks. Handles are kept for later
+// transfers with these settings; only what a request changes is set again.
 CurlEngine::Handle::Handle() : easy(curl_easy_init()) {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);

@@ -45,8 +45,11 @@ struct LoopbackServer::Impl {
     record.RemotePort = request.remote_port;
 
     Handler handler;
+    // A Release() once the request is seen lets it go, however soon it comes.
+    std::uint64_t generation = 0;
     {
       std::lock_guard lock(mutex);
+      generation = releaseGeneration;
       received.push_back(record);
       auto route = routes.find({record.Method, record.Path});
       if (route != routes.end()) handler = route->second;
@@ -57,7 +60,6 @@ struct LoopbackServer::Impl {
     if (reply.Never) {
       http::HttpActivity::Instance().PeerHolds(record.RemotePort);
       std::unique_lock lock(mutex);
-      const std::uint64_t generation = releaseGeneration;
       released.wait(lock, [&] { return stopping || releaseGeneration != generation; });
       lock.unlock();
       http::HttpActivity::Instance().PeerReleases(record.RemotePort);

@@ -3,6 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "api/client/ApiClient.h"
 #include "api/client/model/ModelBase.h"
 #include "platform/http/RecordingHandler.h"
@@ -48,55 +52,127 @@ testing_support::LoopbackServer& Server() {
   return server;
 }
 
-void BM_RuntimeRequest(benchmark::State& state) {
-  auto& server = Server();
-  Velmo::Client::ApiClient<bench_client::Traits> client(server.BaseUrl());
-  auto configuration = std::make_shared<Velmo::Client::Configuration<bench_client::Traits>>();
-  configuration->SetAccessToken("token");
-  for (auto _ : state) {
+// One runtime exchange: build, encode, send over the kept connection, decode.
+class RuntimeCaller {
+ public:
+  RuntimeCaller() : client_(Server().BaseUrl()), configuration_(std::make_shared<Configuration>()) {
+    configuration_->SetAccessToken("token");
+  }
+  bool Call() {
     Velmo::Client::RequestOptions options;
     options.HeaderParameters.Add("Content-Type", "application/json");
     options.HeaderParameters.Add("Accept", "application/json");
     options.HeaderParameters.Add("Authorization", "Bearer token");
     options.Data = Score("ann", 1234);
-    auto response = client.Post<Score>("/v1/scores", options, configuration);
-    if (response.Data()->Points != 1234) state.SkipWithError("wrong answer");
+    auto response = client_.Post<Score>("/v1/scores", options, configuration_);
     benchmark::DoNotOptimize(response);
+    return response.Data() && response.Data()->Points == 1234;
   }
-}
-BENCHMARK(BM_RuntimeRequest)->UseRealTime()->MinTime(2.0);
+
+ private:
+  using Configuration = Velmo::Client::Configuration<bench_client::Traits>;
+  Velmo::Client::ApiClient<bench_client::Traits> client_;
+  std::shared_ptr<Configuration> configuration_;
+};
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
   return size * count;
 }
 
-void BM_BareCurlRequest(benchmark::State& state) {
-  auto& server = Server();
-  const std::string url = server.BaseUrl() + "/v1/scores";
-  CURL* easy = curl_easy_init();
-  curl_slist* headers = nullptr;
-  headers = curl_slist_append(headers, "User-Agent: Velmo-Client-Generator/1.0.0/cpp");
-  headers = curl_slist_append(headers, "Accept: application/json");
-  headers = curl_slist_append(headers, "Authorization: Bearer token");
-  headers = curl_slist_append(headers, "Content-Type: application/json; charset=utf-8");
-  headers = curl_slist_append(headers, "Expect:");
-  std::string answer;
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDS, kBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &answer);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  for (auto _ : state) {
-    answer.clear();
-    if (curl_easy_perform(easy) != CURLE_OK || answer != kAnswer) state.SkipWithError("request failed");
-    benchmark::DoNotOptimize(answer);
+// The same exchange with bare libcurl: one handle configured once, the same header lines.
+class BareCurlCaller {
+ public:
+  BareCurlCaller() : url_(Server().BaseUrl() + "/v1/scores"), easy_(curl_easy_init()) {
+    headers_ = curl_slist_append(headers_, "User-Agent: Velmo-Client-Generator/1.0.0/cpp");
+    headers_ = curl_slist_append(headers_, "Accept: application/json");
+    headers_ = curl_slist_append(headers_, "Authorization: Bearer token");
+    headers_ = curl_slist_append(headers_, "Content-Type: application/json; charset=utf-8");
+    headers_ = curl_slist_append(headers_, "Expect:");
+    curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, kBody);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &answer_);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(easy);
+  ~BareCurlCaller() {
+    curl_slist_free_all(headers_);
+    curl_easy_cleanup(easy_);
+  }
+  BareCurlCaller(const BareCurlCaller&) = delete;
+  BareCurlCaller& operator=(const BareCurlCaller&) = delete;
+  bool Call() {
+    answer_.clear();
+    const bool ok = curl_easy_perform(easy_) == CURLE_OK && answer_ == kAnswer;
+    benchmark::DoNotOptimize(answer_);
+    return ok;
+  }
+
+ private:
+  std::string url_;
+  CURL* easy_;
+  curl_slist* headers_ = nullptr;
+  std::string answer_;
+};
+
+void BM_RuntimeRequest(benchmark::State& state) {
+  RuntimeCaller runtime;
+  for (auto _ : state)
+    if (!runtime.Call()) state.SkipWithError("wrong answer");
+}
+BENCHMARK(BM_RuntimeRequest)->UseRealTime()->MinTime(2.0);
+
+void BM_BareCurlRequest(benchmark::State& state) {
+  BareCurlCaller bare;
+  for (auto _ : state)
+    if (!bare.Call()) state.SkipWithError("request failed");
 }
 BENCHMARK(BM_BareCurlRequest)->UseRealTime()->MinTime(2.0);
+
+double Median(std::vector<double> samples) {
+  if (samples.empty()) return 0;
+  auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+  std::nth_element(samples.begin(), middle, samples.end());
+  return *middle;
+}
+
+// Both side by side in one run: each iteration makes a block of exchanges of one and then a
+// block of the other (in turns first), so that a busy machine slows both alike; a block keeps
+// each connection as warm as a run of its own would. Reports the median time per exchange of
+// each and their ratio.
+void BM_RuntimeBesideBareCurl(benchmark::State& state) {
+  constexpr int kBlock = 50;
+  RuntimeCaller runtime;
+  BareCurlCaller bare;
+  std::vector<double> runtimeTimes;
+  std::vector<double> bareTimes;
+  bool ok = true;
+  auto timed = [&ok](auto& caller, std::vector<double>& times) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kBlock; ++i) ok = caller.Call() && ok;
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                    kBlock);
+  };
+  bool runtimeFirst = true;
+  for (auto _ : state) {
+    if (runtimeFirst) {
+      timed(runtime, runtimeTimes);
+      timed(bare, bareTimes);
+    } else {
+      timed(bare, bareTimes);
+      timed(runtime, runtimeTimes);
+    }
+    runtimeFirst = !runtimeFirst;
+  }
+  if (!ok) state.SkipWithError("request failed");
+  const double runtimeMedian = Median(runtimeTimes);
+  const double bareMedian = Median(bareTimes);
+  state.counters["runtime_us"] = runtimeMedian;
+  state.counters["curl_us"] = bareMedian;
+  state.counters["ratio"] = bareMedian > 0 ? runtimeMedian / bareMedian : 0;
+}
+BENCHMARK(BM_RuntimeBesideBareCurl)->UseRealTime()->MinTime(4.0);
 
 // The runtime's own work alone (build, encode, decode, response record) over a handler that
 // answers at once without a network.

@@ -106,6 +106,11 @@ struct SendScope {
   SendScope(engine::Duration limit, engine::CancellationToken caller, bool blocksCaller) : token(caller) {
     if (limit <= engine::Duration::zero()) return;
     timeout = std::make_unique<http::TimeoutSource>(limit, blocksCaller);
+    // A caller that cannot cancel leaves the time-out alone to end the send.
+    if (!caller.CanBeCanceled()) {
+      token = timeout->Token();
+      return;
+    }
     linked = std::make_unique<engine::CancellationTokenSource>();
     auto* source = linked.get();
     callerLink = caller.Register([source] { source->Cancel(); });

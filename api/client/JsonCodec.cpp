@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "api/client/model/Utf8.h"
 
@@ -90,6 +92,26 @@ JsonDocument CustomJsonCodec::ParseBody(std::string_view body, std::string_view 
   } catch (const std::exception& error) {
     throw JsonDecodeError(error.what());
   }
+}
+
+bool CustomJsonCodec::JsonNestsDeeperThan(const Json& value, std::size_t levels) {
+  // Containers still to look into, with their own level (the outermost is level 1).
+  std::vector<std::pair<const Json*, std::size_t>> pending;
+  if (value.is_structured()) pending.emplace_back(&value, 1);
+  while (!pending.empty()) {
+    const auto [container, level] = pending.back();
+    pending.pop_back();
+    if (level > levels) return true;
+    auto look = [&](const Json& child) {
+      if (child.is_structured()) pending.emplace_back(&child, level + 1);
+    };
+    if (container->is_object()) {
+      for (const auto& member : container->get_ref<const Json::object_t&>()) look(member.second);
+    } else {
+      for (const Json& element : container->get_ref<const Json::array_t&>()) look(element);
+    }
+  }
+  return false;
 }
 
 void CustomJsonCodec::FailNullResult() {

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -94,12 +97,59 @@ class CustomJsonCodec {
     }
   }
 
+  // Whether the value, written as JSON, nests objects and arrays deeper than a body may
+  // (JsonDocument::kMaxDepth levels, as when reading). Json trees are walked without recursion,
+  // so a tree of any depth is safe to check; values that hold no Json are not walked.
+  template <class T>
+  static bool NestsTooDeep(const T& value) {
+    return NestsDeeperThan(value, JsonDocument::kMaxDepth);
+  }
+
   // The body as text in the declared charset: UTF-8 (the default; a leading byte-order mark is
   // dropped and ill-formed bytes become U+FFFD), US-ASCII or ISO-8859-1. Any other charset
   // throws std::runtime_error.
   static std::string ReadAsText(std::string_view body, std::string_view charset);
 
  private:
+  // Standard holders of Json values (optional, shared_ptr, lists, maps) and Json itself.
+  template <class T>
+  struct HoldsJson : std::bool_constant<std::is_same_v<T, Json>> {};
+  template <class T>
+  struct HoldsJson<std::optional<T>> : HoldsJson<T> {};
+  template <class T>
+  struct HoldsJson<std::shared_ptr<T>> : HoldsJson<T> {};
+  template <class T, class A>
+  struct HoldsJson<std::vector<T, A>> : HoldsJson<T> {};
+  template <class K, class V, class... Rest>
+  struct HoldsJson<std::map<K, V, Rest...>> : HoldsJson<V> {};
+  template <class K, class V, class... Rest>
+  struct HoldsJson<nlohmann::ordered_map<K, V, Rest...>> : HoldsJson<V> {};
+
+  static bool JsonNestsDeeperThan(const Json& value, std::size_t levels);
+  template <class T>
+  static bool NestsDeeperThan(const T& value, std::size_t levels) {
+    if constexpr (std::is_same_v<T, Json>) {
+      return JsonNestsDeeperThan(value, levels);
+    } else if constexpr (!HoldsJson<T>::value) {
+      return false;
+    } else if constexpr (requires { value.has_value(); }) {
+      return value.has_value() && NestsDeeperThan(*value, levels);
+    } else if constexpr (requires { value.get(); }) {
+      return value != nullptr && NestsDeeperThan(*value, levels);
+    } else {
+      // A list or a map is one level itself.
+      if (levels == 0) return true;
+      for (const auto& element : value) {
+        if constexpr (requires { element.second; }) {
+          if (NestsDeeperThan(element.second, levels - 1)) return true;
+        } else {
+          if (NestsDeeperThan(element, levels - 1)) return true;
+        }
+      }
+      return false;
+    }
+  }
+
   template <class T>
   static constexpr bool IsOneOfBody = requires {
     typename T::element_type;

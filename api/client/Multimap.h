@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,18 +15,23 @@ namespace Velmo::Client {
 // A map from a key to the list of its values. Keys keep the order in which they were first
 // stored, and each list the order its values were added (headers, query and file parameters
 // go on the wire in that order). Keys compare exactly (case-sensitive for text) unless another
-// equality is given. Not synchronised: one thread fills it before others read it.
+// equality is given. Finding a key costs the same however many keys there are; with an
+// equality of its own and no matching hash, the map goes through its keys instead. Not
+// synchronised: one thread fills it before others read it.
 template <class TKey, class TValue>
 class Multimap {
  public:
   using List = std::vector<TValue>;
   using Pair = std::pair<TKey, List>;
   using KeyEqual = std::function<bool(const TKey&, const TKey&)>;
+  using KeyHash = std::function<std::size_t(const TKey&)>;
   using const_iterator = typename std::vector<Pair>::const_iterator;
   using iterator = typename std::vector<Pair>::iterator;
 
   Multimap() = default;
   explicit Multimap(KeyEqual keyEqual) : keyEqual_(std::move(keyEqual)) {}
+  // Keys that are equal must have equal hashes.
+  Multimap(KeyHash keyHash, KeyEqual keyEqual) : keyEqual_(std::move(keyEqual)), keyHash_(std::move(keyHash)) {}
 
   // The key's list; a missing key throws std::out_of_range.
   const List& operator[](const TKey& key) const {
@@ -37,7 +43,7 @@ class Multimap {
     if (List* existing = Find(key)) {
       *existing = std::move(list);
     } else {
-      entries_.emplace_back(key, std::move(list));
+      Append(key, std::move(list));
     }
   }
 
@@ -62,7 +68,7 @@ class Multimap {
       existing->push_back(value);
       return;
     }
-    if (!TryAdd(key, List{value})) throw InvalidOperationError("Could not add value to Multimap.");
+    Append(key, List{value});
   }
   // A missing value is ignored: no key is created.
   template <class U>
@@ -76,7 +82,7 @@ class Multimap {
       existing->insert(existing->end(), values.begin(), values.end());
       return;
     }
-    if (!TryAdd(key, values)) throw InvalidOperationError("Could not add values to Multimap.");
+    Append(key, values);
   }
   // Stores the pair's list under its key; a key already present throws.
   void Add(const Pair& pair) {
@@ -96,7 +102,10 @@ class Multimap {
   // The number of keys (not of values).
   std::size_t Count() const { return entries_.size(); }
   bool IsReadOnly() const { return false; }
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    Reindex();
+  }
 
   // Present for the collection shape only.
   [[noreturn]] bool Contains(const Pair&) const { throw NotImplementedError(); }
@@ -111,19 +120,18 @@ class Multimap {
   // Stores the list under a new key; false when the key is already present.
   bool TryAdd(const TKey& key, List list) {
     if (Find(key) != nullptr) return false;
-    entries_.emplace_back(key, std::move(list));
+    Append(key, std::move(list));
     return true;
   }
-  // Removes the key and gives its list; nothing when the key was missing.
+  // Removes the key and gives its list; nothing when the key was missing. Goes through the
+  // keys after it (they move up).
   std::optional<List> TryRemove(const TKey& key) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (Equal(it->first, key)) {
-        List list = std::move(it->second);
-        entries_.erase(it);
-        return list;
-      }
-    }
-    return std::nullopt;
+    const std::size_t at = PositionOf(key);
+    if (at == kMissing) return std::nullopt;
+    List list = std::move(entries_[at].second);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    Reindex();
+    return list;
   }
 
   const_iterator begin() const { return entries_.begin(); }
@@ -131,20 +139,66 @@ class Multimap {
   bool operator==(const Multimap& other) const { return entries_ == other.entries_; }
 
  private:
+  static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
+  // Below this many keys a look-up goes through them; from it on, an index of key hashes finds them.
+  static constexpr std::size_t kIndexFrom = 8;
+
   bool Equal(const TKey& a, const TKey& b) const { return keyEqual_ ? keyEqual_(a, b) : a == b; }
+  bool CanHash() const {
+    if (keyHash_) return true;
+    if constexpr (requires(const TKey& key) { std::hash<TKey>{}(key); }) return !keyEqual_;
+    return false;
+  }
+  std::size_t HashOf(const TKey& key) const {
+    if (keyHash_) return keyHash_(key);
+    if constexpr (requires { std::hash<TKey>{}(key); }) {
+      return std::hash<TKey>{}(key);
+    } else {
+      return 0;
+    }
+  }
+  std::size_t PositionOf(const TKey& key) const {
+    if (indexed_) {
+      auto [first, last] = positions_.equal_range(HashOf(key));
+      for (; first != last; ++first)
+        if (Equal(entries_[first->second].first, key)) return first->second;
+      return kMissing;
+    }
+    for (std::size_t at = 0; at < entries_.size(); ++at)
+      if (Equal(entries_[at].first, key)) return at;
+    return kMissing;
+  }
   const List* Find(const TKey& key) const {
-    for (const auto& entry : entries_)
-      if (Equal(entry.first, key)) return &entry.second;
-    return nullptr;
+    const std::size_t at = PositionOf(key);
+    return at == kMissing ? nullptr : &entries_[at].second;
   }
   List* Find(const TKey& key) {
-    for (auto& entry : entries_)
-      if (Equal(entry.first, key)) return &entry.second;
-    return nullptr;
+    const std::size_t at = PositionOf(key);
+    return at == kMissing ? nullptr : &entries_[at].second;
+  }
+  // Adds a key known to be missing.
+  void Append(const TKey& key, List list) {
+    entries_.emplace_back(key, std::move(list));
+    if (indexed_) {
+      positions_.emplace(HashOf(key), entries_.size() - 1);
+    } else if (entries_.size() >= kIndexFrom) {
+      Reindex();
+    }
+  }
+  void Reindex() {
+    positions_.clear();
+    indexed_ = entries_.size() >= kIndexFrom && CanHash();
+    if (!indexed_) return;
+    positions_.reserve(entries_.size());
+    for (std::size_t at = 0; at < entries_.size(); ++at) positions_.emplace(HashOf(entries_[at].first), at);
   }
 
   KeyEqual keyEqual_;
+  KeyHash keyHash_;
   std::vector<Pair> entries_;
+  // Key hash -> position in entries_, once there are kIndexFrom keys (and they can be hashed).
+  std::unordered_multimap<std::size_t, std::size_t> positions_;
+  bool indexed_ = false;
 };
 
 }  // namespace Velmo::Client

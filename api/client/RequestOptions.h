@@ -22,15 +22,16 @@ namespace Velmo::Client {
 class RequestData {
  public:
   RequestData() = default;
+  // The value is taken as given (not copied first), so that its depth is checked before any copy.
   template <class T>
     requires(!std::is_same_v<std::decay_t<T>, RequestData>)
-  RequestData(T value) {  // NOLINT(google-explicit-constructor)
-    Assign(std::move(value));
+  RequestData(T&& value) {  // NOLINT(google-explicit-constructor)
+    Assign(std::forward<T>(value));
   }
   template <class T>
     requires(!std::is_same_v<std::decay_t<T>, RequestData>)
-  RequestData& operator=(T value) {
-    Assign(std::move(value));
+  RequestData& operator=(T&& value) {
+    Assign(std::forward<T>(value));
     return *this;
   }
 
@@ -38,24 +39,29 @@ class RequestData {
   // The file, when the body is one.
   const std::optional<FileParameter>& File() const { return file_; }
   // The JSON text of a non-file body with the given codec. Throws JsonEncodeError for text that
-  // is not valid UTF-8.
+  // is not valid UTF-8 and for a body nesting deeper than a reader takes.
   std::string Encode(const CustomJsonCodec& codec) const { return encode_(codec); }
   void Reset() { *this = RequestData(); }
 
  private:
-  template <class T>
-  void Assign(T value) {
+  template <class Given>
+  void Assign(Given&& value) {
+    using T = std::decay_t<Given>;
     file_.reset();
     encode_ = {};
     hasValue_ = true;
     if constexpr (std::is_same_v<T, FileParameter>) {
-      file_ = std::move(value);
+      file_ = std::forward<Given>(value);
     } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
       hasValue_ = false;
-    } else if constexpr (std::is_same_v<T, const char*>) {
+    } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
       encode_ = [text = std::string(value)](const CustomJsonCodec& codec) { return codec.Serialize(text); };
+    } else if (CustomJsonCodec::NestsTooDeep(value)) {
+      // Refused when encoded, before anything is sent; never copied, as copying such a tree
+      // recurses once per level.
+      encode_ = [](const CustomJsonCodec&) -> std::string { throw JsonEncodeError(JsonWriter::TooDeepMessage()); };
     } else {
-      auto shared = std::make_shared<const T>(std::move(value));
+      auto shared = std::make_shared<const T>(std::forward<Given>(value));
       encode_ = [shared](const CustomJsonCodec& codec) { return codec.Serialize(*shared); };
     }
   }

@@ -40,16 +40,33 @@ void FillDefaults(Cookie& cookie, const UriParts& parts) {
 }
 }  // namespace
 
+namespace {
+// Name, domain and path, each with its length so that no two identities give one key.
+std::string IdentityOf(const Cookie& cookie) {
+  std::string key;
+  for (const std::string* part : {&cookie.Name, &cookie.Domain, &cookie.Path}) {
+    key += std::to_string(part->size());
+    key += ':';
+    key += *part;
+  }
+  return key;
+}
+}  // namespace
+
 void CookieContainer::Store(Cookie cookie, bool remove) {
+  std::string identity = IdentityOf(cookie);
   std::lock_guard lock(mutex_);
-  auto same = [&](const Cookie& c) { return c.Name == cookie.Name && c.Domain == cookie.Domain && c.Path == cookie.Path; };
-  auto it = std::find_if(cookies_.begin(), cookies_.end(), same);
+  auto it = byIdentity_.find(identity);
   if (remove) {
-    if (it != cookies_.end()) cookies_.erase(it);
-  } else if (it != cookies_.end()) {
-    *it = std::move(cookie);
+    if (it != byIdentity_.end()) {
+      cookies_.erase(it->second);
+      byIdentity_.erase(it);
+    }
+  } else if (it != byIdentity_.end()) {
+    *it->second = std::move(cookie);
   } else {
     cookies_.push_back(std::move(cookie));
+    byIdentity_.emplace(std::move(identity), std::prev(cookies_.end()));
   }
 }
 
@@ -103,8 +120,12 @@ void CookieContainer::SetCookies(std::string_view uri, std::string_view header) 
 }
 
 std::vector<Cookie> CookieContainer::GetCookies(std::string_view uri) const {
-  UriParts parts = ParseUri(uri);
   std::vector<Cookie> out;
+  {
+    std::lock_guard lock(mutex_);
+    if (cookies_.empty()) return out;  // the usual case: no address to look at
+  }
+  UriParts parts = ParseUri(uri);
   if (!parts.Valid) return out;
   std::lock_guard lock(mutex_);
   for (const Cookie& cookie : cookies_) {

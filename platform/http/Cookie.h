@@ -1,7 +1,9 @@
 #pragma once
+#include <list>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace http {
@@ -32,7 +34,9 @@ class CookieContainer {
  private:
   void Store(Cookie cookie, bool remove);
   mutable std::mutex mutex_;
-  std::vector<Cookie> cookies_;
+  std::list<Cookie> cookies_;  // in the order they were first stored
+  // Name, domain and path -> the cookie: storing one costs the same however many are kept.
+  std::unordered_map<std::string, std::list<Cookie>::iterator> byIdentity_;
 };
 
 }  // namespace http

@@ -9,26 +9,59 @@
 #include <utility>
 
 #include "platform/engine/EngineLog.h"
+#include "platform/http/HeaderCollector.h"
 #include "platform/http/HttpActivity.h"
 #include "platform/http/HttpErrors.h"
 
 namespace http {
 
-struct CurlEngine::Transfer {
-  CurlJob job;
+// A libcurl handle kept from transfer to transfer, with the header lines it was last given:
+// a request with the same lines as the one before reuses the list.
+struct CurlEngine::Handle {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
+  std::vector<std::string> lines;  // what headers holds
+
+  Handle();
+  ~Handle() {
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  // Gives libcurl these lines; wanted is left with unspecified lines whose storage the next
+  // request may reuse.
+  void SetHeaderLines(std::vector<std::string>& wanted) {
+    if (wanted != lines) {
+      curl_slist* list = nullptr;
+      for (const std::string& line : wanted) list = curl_slist_append(list, line.c_str());
+      curl_slist_free_all(headers);
+      headers = list;
+      lines.swap(wanted);
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  }
+};
+
+struct CurlEngine::Transfer {
+  CurlJob job;
+  std::unique_ptr<Handle> handle;
+  CURL* easy = nullptr;  // the handle's
   char error[CURL_ERROR_SIZE] = {};
   std::shared_ptr<HttpResponseMessage> response = std::make_shared<HttpResponseMessage>();
-  HttpHeaders received;  // the headers of the answer block being read
+  HeaderCollector received;  // the headers of the answer block being read
+  bool headerBlockEnded = false;  // the blank line after the final answer's headers arrived
   std::uint64_t activity = 0;
   bool portKnown = false;
   std::atomic<bool> cancelled{false};
   engine::CancellationRegistration registration;
 
-  ~Transfer() {
-    if (easy != nullptr) curl_easy_cleanup(easy);
-    if (headers != nullptr) curl_slist_free_all(headers);
+  // The handle, for the next transfer; this one no longer uses it.
+  std::unique_ptr<Handle> ReleaseHandle() {
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+    easy = nullptr;
+    return std::move(handle);
   }
 };
 
@@ -41,26 +74,36 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// Both callbacks end a cancelled transfer at once (libcurl stops on a short count), so a
+// time-out holds however fast or slow the answer streams in.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<CurlEngine::Transfer*>(user)->response->Body.append(data, size * count);
+  auto* transfer = static_cast<CurlEngine::Transfer*>(user);
+  if (transfer->cancelled.load()) return 0;
+  transfer->response->Body.append(data, size * count);
   return size * count;
 }
 
 // Each header line of the answer. A new status line starts a new block (after an interim 1xx
-// answer, say), so only the final answer's headers remain.
+// answer, say), so only the final answer's headers remain; the blank line ends a block.
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<CurlEngine::Transfer*>(user);
+  if (transfer->cancelled.load()) return 0;
   std::string_view line(data, size * count);
   if (line.rfind("HTTP/", 0) == 0) {
-    transfer->received.clear();
+    transfer->received.Clear();
+    transfer->headerBlockEnded = false;
     std::string_view rest = line.substr(line.find(' ') == std::string_view::npos ? line.size() : line.find(' ') + 1);
     transfer->response->StatusCode = std::atoi(std::string(rest.substr(0, 3)).c_str());
     transfer->response->ReasonPhrase = std::string(Trim(rest.size() > 3 ? rest.substr(4) : std::string_view()));
     return size * count;
   }
+  if (line == "\r\n" || line == "\n") {
+    transfer->headerBlockEnded = true;
+    return size * count;
+  }
   auto colon = line.find(':');
   if (colon == std::string_view::npos) return size * count;
-  AppendHeaderValue(transfer->received, Trim(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
+  transfer->received.Add(Trim(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
   return size * count;
 }
 
@@ -68,16 +111,25 @@ bool HasHeader(const HeaderList& headers, std::string_view name) {
   return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return HeaderNameEquals(h.first, name); });
 }
 
-void AddLine(curl_slist*& list, const std::string& name, const std::string& value) {
+void AddLine(std::vector<std::string>& lines, std::size_t& count, std::string_view name, std::string_view value) {
+  if (count == lines.size()) lines.emplace_back();
+  std::string& line = lines[count++];
   // "Name;" is libcurl's form for a header with an empty value; "Name:" would remove it.
-  std::string line = value.empty() ? name + ";" : name + ": " + value;
-  list = curl_slist_append(list, line.c_str());
+  line.assign(name);
+  if (value.empty()) {
+    line += ';';
+  } else {
+    line += ": ";
+    line += value;
+  }
 }
 
-void Configure(CurlEngine::Transfer& transfer) {
-  const HttpRequestMessage& request = *transfer.job.request;
-  CURL* easy = transfer.easy;
-  curl_easy_setopt(easy, CURLOPT_URL, request.RequestUri.c_str());
+}  // namespace
+
+// What every transfer shares: HTTP/1.1 over http or https only, TLS peer and host verification,
+// no redirects, the path as built, no signals, the answer callbacks. Handles are kept for later
+// transfers with these settings; only what a request changes is set again.
+CurlEngine::Handle::Handle() : easy(curl_easy_init()) {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
@@ -85,20 +137,32 @@ void Configure(CurlEngine::Transfer& transfer) {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+}
+
+namespace {
+
+// What one request sets on its handle, each option every time (a kept handle still holds the
+// previous request's).
+void Configure(CurlEngine::Transfer& transfer) {
+  const HttpRequestMessage& request = *transfer.job.request;
+  CURL* easy = transfer.easy;
+  curl_easy_setopt(easy, CURLOPT_URL, request.RequestUri.c_str());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
   curl_easy_setopt(easy, CURLOPT_PROXY, transfer.job.proxy ? transfer.job.proxy->Address.c_str() : "");
-  if (transfer.job.certificate) {
-    const ClientCertificate& certificate = *transfer.job.certificate;
-    curl_easy_setopt(easy, CURLOPT_SSLCERT, certificate.CertificateFile.c_str());
-    if (!certificate.PrivateKeyFile.empty()) curl_easy_setopt(easy, CURLOPT_SSLKEY, certificate.PrivateKeyFile.c_str());
-    if (!certificate.KeyPassword.empty()) curl_easy_setopt(easy, CURLOPT_KEYPASSWD, certificate.KeyPassword.c_str());
-  }
+  const ClientCertificate* certificate = transfer.job.certificate ? &*transfer.job.certificate : nullptr;
+  auto unlessEmpty = [](const std::string& text) { return text.empty() ? nullptr : text.c_str(); };
+  curl_easy_setopt(easy, CURLOPT_SSLCERT, certificate ? certificate->CertificateFile.c_str() : nullptr);
+  curl_easy_setopt(easy, CURLOPT_SSLKEY, certificate ? unlessEmpty(certificate->PrivateKeyFile) : nullptr);
+  curl_easy_setopt(easy, CURLOPT_KEYPASSWD, certificate ? unlessEmpty(certificate->KeyPassword) : nullptr);
 
+  // Back to a plain GET first: no custom verb, a body expected.
+  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
   const std::string& method = request.Method;
   const bool hasBody = request.Content.has_value();
   // POST, PUT and PATCH always carry a body, if only an empty one (Content-Length: 0).
@@ -118,26 +182,32 @@ void Configure(CurlEngine::Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, bytes);
   }
 
-  curl_slist* list = nullptr;
-  for (const auto& [name, value] : request.Headers) AddLine(list, name, value);
+  thread_local std::vector<std::string> lines;
+  std::size_t count = 0;
+  for (const auto& [name, value] : request.Headers) AddLine(lines, count, name, value);
   if (transfer.job.cookies && !HasHeader(request.Headers, "Cookie")) {
     std::string cookie = transfer.job.cookies->GetCookieHeader(request.RequestUri);
-    if (!cookie.empty()) AddLine(list, "Cookie", cookie);
+    if (!cookie.empty()) AddLine(lines, count, "Cookie", cookie);
   }
   bool hasContentType = false;
   if (hasBody) {
     for (const auto& [name, value] : request.Content->Headers) {
       if (HeaderNameEquals(name, "Content-Length")) continue;  // libcurl writes it from the body size
       hasContentType = hasContentType || HeaderNameEquals(name, "Content-Type");
-      AddLine(list, name, value);
+      AddLine(lines, count, name, value);
     }
   }
   // Headers libcurl would add on its own; the request carries exactly what it was built with.
-  if (!HasHeader(request.Headers, "Accept")) list = curl_slist_append(list, "Accept:");
-  if (sendsBody && !hasContentType) list = curl_slist_append(list, "Content-Type:");
-  list = curl_slist_append(list, "Expect:");
-  transfer.headers = list;
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+  // ("Name:" with nothing after it removes libcurl's own line.)
+  auto suppress = [&](std::string_view line) {
+    if (count == lines.size()) lines.emplace_back();
+    lines[count++].assign(line);
+  };
+  if (!HasHeader(request.Headers, "Accept")) suppress("Accept:");
+  if (sendsBody && !hasContentType) suppress("Content-Type:");
+  suppress("Expect:");
+  lines.resize(count);
+  transfer.handle->SetHeaderLines(lines);
 }
 
 void Finish(CurlEngine::Transfer& transfer, std::exception_ptr error) {
@@ -147,7 +217,7 @@ void Finish(CurlEngine::Transfer& transfer, std::exception_ptr error) {
     const HttpRequestMessage& request = *transfer.job.request;
     response->RequestMethod = request.Method;
     response->RequestUri = request.RequestUri;
-    for (HttpHeader& header : transfer.received) {
+    for (HttpHeader& header : transfer.received.Take()) {
       if (transfer.job.cookies && HeaderNameEquals(header.Name, "Set-Cookie"))
         for (const std::string& value : header.Values) transfer.job.cookies->SetCookies(request.RequestUri, value);
       (IsContentHeaderName(header.Name) ? response->ContentHeaders : response->Headers).push_back(std::move(header));
@@ -176,6 +246,20 @@ std::exception_ptr FailureOf(CURLcode code, const char* detail) {
   return std::make_exception_ptr(HttpRequestError(static_cast<int>(code), message));
 }
 
+// Ends a transfer libcurl reports done: the caller's cancellation wins; an answer whose header
+// block never ended (the connection closed after the status line, say) is no answer.
+void Complete(CurlEngine::Transfer& transfer, CURLcode code) {
+  if (transfer.cancelled.load()) {
+    Finish(transfer, CancellationOf(transfer.job.token));
+  } else if (code != CURLE_OK) {
+    Finish(transfer, FailureOf(code, transfer.error));
+  } else if (!transfer.headerBlockEnded) {
+    Finish(transfer, FailureOf(CURLE_PARTIAL_FILE, "The answer ended inside its header block."));
+  } else {
+    Finish(transfer, nullptr);
+  }
+}
+
 }  // namespace
 
 CurlEngine& CurlEngine::Instance() {
@@ -199,6 +283,7 @@ CurlEngine::~CurlEngine() {
   }
   Wake();
   if (thread_.joinable()) thread_.join();
+  idle_.clear();
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
@@ -207,11 +292,13 @@ void CurlEngine::Wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
 namespace {
 
 // A configured transfer whose cancellation marks it and wakes the multi handle that drives it.
-std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi, CURL* easy = nullptr) {
+std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi,
+                                                 std::unique_ptr<CurlEngine::Handle> handle = nullptr) {
   auto transfer = std::make_shared<CurlEngine::Transfer>();
   transfer->job = std::move(job);
   transfer->activity = HttpActivity::Instance().Begin();
-  transfer->easy = easy != nullptr ? easy : curl_easy_init();
+  transfer->handle = handle != nullptr ? std::move(handle) : std::make_unique<CurlEngine::Handle>();
+  transfer->easy = transfer->handle->easy;
   Configure(*transfer);
   std::weak_ptr<CurlEngine::Transfer> weak = transfer;
   transfer->registration = transfer->job.token.Register([weak, multi] {
@@ -227,7 +314,15 @@ std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi, CURL
 }  // namespace
 
 void CurlEngine::Start(CurlJob job) {
-  auto transfer = NewTransfer(std::move(job), multi_);
+  std::unique_ptr<Handle> handle;
+  {
+    std::lock_guard lock(mutex_);
+    if (!idle_.empty()) {
+      handle = std::move(idle_.back());
+      idle_.pop_back();
+    }
+  }
+  auto transfer = NewTransfer(std::move(job), multi_, std::move(handle));
   {
     std::lock_guard lock(mutex_);
     incoming_.push_back(std::move(transfer));
@@ -235,27 +330,29 @@ void CurlEngine::Start(CurlJob job) {
   Wake();
 }
 
+void CurlEngine::Recycle(Transfer& transfer) {
+  std::unique_ptr<Handle> handle = transfer.ReleaseHandle();
+  std::lock_guard lock(mutex_);
+  if (idle_.size() < kIdleHandles) idle_.push_back(std::move(handle));
+}
+
 namespace {
 // The connections of blocking sends, one set per calling thread.
 struct ThreadMulti {
   CURLM* multi = curl_multi_init();
-  CURL* idle = nullptr;  // the last transfer's handle, reset for the next one
+  std::unique_ptr<CurlEngine::Handle> idle;  // the last transfer's handle, kept for the next one
   ~ThreadMulti() {
-    if (idle != nullptr) curl_easy_cleanup(idle);
+    idle.reset();
     curl_multi_cleanup(multi);
   }
-  void Keep(CurlEngine::Transfer& transfer) {
-    if (idle != nullptr) curl_easy_cleanup(idle);
-    idle = std::exchange(transfer.easy, nullptr);
-    curl_easy_reset(idle);
-  }
+  void Keep(CurlEngine::Transfer& transfer) { idle = transfer.ReleaseHandle(); }
 };
 }  // namespace
 
 void CurlEngine::Perform(CurlJob job) {
   thread_local ThreadMulti local;
   CURLM* multi = local.multi;
-  auto transfer = NewTransfer(std::move(job), multi, std::exchange(local.idle, nullptr));
+  auto transfer = NewTransfer(std::move(job), multi, std::move(local.idle));
   curl_multi_add_handle(multi, transfer->easy);
   while (true) {
     if (transfer->cancelled.load()) {
@@ -269,13 +366,8 @@ void CurlEngine::Perform(CurlJob job) {
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
       if (message->msg != CURLMSG_DONE || message->easy_handle != transfer->easy) continue;
-      const CURLcode code = message->data.result;
       curl_multi_remove_handle(multi, transfer->easy);
-      if (transfer->cancelled.load()) {
-        Finish(*transfer, CancellationOf(transfer->job.token));
-      } else {
-        Finish(*transfer, code == CURLE_OK ? nullptr : FailureOf(code, transfer->error));
-      }
+      Complete(*transfer, message->data.result);
       local.Keep(*transfer);
       return;
     }
@@ -307,6 +399,7 @@ void CurlEngine::Run() {
       if ((*it)->cancelled.load()) {
         curl_multi_remove_handle(multi, (*it)->easy);
         Finish(**it, CancellationOf((*it)->job.token));
+        Recycle(**it);
         it = active.erase(it);
       } else {
         ++it;
@@ -324,11 +417,8 @@ void CurlEngine::Run() {
       if (it == active.end()) continue;
       std::shared_ptr<Transfer> transfer = std::move(*it);
       active.erase(it);
-      if (transfer->cancelled.load()) {
-        Finish(*transfer, CancellationOf(transfer->job.token));
-      } else {
-        Finish(*transfer, code == CURLE_OK ? nullptr : FailureOf(code, transfer->error));
-      }
+      Complete(*transfer, code);
+      Recycle(*transfer);
     }
     bool learningPorts = false;
     for (auto& transfer : active) {

@@ -37,15 +37,21 @@ class CurlEngine {
   void Perform(CurlJob job);
 
   struct Transfer;
+  struct Handle;
 
  private:
   CurlEngine();
   void Run();
   void Wake();
+  // Keeps the finished transfer's handle for a later Start, up to a few.
+  void Recycle(Transfer& transfer);
+
+  static constexpr std::size_t kIdleHandles = 8;
 
   void* multi_ = nullptr;
   std::mutex mutex_;
   std::vector<std::shared_ptr<Transfer>> incoming_;
+  std::vector<std::unique_ptr<Handle>> idle_;  // configured handles of finished transfers
   bool stop_ = false;
   std::thread thread_;
 };

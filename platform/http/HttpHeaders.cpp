@@ -44,14 +44,4 @@ void RequireSafeHeaderField(std::string_view name, std::string_view value) {
                                 "' contains a line break or NUL character.");
 }
 
-void AppendHeaderValue(HttpHeaders& headers, std::string_view name, std::string value) {
-  auto it = std::find_if(headers.begin(), headers.end(),
-                         [&](const HttpHeader& header) { return HeaderNameEquals(header.Name, name); });
-  if (it == headers.end()) {
-    headers.push_back({std::string(name), {std::move(value)}});
-  } else {
-    it->Values.push_back(std::move(value));
-  }
-}
-
 }  // namespace http

@@ -30,7 +30,4 @@ void RequireSafeHeaderField(std::string_view name, std::string_view value);
 // Case-insensitive comparison of header names.
 bool HeaderNameEquals(std::string_view a, std::string_view b);
 
-// Adds one arriving line to headers grouped by name (first spelling kept).
-void AppendHeaderValue(HttpHeaders& headers, std::string_view name, std::string value);
-
 }  // namespace http

@@ -8,12 +8,13 @@ namespace http {
 std::string HttpResponseMessage::Charset() const {
   for (const HttpHeader& header : ContentHeaders) {
     if (!HeaderNameEquals(header.Name, "Content-Type") || header.Values.empty()) continue;
-    std::string lower = header.Values.front();
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    auto at = lower.find("charset=");
-    if (at == std::string::npos) return {};
-    std::string value = header.Values.front().substr(at + 8);
+    const std::string& type = header.Values.front();
+    constexpr std::string_view kParameter = "charset=";
+    auto found = std::search(type.begin(), type.end(), kParameter.begin(), kParameter.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    });
+    if (found == type.end()) return {};
+    std::string value(found + static_cast<std::ptrdiff_t>(kParameter.size()), type.end());
     value = value.substr(0, value.find(';'));
     value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
     while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();

@@ -45,8 +45,7 @@ struct LoopbackServer::Impl {
     record.RemotePort = request.remote_port;
 
     Handler handler;
-    // A release that comes once the request is seen as arrived must end its wait, so the
-    // generation is taken together with the arrival, not later when the wait begins.
+    // A Release() once the request is seen lets it go, however soon it comes.
     std::uint64_t generation = 0;
     {
       std::lock_guard lock(mutex);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "api/client/model/JsonDocument.h"
 #include "api/client/model/JsonErrors.h"
 #include "api/client/model/NumberText.h"
 #include "api/client/model/Utf8.h"
@@ -25,17 +26,20 @@ void JsonWriter::BeforeValue() {
   if (indent_ >= 0) NewLine();
 }
 
-void JsonWriter::BeginObject() {
+std::string JsonWriter::TooDeepMessage() {
+  return "The body nests deeper than " + std::to_string(JsonDocument::kMaxDepth) + " levels";
+}
+
+void JsonWriter::Open(char bracket) {
+  if (levels_.size() >= JsonDocument::kMaxDepth) throw JsonEncodeError(TooDeepMessage());
   BeforeValue();
-  out_ += '{';
+  out_ += bracket;
   levels_.push_back({});
 }
 
-void JsonWriter::BeginArray() {
-  BeforeValue();
-  out_ += '[';
-  levels_.push_back({});
-}
+void JsonWriter::BeginObject() { Open('{'); }
+
+void JsonWriter::BeginArray() { Open('['); }
 
 void JsonWriter::Close(char bracket) {
   const bool empty = levels_.back().empty;

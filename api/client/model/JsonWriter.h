@@ -9,7 +9,9 @@
 namespace Velmo::Client {
 
 // Writes JSON text directly, compact or indented, so that numbers can carry exact digits
-// (decimals) and every text is checked to be UTF-8. Invalid UTF-8 throws JsonEncodeError.
+// (decimals) and every text is checked to be UTF-8. Invalid UTF-8 throws JsonEncodeError, and
+// so does nesting deeper than a reader takes (JsonDocument::kMaxDepth levels), which also bounds
+// the recursion of writing a JSON tree.
 // The indented form puts each member and element on its own line, ": " after keys, and writes
 // empty containers as {} and [].
 class JsonWriter {
@@ -37,11 +39,15 @@ class JsonWriter {
   // Any JSON value, recursively.
   void Value(const Json& value);
 
+  // The refusal's message for nesting deeper than JsonDocument::kMaxDepth levels.
+  static std::string TooDeepMessage();
+
   const std::string& Text() const { return out_; }
   std::string Take() { return std::move(out_); }
 
  private:
   void BeforeValue();
+  void Open(char bracket);
   void NewLine();
   void Close(char bracket);
   void Quoted(std::string_view text);

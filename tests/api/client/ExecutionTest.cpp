@@ -12,12 +12,15 @@
 #include "platform/http/HttpErrors.h"
 #include "tests/api/client/TestClients.h"
 #include "tests/support/ClientTestSupport.h"
+#include "tests/support/RawAnswerServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using testing_support::FailureOf;
 using testing_support::LoopbackServer;
+using testing_support::RawAnswerServer;
+using testing_support::ThrownMessage;
 using testing_support::Reply;
 using Velmo::Client::ApiResponse;
 using Velmo::Client::FileParameter;
@@ -322,6 +325,108 @@ TEST_F(ExecutionTest, ABodyThatBreaksOffIsATransportFailure) {
   broken.BreakBody = true;
   server_.Route("GET", "/v1/broken", broken);
   EXPECT_THROW(Run(Client()->GetAsync<Profile>("/v1/broken", {}, Config())), http::HttpRequestError);
+}
+
+TEST_F(ExecutionTest, AnAnswerCutOffInsideItsHeaderBlockIsATransportFailure) {
+  RawAnswerServer cut([](RawAnswerServer::Connection& connection) { connection.Write("HTTP/1.1 200 OK\r\n"); });
+  auto client = std::make_shared<ApiClient>(cut.BaseUrl());
+  EXPECT_THROW(Run(client->GetAsync<std::string>("/v1/cut", {}, Config())), http::HttpRequestError);
+  EXPECT_THROW(client->Get<Json>("/v1/cut", {}, Config()), http::HttpRequestError);
+  EXPECT_EQ(cut.Count(), 2u);
+}
+
+TEST_F(ExecutionTest, ManyAnswerHeadersAllReachTheResponse) {
+  constexpr int kNames = 20000;
+  std::string block = "HTTP/1.1 200 OK\r\n";
+  for (int i = 0; i < kNames; ++i) block += "x" + std::to_string(i) + ":v\r\n";
+  block += "x0:w\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok";
+  RawAnswerServer many([&](RawAnswerServer::Connection& connection) { connection.Write(block); });
+
+  auto response = std::make_shared<ApiClient>(many.BaseUrl())->Get<std::string>("/v1/many", {}, Config());
+
+  EXPECT_EQ(response.Data(), "ok");
+  ASSERT_NE(response.Headers(), nullptr);
+  const auto& headers = *response.Headers();
+  EXPECT_EQ(headers.Count(), kNames + 2u);
+  EXPECT_EQ(headers["x0"], std::vector<std::string>{"v,w"});
+  EXPECT_EQ(headers["x" + std::to_string(kNames - 1)], std::vector<std::string>{"v"});
+  EXPECT_EQ(headers.Keys().back(), "Content-Length");
+}
+
+// Header lines that keep coming, slowly, never reaching the blank line.
+void TrickleHeadersForever(RawAnswerServer::Connection& connection) {
+  connection.Hold();
+  connection.Write("HTTP/1.1 200 OK\r\n");
+  for (int i = 0; connection.Write("X-Slow-" + std::to_string(i) + ": more\r\n"); ++i)
+    std::this_thread::sleep_for(2ms);
+}
+
+TEST_F(ExecutionTest, TheTimeoutEndsACallWhileHeadersAreStillArriving) {
+  RawAnswerServer trickle(TrickleHeadersForever);
+  auto client = std::make_shared<ApiClient>(trickle.BaseUrl());
+  const std::string message = "[GET] " + trickle.BaseUrl() + "/v1/slow was timeout.";
+
+  const double start = Now();
+  std::exception_ptr failure = FailureOf(client->GetAsync<std::string>("/v1/slow", {}, Config(30s)));
+  EXPECT_GE(Now() - start, 30.0);
+  EXPECT_LT(Now() - start, 31.0);
+  EXPECT_EQ(ThrownMessage<Velmo::Client::TaskCanceledError>([&] { std::rethrow_exception(failure); }), message);
+
+  // The blocking verb, from another thread while the main loop drives virtual time.
+  failure = nullptr;
+  std::atomic<bool> done{false};
+  std::thread caller([&] {
+    try {
+      client->Get<std::string>("/v1/slow", {}, Config(30s));
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done = true;
+  });
+  const double blockingStart = Now();
+  const bool ended = RunUntilSeen([&] { return done.load(); }, 1s);
+  caller.join();
+  ASSERT_TRUE(ended);
+  EXPECT_GE(Now() - blockingStart, 30.0);
+  EXPECT_EQ(ThrownMessage<Velmo::Client::TaskCanceledError>([&] { std::rethrow_exception(failure); }), message);
+}
+
+// A JSON value nested depth levels deep, built without recursion.
+Json Nested(std::size_t depth) {
+  Json value = 1;
+  for (std::size_t level = 0; level < depth; ++level) {
+    Json outer = Json::array();
+    outer.push_back(std::move(value));
+    value = std::move(outer);
+  }
+  return value;
+}
+
+TEST_F(ExecutionTest, ABodyNestedDeeperThanAReaderTakesIsRefusedBeforeSending) {
+  server_.Route("POST", "/v1/deep", Reply::Json(200, "{}"));
+  auto client = Client();
+  RequestOptions fits;
+  fits.Data = Nested(Velmo::Client::JsonDocument::kMaxDepth);
+  EXPECT_EQ(client->Post<Json>("/v1/deep", fits, Config()).StatusCode(), 200);
+  ASSERT_EQ(server_.Count(), 1u);
+
+  // 100,000 levels would overflow the stack if the body were copied or written recursively.
+  for (std::size_t depth : {Velmo::Client::JsonDocument::kMaxDepth + 1, std::size_t{100000}}) {
+    SCOPED_TRACE(depth);
+    const Json body = Nested(depth);
+    Velmo::Client::JsonMap wrapped;
+    wrapped.emplace("deep", Nested(depth - 1));
+    std::vector<RequestOptions> bodies(3);
+    bodies[0].Data = body;  // the caller's value, not moved in
+    bodies[1].Data = wrapped;
+    bodies[2].Data = Nested(depth);
+    for (const RequestOptions& options : bodies) {
+      EXPECT_EQ(ThrownMessage<Velmo::Client::JsonEncodeError>([&] { client->Post<Json>("/v1/deep", options, Config()); }),
+                "The body nests deeper than 64 levels");
+      EXPECT_THROW(Run(client->PostAsync<Json>("/v1/deep", options, Config())), Velmo::Client::JsonEncodeError);
+    }
+  }
+  EXPECT_EQ(server_.Count(), 1u);
 }
 
 // A retry policy that makes one attempt and reports the outcome it is told to.

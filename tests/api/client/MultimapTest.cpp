@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "api/client/Multimap.h"
 
 namespace {
@@ -80,6 +82,53 @@ TEST(MultimapTest, CaseSensitiveUnlessAnotherEqualityIsGiven) {
   loose.Add("Content-Type", std::string("a"));
   loose.Add("content-type", std::string("b"));
   EXPECT_EQ(loose.Count(), 1u);
+}
+
+// Enough keys that a look-up through the ones before would take seconds.
+TEST(MultimapTest, ManyKeysKeepTheirOrderAndAreFoundAfterChanges) {
+  constexpr int kKeys = 20000;
+  Map map;
+  for (int i = 0; i < kKeys; ++i) map.Add("k" + std::to_string(i), std::string("a"));
+  for (int i = 0; i < kKeys; ++i) map.Add("k" + std::to_string(i), std::string("b"));
+  ASSERT_EQ(map.Count(), std::size_t{kKeys});
+  EXPECT_EQ(map["k12345"], (List{"a", "b"}));
+  EXPECT_FALSE(map.TryAdd("k7", List{"x"}));
+
+  EXPECT_TRUE(map.Remove("k10"));
+  EXPECT_FALSE(map.ContainsKey("k10"));
+  EXPECT_EQ(map["k11"], (List{"a", "b"}));
+  EXPECT_EQ(map.Keys()[10], "k11");
+  map.Set("k10", List{"back"});
+  EXPECT_EQ(map.Keys().back(), "k10");
+  EXPECT_EQ(map["k10"], List{"back"});
+
+  Map copy = map;
+  copy.Add("k0", std::string("c"));
+  EXPECT_EQ(copy["k0"], (List{"a", "b", "c"}));
+  EXPECT_EQ(map["k0"], (List{"a", "b"}));
+  map.Clear();
+  EXPECT_FALSE(map.ContainsKey("k0"));
+  map.Add("k0", std::string("d"));
+  EXPECT_EQ(map["k0"], List{"d"});
+}
+
+TEST(MultimapTest, AnEqualityOfItsOwnHoldsWithManyKeysWithOrWithoutAHash) {
+  auto sameLetters = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
+  auto lowerHash = [](const std::string& key) {
+    std::string lower = key;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return std::hash<std::string>{}(lower);
+  };
+  Map hashed(lowerHash, sameLetters);
+  Map scanned(sameLetters);
+  for (Map* map : {&hashed, &scanned}) {
+    for (int i = 0; i < 100; ++i) map->Add("Name-" + std::to_string(i), std::string("v"));
+    map->Add("NAME-42", std::string("w"));
+    EXPECT_EQ(map->Count(), 100u);
+    EXPECT_EQ((*map)["name-42"], (List{"v", "w"}));
+    EXPECT_TRUE(map->Remove("name-0"));
+    EXPECT_EQ((*map)["NAME-99"], List{"v"});
+  }
 }
 
 TEST(MultimapTest, ThePairCollectionOperationsAreNotImplemented) {

@@ -74,6 +74,52 @@ TEST(HttpClientHandlerTest, OnlyTheRequestsOwnHeadersGoOnTheWire) {
   EXPECT_EQ(sent.response->Body, "ok");
 }
 
+// Each send reuses the handle of the one before, on the calling thread and on the network
+// thread alike: nothing of an earlier request may travel with a later one.
+TEST(HttpClientHandlerTest, AKeptTransferCarriesOnlyTheNextRequestsOwnSettings) {
+  LoopbackServer server;
+  for (const char* method : {"GET", "POST", "PUT", "DELETE", "PATCH", "OPTIONS"})
+    server.Route(method, "/r", Reply::Text(200, method));
+  http::HttpClientHandler handler;
+  const struct {
+    const char* method;
+    http::HeaderList headers;
+    const char* body;  // nullptr: none
+    std::set<std::string> sent;
+  } cases[] = {
+      {"POST", {{"X-One", "1"}}, "{}", {"Content-Length", "Host", "X-One"}},
+      {"GET", {}, nullptr, {"Host"}},
+      {"PUT", {{"X-Two", "2"}, {"Accept", "text/plain"}}, "[1]", {"Accept", "Content-Length", "Host", "X-Two"}},
+      {"DELETE", {}, nullptr, {"Host"}},
+      {"HEAD", {}, nullptr, {"Host"}},
+      {"GET", {{"X-One", "1"}}, nullptr, {"Host", "X-One"}},
+      {"GET", {{"X-One", "1"}}, nullptr, {"Host", "X-One"}},
+      {"PATCH", {}, "x", {"Content-Length", "Host"}},
+      {"OPTIONS", {}, nullptr, {"Host"}},
+  };
+  for (bool blocking : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.method) + (blocking ? " blocking" : " on the network thread"));
+      auto request = Request(c.method, server.BaseUrl() + "/r");
+      request.Headers = c.headers;
+      if (c.body != nullptr) request.Content = http::HttpContent{c.body, {}};
+      std::shared_ptr<http::HttpResponseMessage> answer;
+      if (blocking) {
+        answer = handler.SendAndWait(std::make_shared<http::HttpRequestMessage>(request), {});
+      } else {
+        auto outcome = SendAndWait(handler, request);
+        ASSERT_FALSE(outcome.error);
+        answer = outcome.response;
+      }
+      EXPECT_EQ(answer->Body, std::string(c.method) == "HEAD" ? "" : c.method);
+      const auto received = server.Last();
+      EXPECT_EQ(received.Method, c.method);
+      EXPECT_EQ(Names(received), c.sent);
+      EXPECT_EQ(received.Body, c.body != nullptr ? c.body : "");
+    }
+  }
+}
+
 TEST(HttpClientHandlerTest, RedirectsAreAnsweredNotFollowed) {
   LoopbackServer server;
   Reply redirect = Reply::Text(307, "");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api/client/model/JsonDocument.h"
 #include "api/client/model/JsonErrors.h"
 #include "api/client/model/JsonWriter.h"
 
@@ -17,6 +18,31 @@ TEST(JsonWriterTest, IndentedAndCompactFormsOfTheSameDocument) {
             "{\n  \"a\": 1,\n  \"list\": [\n    true,\n    null,\n    {}\n  ],\n  \"empty\": [],\n"
             "  \"nested\": {\n    \"b\": \"x\"\n  }\n}");
   EXPECT_EQ(indented.Text(), document.dump(2));
+}
+
+TEST(JsonWriterTest, NestingDeeperThanAReaderTakesIsAnEncodeError) {
+  const auto nested = [](std::size_t depth) {
+    Json value = Json::object();
+    for (std::size_t level = 1; level < depth; ++level) {
+      Json outer = Json::array();
+      outer.push_back(std::move(value));
+      value = std::move(outer);
+    }
+    return value;
+  };
+  JsonWriter fits;
+  fits.Value(nested(JsonDocument::kMaxDepth));
+  EXPECT_EQ(fits.Text(), std::string(JsonDocument::kMaxDepth - 1, '[') + "{}" + std::string(JsonDocument::kMaxDepth - 1, ']'));
+  // Deep enough that writing it recursively would overflow the stack.
+  for (std::size_t depth : {JsonDocument::kMaxDepth + 1, std::size_t{100000}}) {
+    JsonWriter writer;
+    try {
+      writer.Value(nested(depth));
+      ADD_FAILURE() << depth;
+    } catch (const JsonEncodeError& error) {
+      EXPECT_STREQ(error.what(), "The body nests deeper than 64 levels");
+    }
+  }
 }
 
 TEST(JsonWriterTest, EscapesControlCharactersAndKeepsUtf8) {

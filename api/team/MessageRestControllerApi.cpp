@@ -2,7 +2,6 @@
 
 namespace Velmo::BGameApi::Api {
 using Velmo::Client::Identity;
-using Velmo::Client::Json;
 using Velmo::Client::Place;
 using Velmo::Client::Uuid;
 using Velmo::Client::Verb;

@@ -25,14 +25,11 @@ namespace {
 using namespace Velmo::BGameApi::Api;
 using namespace Velmo::BGameApi::Model;
 using testing_support::MissingArgument;
-using testing_support::ReceivedRequest;
 using testing_support::Reply;
 using Velmo::BGameApi::Client::ApiException;
 using Velmo::Client::Json;
 using Velmo::Client::Uuid;
 
-constexpr const char* kJson = "application/json";
-constexpr const char* kJsonBody = "application/json; charset=utf-8";
 // Parsed from upper case; paths and queries carry the lower-case form.
 const Uuid kA = *Uuid::Parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7");
 const Uuid kB = *Uuid::Parse("0B7A4C7E-1111-4A2B-9C3D-5E6F7A8B9C0D");
@@ -304,25 +301,9 @@ TEST_F(TeamEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
 
   for (const Exchange& exchange : exchanges) {
     SCOPED_TRACE(exchange.label);
-    server_.Route(exchange.method, exchange.path, exchange.reply);
     Apis apis = MakeApis();
-    const std::size_t before = server_.Count();
-    exchange.call(apis);
-    ASSERT_EQ(server_.Count(), before + 1);
-
-    const ReceivedRequest request = server_.Last();
-    EXPECT_EQ(request.Method, exchange.method);
-    EXPECT_EQ(request.Target, exchange.target);
-    EXPECT_EQ(request.Header("Accept"), kJson);
-    EXPECT_EQ(request.Header("X-GAME-ID"), kGameId);  // the server trims the trailing blank
-    EXPECT_EQ(request.Header("Authorization"), std::string("Bearer ") + kToken);
-    if (exchange.body) {
-      EXPECT_EQ(request.Body, *exchange.body);
-      EXPECT_EQ(request.Header("Content-Type"), kJsonBody);
-    } else {
-      EXPECT_EQ(request.Body, "");
-      EXPECT_FALSE(request.HasHeader("Content-Type"));
-    }
+    ExpectGameRequest(ExchangeOnce(exchange.method, exchange.path, exchange.reply, [&] { exchange.call(apis); }),
+                      exchange.method, exchange.target, false, exchange.body);
   }
 }
 

@@ -1,10 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "api/client/model/Json.h"
 #include "api/client/model/Uuid.h"
 #include "api/game/GameClient.h"
 #include "api/team/Message.h"

@@ -1,10 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "api/client/model/Json.h"
 #include "api/client/model/Uuid.h"
 #include "api/game/GameClient.h"
 #include "api/team/RankClaimResult.h"

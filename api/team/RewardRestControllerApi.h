@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "api/client/model/Json.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "api/client/model/Json.h"
 #include "api/client/model/Uuid.h"
 #include "api/game/GameClient.h"
 #include "api/team/TeamCreateRequest.h"

@@ -248,4 +248,27 @@ TEST_F(EndpointTest, ReplacingTheConfigurationChangesHeadersButNotTheAddress) {
   EXPECT_EQ(server_.Last().Header("Authorization"), "Bearer other-token");
 }
 
+// The asynchronous plain form of an operation without a result: nothing runs until it is
+// awaited, it completes once the exchange has, and the exchange's failure comes through it.
+TEST_F(EndpointTest, AnOperationWithoutAResultCompletesWithTheExchangeAndCarriesItsFailure) {
+  using Answer = Velmo::Client::ApiResponse<Velmo::Client::Json>;
+  struct Exposed : Velmo::BGameApi::Client::ApiAccessor {
+    using ApiAccessor::DoneAsync;
+  };
+  auto exchange = [](bool& ran, bool fail) -> engine::Task<Answer> {
+    ran = true;
+    if (fail) throw GameException(502, "Error calling Join: down");
+    co_return Answer(200, Velmo::Client::Json());
+  };
+  bool ran = false;
+  engine::Task<void> done = Exposed::DoneAsync(exchange(ran, false));
+  EXPECT_FALSE(ran);
+  engine::RunToCompletion(std::move(done));
+  EXPECT_TRUE(ran);
+  const auto error = testing_support::ErrorOf<GameException>(
+      [&] { engine::RunToCompletion(Exposed::DoneAsync(exchange(ran, true))); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->ErrorCode(), 502);
+}
+
 }  // namespace

@@ -15,6 +15,40 @@ std::shared_ptr<Configuration> GameEndpointFixture::EveryCredentialConfiguration
   return configuration;
 }
 
+testing_support::ReceivedRequest GameEndpointFixture::ExchangeOnce(const std::string& method, const std::string& path,
+                                                                  const testing_support::Reply& reply,
+                                                                  const std::function<void()>& call) {
+  server_.Route(method, path, reply);
+  const std::size_t before = server_.Count();
+  call();
+  EXPECT_EQ(server_.Count(), before + 1);
+  return server_.Last();
+}
+
+void GameEndpointFixture::ExpectGameRequest(const testing_support::ReceivedRequest& request, const std::string& method,
+                                            const std::string& target, bool buildKey,
+                                            const std::optional<std::string>& body) {
+  EXPECT_EQ(request.Method, method);
+  EXPECT_EQ(request.Target, target);
+  EXPECT_EQ(request.Header("Accept"), "application/json");
+  if (!buildKey) {
+    EXPECT_EQ(request.Header("X-GAME-ID"), kGameId);  // the server trims the trailing blank
+    EXPECT_EQ(request.Header("Authorization"), std::string("Bearer ") + kToken);
+    EXPECT_FALSE(request.HasHeader("X-BUILD-KEY"));
+  } else {
+    EXPECT_EQ(request.Header("X-BUILD-KEY"), kBuildKey);
+    EXPECT_FALSE(request.HasHeader("X-GAME-ID"));
+    EXPECT_FALSE(request.HasHeader("Authorization"));
+  }
+  if (body) {
+    EXPECT_EQ(request.Body, *body);
+    EXPECT_EQ(request.Header("Content-Type"), "application/json; charset=utf-8");
+  } else {
+    EXPECT_EQ(request.Body, "");
+    EXPECT_FALSE(request.HasHeader("Content-Type"));
+  }
+}
+
 void GameEndpointFixture::ExpectApiError(const std::function<void()>& call, int errorCode, const std::string& message) {
   const auto error = testing_support::ErrorOf<ApiException>(call);
   if (!error) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "api/game/GameClient.h"
@@ -27,6 +28,16 @@ class GameEndpointFixture : public testing_support::LoopbackEndpointTest {
   std::shared_ptr<Api> Make(std::shared_ptr<Velmo::BGameApi::Client::Configuration> configuration) const {
     return std::make_shared<Api>(std::shared_ptr<const Velmo::BGameApi::Client::Configuration>(std::move(configuration)));
   }
+
+  // Routes the reply, makes the call and returns the one request it sent.
+  testing_support::ReceivedRequest ExchangeOnce(const std::string& method, const std::string& path,
+                                                const testing_support::Reply& reply,
+                                                const std::function<void()>& call);
+  // The request as the service received it: method, raw target, "Accept", the game-id header with
+  // the bearer token (or, with buildKey, the build key alone), and the exact JSON body with its
+  // "Content-Type", or an empty body without one.
+  static void ExpectGameRequest(const testing_support::ReceivedRequest& request, const std::string& method,
+                                const std::string& target, bool buildKey, const std::optional<std::string>& body);
 
   // Runs the call and checks it fails with the game service's ApiException of that code and
   // message.

@@ -19,7 +19,6 @@ namespace {
 
 using namespace Velmo::BGameApi::Api;
 using namespace Velmo::BGameApi::Model;
-using testing_support::ReceivedRequest;
 using testing_support::Reply;
 using Velmo::Client::DateTime;
 using Velmo::Client::DateTimeKind;
@@ -27,8 +26,6 @@ using Velmo::Client::Json;
 using Velmo::Client::JsonMap;
 using Velmo::Client::Uuid;
 
-constexpr const char* kJson = "application/json";
-constexpr const char* kJsonBody = "application/json; charset=utf-8";
 // Parsed from upper case; the path always carries the canonical lower-case form.
 const Uuid kGame = *Uuid::Parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7");
 
@@ -243,32 +240,9 @@ TEST_F(GameEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
 
   for (const Exchange& exchange : exchanges) {
     SCOPED_TRACE(exchange.label);
-    server_.Route(exchange.method, exchange.path, exchange.reply);
     Apis apis = MakeApis();
-    const std::size_t before = server_.Count();
-    exchange.call(apis);
-    ASSERT_EQ(server_.Count(), before + 1);
-
-    const ReceivedRequest request = server_.Last();
-    EXPECT_EQ(request.Method, exchange.method);
-    EXPECT_EQ(request.Target, exchange.target);
-    EXPECT_EQ(request.Header("Accept"), kJson);
-    if (exchange.identity == Identity::GameIdAndToken) {
-      EXPECT_EQ(request.Header("X-GAME-ID"), kGameId);  // the server trims the trailing blank
-      EXPECT_EQ(request.Header("Authorization"), std::string("Bearer ") + kToken);
-      EXPECT_FALSE(request.HasHeader("X-BUILD-KEY"));
-    } else {
-      EXPECT_EQ(request.Header("X-BUILD-KEY"), kBuildKey);
-      EXPECT_FALSE(request.HasHeader("X-GAME-ID"));
-      EXPECT_FALSE(request.HasHeader("Authorization"));
-    }
-    if (exchange.body) {
-      EXPECT_EQ(request.Body, *exchange.body);
-      EXPECT_EQ(request.Header("Content-Type"), kJsonBody);
-    } else {
-      EXPECT_EQ(request.Body, "");
-      EXPECT_FALSE(request.HasHeader("Content-Type"));
-    }
+    ExpectGameRequest(ExchangeOnce(exchange.method, exchange.path, exchange.reply, [&] { exchange.call(apis); }),
+                      exchange.method, exchange.target, exchange.identity == Identity::BuildKey, exchange.body);
   }
 }
 

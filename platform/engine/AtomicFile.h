@@ -15,7 +15,9 @@ class IoError : public std::runtime_error {
 
 // Replaces the file whole: the bytes go to a temporary file beside it, are flushed to disk and
 // then renamed over the old one, so a crash leaves the old or the new content, never half.
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The new file is created with the given permission bits (less the process's umask); 0600 keeps
+// a secret readable by the owner only from its first byte on.
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, unsigned permissions = 0644);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Tests simulate a crash between writing the temporary file and the rename: while the hook

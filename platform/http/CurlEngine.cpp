@@ -79,7 +79,13 @@ void Configure(CurlEngine::Transfer& transfer) {
   CURL* easy = transfer.easy;
   curl_easy_setopt(easy, CURLOPT_URL, request.RequestUri.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, transfer.job.followRedirects ? 1L : 0L);
+  if (transfer.job.followRedirects) {
+    // Opt-in redirects: at most 50 hops, and a request that starts on https stays on https.
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
+    const bool secure = request.RequestUri.rfind("https:", 0) == 0;
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  }
   curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

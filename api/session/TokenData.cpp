@@ -93,7 +93,8 @@ bool TokenData::IsExpired(std::chrono::system_clock::time_point now, std::string
   const double seconds = std::nearbyint(exp->get<double>());
   if (!std::isfinite(seconds) || seconds < kEarliestInstant || seconds > kLatestInstant) return true;
   const std::chrono::sys_seconds instant{std::chrono::seconds(static_cast<std::int64_t>(seconds))};
-  return now >= instant;
+  // Compared in whole seconds: the clock's own unit cannot hold the far end of the range.
+  return std::chrono::floor<std::chrono::seconds>(now) >= instant;
 }
 
 }  // namespace Velmo::Api::Session

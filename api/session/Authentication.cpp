@@ -142,12 +142,12 @@ engine::Task<void> Authentication::RetryEnsureAuthenticated(std::function<engine
   auto recorder = [registrationFailure](std::exception_ptr error) { *registrationFailure = std::move(error); };
   std::exception_ptr failure;
   try {
-    co_await WithRetry(
-        [&attempt, registrationFailure, recorder] {
-          *registrationFailure = nullptr;
-          return attempt(recorder);
-        },
-        maxRetries, initialDelayMs);
+    std::function<engine::Task<void>()> operation = [attempt, registrationFailure, recorder] {
+      *registrationFailure = nullptr;
+      return attempt(recorder);
+    };
+    auto retries = WithRetry(std::move(operation), maxRetries, initialDelayMs);
+    co_await std::move(retries);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -165,7 +165,8 @@ engine::Task<void> Authentication::WithRetry(std::function<engine::Task<void>()>
   while (true) {
     std::exception_ptr failure;
     try {
-      co_await operation();
+      auto run = operation();
+      co_await std::move(run);
     } catch (...) {
       failure = std::current_exception();
     }

@@ -39,19 +39,21 @@ AuthenticationService::AuthenticationService(std::shared_ptr<Core::ILogger> logg
 engine::Task<void> AuthenticationService::EnsureAuthenticated(std::optional<RegistrationRequest> request,
                                                               Callback callback, ErrorCallback errorCallback) {
   if (!request) throw Client::ArgumentNullError("request");
-  const std::string deviceId = TextOf(request->DeviceId);
-  co_await EnsureAuthenticated(
-      deviceId, [this, request = *request]() { return RegisterAnonymously(request); }, std::move(callback),
-      std::move(errorCallback));
+  // Named locals, not temporaries, inside the awaited expression (g++ 12 mishandles those).
+  Registration registration = [this, sent = *request]() { return RegisterAnonymously(sent); };
+  auto pass = EnsureAuthenticated(TextOf(request->DeviceId), std::move(registration), std::move(callback),
+                                  std::move(errorCallback));
+  co_await std::move(pass);
 }
 
 engine::Task<void> AuthenticationService::EnsureAuthenticated(std::optional<RegistrationWithoutAdIdsRequest> request,
                                                               Callback callback, ErrorCallback errorCallback) {
   if (!request) throw Client::ArgumentNullError("request");
-  const std::string deviceId = TextOf(request->DeviceId);
-  co_await EnsureAuthenticated(
-      deviceId, [this, request = *request]() { return RegisterAnonymously(request); }, std::move(callback),
-      std::move(errorCallback));
+  // Named locals, not temporaries, inside the awaited expression (g++ 12 mishandles those).
+  Registration registration = [this, sent = *request]() { return RegisterAnonymously(sent); };
+  auto pass = EnsureAuthenticated(TextOf(request->DeviceId), std::move(registration), std::move(callback),
+                                  std::move(errorCallback));
+  co_await std::move(pass);
 }
 
 engine::Task<void> AuthenticationService::EnsureAuthenticated(std::string deviceId, Registration registration,
@@ -59,7 +61,8 @@ engine::Task<void> AuthenticationService::EnsureAuthenticated(std::string device
   if (const auto provider = userManager_->GetSocialProvider(); provider && tokenManager_->IsRefreshTokenExpired())
     throw SocialLoginStateException(*provider, "RefreshToken expired, please login again");
 
-  co_await tokenManager_->EnsureValidToken();
+  auto check = tokenManager_->EnsureValidToken();
+  co_await std::move(check);
 
   if (tokenManager_->IsAuthenticated()) {
     logger_->Log("AccessToken is valid and user is authenticated successfully, launching...");
@@ -70,7 +73,8 @@ engine::Task<void> AuthenticationService::EnsureAuthenticated(std::string device
   std::exception_ptr failure;
   try {
     logger_->Log("Could not found valid AccessToken, logging in as anonymous user with DeviceId: " + deviceId);
-    co_await registration();
+    auto registered = registration();
+    co_await std::move(registered);
     if (callback) callback();
   } catch (...) {
     failure = std::current_exception();
@@ -83,26 +87,29 @@ engine::Task<void> AuthenticationService::EnsureAuthenticated(std::string device
 
 engine::Task<void> AuthenticationService::RegisterAnonymously(RegistrationRequest request) {
   auto sent = std::make_shared<const RegistrationRequest>(request);
-  auto userApi = apiClientFactory_->CreateUserApi();
-  co_await RegisterAnonymously(
-      [&userApi, sent] { return userApi->CreateByDeviceIdAsync(*sent); },
+  std::shared_ptr<BAuthServer::Api::IUserRestControllerApi> userApi = apiClientFactory_->CreateUserApi();
+  auto registration = RegisterAnonymously(
+      [userApi, sent] { return userApi->CreateByDeviceIdAsync(*sent); },
       [sent] { return std::make_exception_ptr(UserCreationException(sent, kMissingUser)); },
       "DeviceId (" + TextOf(sent->DeviceId) + "), VendorAdId (" + TextOf(sent->VendorAdId) + ")");
+  co_await std::move(registration);
 }
 
 engine::Task<void> AuthenticationService::RegisterAnonymously(RegistrationWithoutAdIdsRequest request) {
   auto sent = std::make_shared<const RegistrationWithoutAdIdsRequest>(request);
-  auto userApi = apiClientFactory_->CreateUserApi();
-  co_await RegisterAnonymously(
-      [&userApi, sent] { return userApi->CreateByDeviceIdWithoutAdIdsAsync(*sent); },
+  std::shared_ptr<BAuthServer::Api::IUserRestControllerApi> userApi = apiClientFactory_->CreateUserApi();
+  auto registration = RegisterAnonymously(
+      [userApi, sent] { return userApi->CreateByDeviceIdWithoutAdIdsAsync(*sent); },
       [sent] { return std::make_exception_ptr(UserCreationException(sent, kMissingUser)); },
       "DeviceId (" + TextOf(sent->DeviceId) + ")");
+  co_await std::move(registration);
 }
 
 engine::Task<void> AuthenticationService::RegisterAnonymously(
     std::function<engine::Task<std::optional<UserResponse>>()> createUser,
     std::function<std::exception_ptr()> missingUserError, std::string deviceText) {
-  const std::optional<UserResponse> answer = co_await createUser();
+  auto call = createUser();
+  const std::optional<UserResponse> answer = co_await std::move(call);
   if (!answer || !answer->User) std::rethrow_exception(missingUserError());
   const auto& user = *answer->User;
   logger_->Log("Anonymous User registration is successful. Access and refresh tokens are granted for user: ID (" +

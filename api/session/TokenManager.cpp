@@ -75,7 +75,8 @@ engine::Task<void> TokenManager::EnsureValidToken() {
   logger_->LogWarning("Access Token expired, refreshing...");
   std::exception_ptr failure;
   try {
-    co_await RefreshTokens();
+    auto refresh = RefreshTokens();
+    co_await std::move(refresh);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -91,7 +92,8 @@ engine::Task<void> TokenManager::RefreshTokens() {
   std::exception_ptr failure;
   try {
     auto tokenApi = tokenApiProvider_();
-    auto answer = co_await tokenApi->GrantTokenByRefreshTokenAsync(refreshToken, std::nullopt);
+    auto call = tokenApi->GrantTokenByRefreshTokenAsync(refreshToken, std::nullopt);
+    auto answer = co_await std::move(call);
     if (!answer) throw Client::InvalidOperationError("The token refresh answered no token data.");
     SaveTokenResponse(*answer);
   } catch (...) {

@@ -180,6 +180,14 @@ TEST_F(AuthenticationTest, ARejectedRefreshDeletesTheTokenFileWhileTransientFail
     EXPECT_EQ(errors[1], "Failed to ensure valid token: " + errors[0].substr(std::string("Failed to refresh tokens: ").size()));
     server_.Release();
   }
+
+  // No server at all: a network failure keeps the tokens too.
+  auto addresses = Velmo::Api::ServiceAddresses::Current();
+  addresses.AuthServer = "http://127.0.0.1:1";
+  Velmo::Api::ServiceAddresses::Set(addresses);
+  StoreSession(expired, refresh_);
+  EXPECT_TRUE(FailureOf(session_->EnsureAuthenticated(WithAdIds())));
+  EXPECT_TRUE(Exists("tokenData.dat"));
   ExpectNoLineHolds({expired, refresh_});
 }
 

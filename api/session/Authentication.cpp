@@ -7,6 +7,7 @@
 #include "api/client/ClientErrors.h"
 #include "api/identity/auth/TokenControllerApi.h"
 #include "api/session/ConsoleLogger.h"
+#include "api/session/SessionErrors.h"
 #include "api/session/SocialLoginStateException.h"
 #include "api/settings/ServiceAddresses.h"
 
@@ -19,16 +20,6 @@ std::atomic<std::shared_ptr<Authentication>>& Published() {
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
-
-std::string MessageOf(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "Unknown error";
-  }
-}
 
 // Errors no retry can mend: a bad argument, or a social login that must be renewed by the user.
 bool EndsRetry(std::exception_ptr failure) {
@@ -116,24 +107,25 @@ engine::Task<void> Authentication::EnsureAuthenticated(std::optional<Registratio
 engine::Task<void> Authentication::EnsureAuthenticatedWithRetry(std::optional<RegistrationRequest> request,
                                                                 int maxRetries, int initialDelayMs, Callback callback,
                                                                 ErrorCallback errorCallback) {
-  return RetryEnsureAuthenticated(
-      [service = authenticationService_, request = std::move(request), callback](ErrorCallback recorder) {
-        return service->EnsureAuthenticated(request, callback, std::move(recorder));
-      },
-      maxRetries, initialDelayMs, std::move(errorCallback));
+  return RetryEnsureAuthenticated(AttemptFor(std::move(request), std::move(callback)), maxRetries, initialDelayMs,
+                                  std::move(errorCallback));
 }
 
 engine::Task<void> Authentication::EnsureAuthenticatedWithRetry(std::optional<RegistrationWithoutAdIdsRequest> request,
                                                                 int maxRetries, int initialDelayMs, Callback callback,
                                                                 ErrorCallback errorCallback) {
-  return RetryEnsureAuthenticated(
-      [service = authenticationService_, request = std::move(request), callback](ErrorCallback recorder) {
-        return service->EnsureAuthenticated(request, callback, std::move(recorder));
-      },
-      maxRetries, initialDelayMs, std::move(errorCallback));
+  return RetryEnsureAuthenticated(AttemptFor(std::move(request), std::move(callback)), maxRetries, initialDelayMs,
+                                  std::move(errorCallback));
 }
 
-engine::Task<void> Authentication::RetryEnsureAuthenticated(std::function<engine::Task<void>(ErrorCallback)> attempt,
+template <class Request>
+Authentication::Attempt Authentication::AttemptFor(std::optional<Request> request, Callback callback) const {
+  return [service = authenticationService_, request = std::move(request), callback](ErrorCallback recorder) {
+    return service->EnsureAuthenticated(request, callback, std::move(recorder));
+  };
+}
+
+engine::Task<void> Authentication::RetryEnsureAuthenticated(Attempt attempt,
                                                             int maxRetries, int initialDelayMs,
                                                             ErrorCallback errorCallback) {
   // The attempts run without the caller's error callback; a registration failure of the last

@@ -85,9 +85,14 @@ class Authentication {
   UserManager& Users() { return *userManager_; }
 
  private:
+  // One attempt of EnsureAuthenticatedWithRetry, given the error callback it reports to.
+  using Attempt = std::function<engine::Task<void>(ErrorCallback)>;
+
   Authentication(const std::string& gameId, const std::string& dataDirectory, std::shared_ptr<Core::ILogger> logger);
-  engine::Task<void> RetryEnsureAuthenticated(std::function<engine::Task<void>(ErrorCallback)> attempt,
-                                              int maxRetries, int initialDelayMs, ErrorCallback errorCallback);
+  template <class Request>
+  Attempt AttemptFor(std::optional<Request> request, Callback callback) const;
+  engine::Task<void> RetryEnsureAuthenticated(Attempt attempt, int maxRetries, int initialDelayMs,
+                                              ErrorCallback errorCallback);
 
   static std::mutex InitLock;
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "api/client/ClientErrors.h"
+#include "api/session/SessionErrors.h"
 #include "api/session/SocialLoginStateException.h"
 #include "api/session/UserCreationException.h"
 
@@ -12,16 +13,6 @@ namespace {
 const char kMissingUser[] =
     "UserApi.CreateAsync() rest call returned HttpStatus.OK, but returned user data is null or it could not be "
     "deserialized.";
-
-std::string MessageOf(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "Unknown error";
-  }
-}
 
 std::string TextOf(const std::optional<std::string>& text) { return text.value_or(""); }
 
@@ -38,16 +29,17 @@ AuthenticationService::AuthenticationService(std::shared_ptr<Core::ILogger> logg
 
 engine::Task<void> AuthenticationService::EnsureAuthenticated(std::optional<RegistrationRequest> request,
                                                               Callback callback, ErrorCallback errorCallback) {
-  if (!request) throw Client::ArgumentNullError("request");
-  // Named locals, not temporaries, inside the awaited expression (g++ 12 mishandles those).
-  Registration registration = [this, sent = *request]() { return RegisterAnonymously(sent); };
-  auto pass = EnsureAuthenticated(TextOf(request->DeviceId), std::move(registration), std::move(callback),
-                                  std::move(errorCallback));
-  co_await std::move(pass);
+  return EnsureAuthenticatedFor(std::move(request), std::move(callback), std::move(errorCallback));
 }
 
 engine::Task<void> AuthenticationService::EnsureAuthenticated(std::optional<RegistrationWithoutAdIdsRequest> request,
                                                               Callback callback, ErrorCallback errorCallback) {
+  return EnsureAuthenticatedFor(std::move(request), std::move(callback), std::move(errorCallback));
+}
+
+template <class Request>
+engine::Task<void> AuthenticationService::EnsureAuthenticatedFor(std::optional<Request> request, Callback callback,
+                                                                 ErrorCallback errorCallback) {
   if (!request) throw Client::ArgumentNullError("request");
   // Named locals, not temporaries, inside the awaited expression (g++ 12 mishandles those).
   Registration registration = [this, sent = *request]() { return RegisterAnonymously(sent); };

@@ -55,6 +55,10 @@ class AuthenticationService {
   void Logout();
 
  private:
+  template <class Request>
+  engine::Task<void> EnsureAuthenticatedFor(std::optional<Request> request, Callback callback,
+                                            ErrorCallback errorCallback);
+
   std::shared_ptr<Core::ILogger> logger_;
   std::shared_ptr<TokenManager> tokenManager_;
   std::shared_ptr<UserManager> userManager_;

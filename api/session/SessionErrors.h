@@ -1,5 +1,7 @@
 #pragma once
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace Velmo::Api::Session {
 
@@ -14,5 +16,8 @@ class FileNotFoundError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The message of a caught failure, as the session's log lines show it.
+std::string MessageOf(const std::exception_ptr& failure);
 
 }  // namespace Velmo::Api::Session

@@ -4,22 +4,13 @@
 
 #include "api/client/ClientErrors.h"
 #include "api/identity/auth/AuthServerClient.h"
+#include "api/session/SessionErrors.h"
 #include "platform/engine/Engine.h"
 
 namespace Velmo::Api::Session {
 namespace {
 
 const char kNoRefreshToken[] = "No refresh token available";
-
-std::string MessageOf(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "Unknown error";
-  }
-}
 
 }  // namespace
 
@@ -80,10 +71,7 @@ engine::Task<void> TokenManager::EnsureValidToken() {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (!failure) co_return;
-  logger_->LogError("Failed to ensure valid token: " + MessageOf(failure));
-  if (RejectsStoredTokens(failure)) ClearTokens();
-  std::rethrow_exception(failure);
+  if (failure) GiveUp("Failed to ensure valid token: ", failure);
 }
 
 engine::Task<void> TokenManager::RefreshTokens() {
@@ -99,8 +87,11 @@ engine::Task<void> TokenManager::RefreshTokens() {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (!failure) co_return;
-  logger_->LogError("Failed to refresh tokens: " + MessageOf(failure));
+  if (failure) GiveUp("Failed to refresh tokens: ", failure);
+}
+
+void TokenManager::GiveUp(std::string_view line, std::exception_ptr failure) {
+  logger_->LogError(std::string(line) + MessageOf(failure));
   if (RejectsStoredTokens(failure)) ClearTokens();
   std::rethrow_exception(failure);
 }

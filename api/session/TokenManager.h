@@ -56,6 +56,8 @@ class TokenManager {
   static bool RejectsStoredTokens(std::exception_ptr failure);
 
  private:
+  // Logs the failure after the line, deletes the token file when the tokens are dead, rethrows.
+  [[noreturn]] void GiveUp(std::string_view line, std::exception_ptr failure);
   static std::chrono::system_clock::time_point UtcNow();
   std::string FileName() const { return std::string(TokenDataFileName); }
 

@@ -38,11 +38,11 @@ void SetAtomicWriteFaultForTesting(std::function<bool(const std::filesystem::pat
   g_fault = std::move(fault);
 }
 
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, unsigned permissions) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   auto temp = path;
   temp += ".atomic-" + std::to_string(::getpid()) + "-" + std::to_string(g_counter++) + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, static_cast<mode_t>(permissions));
   if (fd < 0) Fail("cannot create", temp);
   try {
     WriteAll(fd, bytes, temp);

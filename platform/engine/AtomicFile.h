@@ -15,8 +15,10 @@ class IoError : public std::runtime_error {
 
 // Replaces the file whole: the bytes go to a temporary file beside it, are flushed to disk and
 // then renamed over the old one, so a crash leaves the old or the new content, never half.
-// The temporary file is named "<name>.atomic-<pid>-<n>.tmp".
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The temporary file is named "<name>.atomic-<pid>-<n>.tmp". The new file is created with the
+// given permission bits (less the process's umask); 0600 keeps a secret readable by the owner
+// only from its first byte on.
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, unsigned permissions = 0644);
 // True for a name WriteFileAtomic gives its temporary files.
 bool IsAtomicWriteTempName(const std::string& fileName);
 // Removes the temporary files that interrupted writes left anywhere under the folder, and

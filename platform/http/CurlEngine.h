@@ -16,6 +16,7 @@ struct CurlJob {
   std::optional<WebProxy> proxy;
   std::optional<ClientCertificate> certificate;
   std::shared_ptr<CookieContainer> cookies;
+  bool followRedirects = false;
   engine::CancellationToken token;
   HttpCompletion done;
 };

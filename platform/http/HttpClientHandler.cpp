@@ -24,6 +24,7 @@ CurlJob HttpClientHandler::MakeJob(std::shared_ptr<const HttpRequestMessage> req
     if (!certificates_.empty()) job.certificate = certificates_.front();
   }
   job.cookies = cookies_;
+  job.followRedirects = followRedirects_.load();
   job.token = std::move(token);
   job.done = std::move(done);
   return job;

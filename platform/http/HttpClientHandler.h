@@ -24,7 +24,7 @@ struct ClientCertificate {
 };
 
 // Sends over the network with libcurl: HTTP/1.1, TLS peer and host verification always on,
-// redirects never followed (an Authorization header must not travel to another host), no
+// redirects not followed unless switched on (SetFollowRedirects), no
 // proxy unless one is set (the environment's proxy variables are ignored), no dot-segment
 // rewriting of the path, and exactly the request's headers (libcurl's own Accept, Expect and
 // form Content-Type are suppressed). Keeps a cookie store: cookies of answers are stored, and
@@ -48,6 +48,10 @@ class HttpClientHandler : public HttpMessageHandler {
   std::vector<ClientCertificate> ClientCertificates() const;
   void AddClientCertificates(const std::vector<ClientCertificate>& certificates);
   CookieContainer& Cookies() { return *cookies_; }
+  // Off by default. When on, redirects are followed as a browser would, up to 50 hops and never
+  // from https to http; the Authorization header is not sent on to another host.
+  bool FollowRedirects() const { return followRedirects_.load(); }
+  void SetFollowRedirects(bool follow) { followRedirects_.store(follow); }
 
  private:
   CurlJob MakeJob(std::shared_ptr<const HttpRequestMessage> request, engine::CancellationToken token,
@@ -57,6 +61,7 @@ class HttpClientHandler : public HttpMessageHandler {
   std::vector<ClientCertificate> certificates_;
   std::shared_ptr<CookieContainer> cookies_;
   std::atomic<bool> disposed_{false};
+  std::atomic<bool> followRedirects_{false};
 };
 
 }  // namespace http

@@ -135,6 +135,28 @@ TEST(HttpClientHandlerTest, RedirectsAreAnsweredNotFollowed) {
   EXPECT_EQ(server.Count(), 1u);
 }
 
+TEST(HttpClientHandlerTest, TheOptInRedirectModeFollowsUpToFiftyHops) {
+  LoopbackServer server;
+  // /hop/N sends on to /hop/N-1; /hop/0 to the target.
+  server.Route("GET", "/target", Reply::Text(200, "arrived"));
+  for (int hop = 0; hop <= 50; ++hop) {
+    Reply redirect = Reply::Text(302, "");
+    redirect.Headers = {{"Location", hop == 0 ? "/target" : "/hop/" + std::to_string(hop - 1)}};
+    server.Route("GET", "/hop/" + std::to_string(hop), redirect);
+  }
+  http::HttpClientHandler handler;
+  EXPECT_FALSE(handler.FollowRedirects());
+  handler.SetFollowRedirects(true);
+
+  auto followed = SendAndWait(handler, Request("GET", server.BaseUrl() + "/hop/49"));  // 50 hops
+  ASSERT_FALSE(followed.error);
+  EXPECT_EQ(followed.response->StatusCode, 200);
+  EXPECT_EQ(followed.response->Body, "arrived");
+
+  auto tooMany = SendAndWait(handler, Request("GET", server.BaseUrl() + "/hop/50"));  // 51 hops
+  EXPECT_TRUE(tooMany.error);
+}
+
 TEST(HttpClientHandlerTest, ThePathIsSentAsBuiltWithoutDotSegmentRewriting) {
   LoopbackServer server;
   http::HttpClientHandler handler;

@@ -1,0 +1,143 @@
+#include "api/facade/ApiUtil.h"
+
+#include <mutex>
+#include <utility>
+
+#include "api/client/ClientErrors.h"
+#include "api/client/model/JsonSettings.h"
+#include "api/session/ConsoleLogger.h"
+#include "api/settings/ServiceAddresses.h"
+
+namespace Velmo::Api {
+namespace {
+
+struct FacadeState {
+  std::mutex mutex;
+  std::shared_ptr<Core::ILogger> logger = std::make_shared<Session::ConsoleLogger>();
+  std::string gameId;
+};
+
+FacadeState& State() {
+  static FacadeState state;
+  return state;
+}
+
+// A fresh configuration of the copy at the given address that reads the session's token when
+// each request is built and sends exactly the game id as "X-GAME-ID".
+template <class Configuration>
+std::shared_ptr<const Configuration> SessionConfiguration(const std::string& basePath, std::string_view accessor) {
+  if (!Session::Authentication::Instance())
+    throw Client::InvalidOperationError("ApiUtil." + std::string(accessor) +
+                                        " needs the back-end session: call ApiUtil.Init first.");
+  auto configuration = std::make_shared<Configuration>();
+  configuration->SetBasePath(basePath);
+  configuration->SetAccessTokenProvider(Session::Authentication::TokenProvider());
+  for (const auto& [key, value] : Session::Authentication::GetApiKeyPrefix()) configuration->AddApiKey(key, value);
+  return configuration;
+}
+
+template <class Endpoint, class Configuration>
+std::unique_ptr<Endpoint> Make(std::shared_ptr<const Configuration> configuration) {
+  return std::make_unique<Endpoint>(std::move(configuration));
+}
+
+std::string Trimmed(const std::string& text) {
+  const char* blanks = " \t\r\n\f\v";
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+}  // namespace
+
+void ApiUtil::Init(const std::optional<std::string>& gameId, const std::optional<std::string>& dataDirectory,
+                   std::shared_ptr<Core::ILogger> logger) {
+  if (!gameId || gameId->empty()) throw Client::ArgumentError("gameId cannot be null or empty", "gameId");
+  if (!dataDirectory || dataDirectory->empty())
+    throw Client::ArgumentError("dataDirectory cannot be null or empty", "dataDirectory");
+  std::shared_ptr<Core::ILogger> sessionLogger;
+  {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.gameId = *gameId;
+    if (logger) state.logger = std::move(logger);
+    sessionLogger = state.logger;
+  }
+  Client::JsonDefaults::SetOmitNullMembers(true);
+  Session::Authentication::Init(*gameId, *dataDirectory, std::move(sessionLogger));
+}
+
+std::shared_ptr<Session::Authentication> ApiUtil::Authentication() { return Session::Authentication::Instance(); }
+
+const std::function<std::string()>& ApiUtil::TokenProvider() { return Session::Authentication::TokenProvider(); }
+
+BProfanityCheckApi::Api::ProfanityCheckApi& ApiUtil::ProfanityApi() {
+  static BProfanityCheckApi::Api::ProfanityCheckApi api(
+      std::optional<std::string>(ServiceAddresses::Current().ProfanityCheck));
+  return api;
+}
+
+std::unique_ptr<BAuthServer::Api::UserRestControllerApi> ApiUtil::UserApi() {
+  return Make<BAuthServer::Api::UserRestControllerApi>(
+      SessionConfiguration<BAuthServer::Client::Configuration>(ServiceAddresses::Current().AuthServer, "UserApi"));
+}
+
+std::unique_ptr<BProfileApi::Api::ProfileRestControllerApi> ApiUtil::ProfileApi() {
+  return Make<BProfileApi::Api::ProfileRestControllerApi>(
+      SessionConfiguration<BProfileApi::Client::Configuration>(ServiceAddresses::Current().Profile, "ProfileApi"));
+}
+
+std::unique_ptr<BGameApi::Api::WalletRestControllerApi> ApiUtil::WalletApi() {
+  return Make<BGameApi::Api::WalletRestControllerApi>(GameApiConfiguration("WalletApi"));
+}
+
+std::unique_ptr<BLevelApi::Api::ProgressLogRestControllerV2Api> ApiUtil::ProgressLogApi() {
+  return Make<BLevelApi::Api::ProgressLogRestControllerV2Api>(
+      SessionConfiguration<BLevelApi::Client::Configuration>(ServiceAddresses::Current().Level, "ProgressLogApi"));
+}
+
+std::unique_ptr<BGameApi::Api::UserTagRestControllerApi> ApiUtil::UserTagApi() {
+  return Make<BGameApi::Api::UserTagRestControllerApi>(GameApiConfiguration("UserTagApi"));
+}
+
+std::unique_ptr<BExternalEventApi::Api::ExternalEventRestControllerApi> ApiUtil::ExternalEventApi() {
+  return Make<BExternalEventApi::Api::ExternalEventRestControllerApi>(
+      SessionConfiguration<BExternalEventApi::Client::Configuration>(ServiceAddresses::Current().ExternalEvent,
+                                                                     "ExternalEventApi"));
+}
+
+std::unique_ptr<BAdEventService::Api::AdEventRestControllerApi> ApiUtil::AdEventApi() {
+  return Make<BAdEventService::Api::AdEventRestControllerApi>(
+      SessionConfiguration<BAdEventService::Client::Configuration>(ServiceAddresses::Current().AdEvent, "AdEventApi"));
+}
+
+std::unique_ptr<BGameApi::Api::SessionRestControllerApi> ApiUtil::SessionApi() {
+  return Make<BGameApi::Api::SessionRestControllerApi>(GameApiConfiguration("SessionApi"));
+}
+
+std::unique_ptr<BGameApi::Api::EventLogRestControllerApi> ApiUtil::EventLogApi() {
+  return Make<BGameApi::Api::EventLogRestControllerApi>(GameApiConfiguration("EventLogApi"));
+}
+
+std::unique_ptr<BGameApi::Api::QATestObservabilityApi> ApiUtil::TestObservabilityApi() {
+  return Make<BGameApi::Api::QATestObservabilityApi>(GameApiConfiguration("TestObservabilityApi"));
+}
+
+std::unique_ptr<BGameApi::Api::DeletionRequestsApi> ApiUtil::DeletionRequestApi() {
+  return Make<BGameApi::Api::DeletionRequestsApi>(GameApiConfiguration("DeletionRequestApi"));
+}
+
+std::unique_ptr<BGameApi::Api::GameSettingsApi> ApiUtil::GameSettingsApi(const std::optional<std::string>& buildKey) {
+  const std::string key = Trimmed(buildKey.value_or(""));
+  if (key.empty()) throw Client::ArgumentError("A build key is required for the Game Settings API.", "buildKey");
+  auto configuration = std::make_shared<BGameApi::Client::Configuration>();
+  configuration->SetBasePath(ServiceAddresses::Current().Game);
+  configuration->AddApiKey(std::string(BuildKeyHeader), key);
+  return Make<BGameApi::Api::GameSettingsApi>(std::shared_ptr<const BGameApi::Client::Configuration>(configuration));
+}
+
+std::shared_ptr<const BGameApi::Client::Configuration> ApiUtil::GameApiConfiguration(std::string_view accessor) {
+  return SessionConfiguration<BGameApi::Client::Configuration>(ServiceAddresses::Current().Game, accessor);
+}
+
+}  // namespace Velmo::Api

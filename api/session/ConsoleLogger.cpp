@@ -1,0 +1,13 @@
+#include "api/session/ConsoleLogger.h"
+
+#include <iostream>
+
+namespace Velmo::Api::Session {
+
+void ConsoleLogger::Log(std::string_view message) { std::cout << message << std::endl; }
+
+void ConsoleLogger::LogWarning(std::string_view message) { std::cout << "WARNING: " << message << std::endl; }
+
+void ConsoleLogger::LogError(std::string_view message) { std::cerr << "ERROR: " << message << std::endl; }
+
+}  // namespace Velmo::Api::Session

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace Velmo::Api {
+
+// Where the back-end services live: the base URL of every client copy the session and the API
+// facade configure, and the hosts of the hand-written services. One process-wide value; each
+// member defaults to that copy's own address, and a deployment (or a test) replaces it whole.
+struct ServiceAddresses {
+  std::string AuthServer;
+  std::string Profile;
+  std::string ProfanityCheck;
+  std::string Game;
+  std::string Level;
+  std::string ExternalEvent;
+  std::string AdEvent;
+  // The user service that serves the social-login pages.
+  std::string UserService;
+  // Hand-written services: full base URLs, and the notification host without a scheme.
+  std::string RewardApi;
+  std::string ProxyCheckApi;
+  std::string TournamentNotificationHost;
+
+  static ServiceAddresses Defaults();
+  static ServiceAddresses Current();
+  static void Set(ServiceAddresses addresses);
+};
+
+}  // namespace Velmo::Api

@@ -131,13 +131,6 @@ void AddLine(std::vector<std::string>& lines, std::size_t& count, std::string_vi
 // transfers with these settings; only what a request changes is set again.
 CurlEngine::Handle::Handle() : easy(curl_easy_init()) {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, transfer.job.followRedirects ? 1L : 0L);
-  if (transfer.job.followRedirects) {
-    // Opt-in redirects: at most 50 hops, and a request that starts on https stays on https.
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
-    const bool secure = request.RequestUri.rfind("https:", 0) == 0;
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  }
   curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -155,6 +148,12 @@ void Configure(CurlEngine::Transfer& transfer) {
   const HttpRequestMessage& request = *transfer.job.request;
   CURL* easy = transfer.easy;
   curl_easy_setopt(easy, CURLOPT_URL, request.RequestUri.c_str());
+  // Redirects only when the handler opted in: at most 50 hops, and a request that starts on
+  // https stays on https.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, transfer.job.followRedirects ? 1L : 0L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
+  const bool secure = request.RequestUri.rfind("https:", 0) == 0;
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);

@@ -51,7 +51,22 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
+// A part's name, file name and content type go into its header lines, where CR, LF or NUL
+// would end or split them; refused before anything is sent, as header fields are.
+void RequireSafePartField(std::string_view field, std::string_view value) {
+  if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+    throw ArgumentError("The " + std::string(field) + " of a multipart part contains a line break or NUL character.");
+}
+
 http::HttpContent MultipartBody(const RequestOptions& options) {
+  for (const auto& [name, value] : options.FormParameters) RequireSafePartField("name", name);
+  for (const auto& [name, files] : options.FileParameters) {
+    RequireSafePartField("name", name);
+    for (const FileParameter& file : files) {
+      RequireSafePartField("file name", file.Name);
+      RequireSafePartField("content type", file.ContentType);
+    }
+  }
   const std::string boundary = NewBoundary();
   http::HttpContent content;
   std::string& body = content.Bytes;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "api/client/ClientUtils.h"
@@ -124,13 +125,29 @@ class Argument {
       options.FileParameters.Add(std::string(name), Unwrapped(Get<V>(value)));
   }
 
+  // A file travels only as a part of a multipart body: it has no path, query or header text.
+  template <class V>
+  static constexpr bool kIsFile =
+      std::is_same_v<std::decay_t<decltype(Unwrapped(std::declval<const V&>()))>, FileParameter>;
+  template <class V>
+  static std::string TextOf(const void* value) {
+    if constexpr (kIsFile<V>) {
+      return {};
+    } else {
+      return ClientUtils::ParameterToString(Get<V>(value));
+    }
+  }
+  template <class V>
+  static void AddQueryOf(const void* value, Multimap<std::string, std::string>& query, std::string_view name) {
+    if constexpr (!kIsFile<V>)
+      query.Add(ClientUtils::ParameterToMultiMap<Multimap<std::string, std::string>>("", name, Get<V>(value)));
+  }
+
   template <class V>
   static constexpr Ops kOps = {
       [](const void* value) { return IsPresent(Get<V>(value)); },
-      [](const void* value) { return ClientUtils::ParameterToString(Get<V>(value)); },
-      [](const void* value, Multimap<std::string, std::string>& query, std::string_view name) {
-        query.Add(ClientUtils::ParameterToMultiMap<Multimap<std::string, std::string>>("", name, Get<V>(value)));
-      },
+      &TextOf<V>,
+      &AddQueryOf<V>,
       &SetBodyOf<V>,
       &AddFileOf<V>,
   };

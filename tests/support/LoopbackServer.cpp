@@ -42,6 +42,8 @@ struct LoopbackServer::Impl {
       record.Headers.emplace_back(key, value);
     }
     record.Body = request.body;
+    for (const auto& [name, part] : request.files)
+      record.Parts.push_back({part.name, part.filename, part.content_type, part.content});
     record.RemotePort = request.remote_port;
 
     Handler handler;
@@ -85,12 +87,14 @@ struct LoopbackServer::Impl {
 
 LoopbackServer::LoopbackServer(bool keepAlive) : impl_(std::make_unique<Impl>()) {
   auto serve = [this](const httplib::Request& request, httplib::Response& response) { impl_->Serve(request, response); };
-  impl_->server.Get(".*", serve);
-  impl_->server.Post(".*", serve);
-  impl_->server.Put(".*", serve);
-  impl_->server.Delete(".*", serve);
-  impl_->server.Patch(".*", serve);
-  impl_->server.Options(".*", serve);
+  // Every decoded path, line breaks included (which "." does not match).
+  const char* any = "[\\s\\S]*";
+  impl_->server.Get(any, serve);
+  impl_->server.Post(any, serve);
+  impl_->server.Put(any, serve);
+  impl_->server.Delete(any, serve);
+  impl_->server.Patch(any, serve);
+  impl_->server.Options(any, serve);
   impl_->server.set_keep_alive_max_count(keepAlive ? 100000 : 1);
   // Headers and body go out in separate writes; without this the body waits for a delayed ACK.
   impl_->server.set_tcp_nodelay(true);

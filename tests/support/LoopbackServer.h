@@ -13,6 +13,14 @@
 
 namespace testing_support {
 
+// One part of a multipart/form-data body as the server parsed it.
+struct ReceivedPart {
+  std::string Name;
+  std::string FileName;
+  std::string ContentType;
+  std::string Content;
+};
+
 // One request as the server read it. The server decodes the path and trims header values, so
 // byte-level checks of escaping and header values belong on the client's captured request.
 struct ReceivedRequest {
@@ -21,7 +29,8 @@ struct ReceivedRequest {
   std::string Path;    // decoded
   std::multimap<std::string, std::string> Query;  // decoded
   std::vector<std::pair<std::string, std::string>> Headers;
-  std::string Body;
+  std::string Body;  // empty for a multipart body, whose parts are in Parts
+  std::vector<ReceivedPart> Parts;  // ordered by part name
   int RemotePort = 0;
 
   // The value of a header (names compare without case), or "" when it is missing.

@@ -1,5 +1,7 @@
 #include "api/client/model/JsonValue.h"
 
+#include "api/client/FileParameter.h"
+#include "api/client/model/JsonErrors.h"
 #include "api/client/model/NumberText.h"
 
 
@@ -90,3 +92,21 @@ void AppendDouble(std::string& out, double value) { AppendInvariantNumber(out, v
 void AppendFloat(std::string& out, float value) { AppendInvariantNumber(out, value); }
 
 }  // namespace Velmo::Client::json_value
+
+namespace Velmo::Client {
+
+bool JsonValue<FileParameter>::Equal(const FileParameter& a, const FileParameter& b) {
+  return a.Name == b.Name && a.ContentType == b.ContentType && a.Content == b.Content;
+}
+
+void JsonValue<FileParameter>::Write(JsonWriter&, const FileParameter& value, const WriteOptions&) {
+  throw JsonEncodeError("The file '" + value.Name + "' has no JSON form; files travel as multipart parts");
+}
+
+void JsonValue<FileParameter>::Read(const Json&, FileParameter&, ReadContext& context) {
+  context.Fail("A file has no JSON form");
+}
+
+void JsonValue<FileParameter>::AppendText(std::string& out, const FileParameter& value) { out += value.Name; }
+
+}  // namespace Velmo::Client

@@ -166,6 +166,25 @@ struct JsonValue<E> : PlainJsonValue<E> {
   static void AppendText(std::string& out, E value) { out += EnumMemberName(value); }
 };
 
+class FileParameter;
+
+// A file of a multipart upload held by a model (required, so the full constructor refuses a
+// missing one when it sits in an optional). A file has no JSON form: writing one throws
+// JsonEncodeError and reading one fails the decode. Its text form is the file's name.
+template <>
+struct JsonValue<FileParameter> {
+  static constexpr bool kNullable = false;
+  static constexpr bool kReference = true;
+  static constexpr bool kEnum = false;
+  static bool IsNull(const FileParameter&) { return false; }
+  static bool IsDefault(const FileParameter&) { return false; }
+  // Same name, content type and stream.
+  static bool Equal(const FileParameter& a, const FileParameter& b);
+  [[noreturn]] static void Write(JsonWriter& writer, const FileParameter& value, const WriteOptions& options);
+  [[noreturn]] static void Read(const Json& json, FileParameter& value, ReadContext& context);
+  static void AppendText(std::string& out, const FileParameter& value);
+};
+
 // Any JSON value, kept in the form it arrived in.
 template <>
 struct JsonValue<Json> {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -105,6 +106,39 @@ TEST(OperationTest, TheFirstMissingRequiredParameterIsRefusedWithItsNameClassAnd
   EXPECT_NO_THROW(Build(kSearch, {std::optional<std::string>(""), std::optional<std::string>(""), none,
                                   std::vector<std::string>{}, none,
                                   std::optional<Velmo::TestB::Model::Profile>(Velmo::TestB::Model::Profile("a"))}));
+}
+
+// An upload: query values and a file part, the multipart type chosen over the octet stream.
+TEST(OperationTest, AFileGoesToItsPartAndAMissingOneIsRefused) {
+  const Operation upload{.className = "FilesApi",
+                         .name = "Upload",
+                         .verb = Verb::Post,
+                         .path = "/v1/files",
+                         .parameters = {{"name", Place::Query, true}, {"file", Place::File, true, "upload"}},
+                         .contentTypes = {"multipart/form-data", "application/octet-stream"}};
+  const std::optional<std::string> name = "a b";
+  const std::optional<Velmo::Client::FileParameter> file =
+      Velmo::Client::FileParameter("f.txt", "text/plain", std::make_shared<std::istringstream>("x"));
+
+  RequestOptions options = Build(upload, {name, file});
+
+  EXPECT_EQ(HeadersOf(options), (std::vector<std::pair<std::string, std::string>>{
+                                    {"Content-Type", "multipart/form-data"}, {"Accept", "application/json"}}));
+  ASSERT_TRUE(options.QueryParameters.ContainsKey("name"));
+  EXPECT_FALSE(options.QueryParameters.ContainsKey("upload"));
+  const auto* parts = options.FileParameters.TryGetValue("upload");
+  ASSERT_NE(parts, nullptr);
+  ASSERT_EQ(parts->size(), 1u);
+  EXPECT_EQ(parts->front().Name, "f.txt");
+  EXPECT_EQ(parts->front().Content, file->Content);
+  EXPECT_FALSE(options.Data.HasValue());
+
+  try {
+    Build(upload, {name, std::optional<Velmo::Client::FileParameter>()});
+    ADD_FAILURE() << "a missing file was accepted";
+  } catch (const Raised& error) {
+    EXPECT_STREQ(error.what(), "Missing required parameter 'file' when calling FilesApi->Upload");
+  }
 }
 
 TEST(OperationTest, IdentitySchemesReadTheConfiguration) {

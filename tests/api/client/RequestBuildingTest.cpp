@@ -186,6 +186,44 @@ TEST_F(RequestBuildingTest, HeadersThatCouldSplitTheHeaderBlockAreRefusedBeforeS
   EXPECT_TRUE(recorder_->Requests().empty());
 }
 
+// A form or file part's name, file name and content type stand in the part's header lines.
+TEST_F(RequestBuildingTest, MultipartPartFieldsThatCouldSplitAPartAreRefusedBeforeSending) {
+  const auto content = [] { return std::make_shared<std::istringstream>("1,2"); };
+  const struct {
+    const char* label;
+    std::string formName;
+    std::string fileName;
+    std::string partName;
+    std::string contentType;
+  } cases[] = {
+      {"form name", "note\r\nX-Injected: 1", "r.csv", "file", "text/csv"},
+      {"file part name", "note", "r.csv", "file\n", "text/csv"},
+      {"file name", "note", "r.csv\r\n\r\nforged", "file", "text/csv"},
+      {"file name with NUL", "note", std::string("r\0.csv", 6), "file", "text/csv"},
+      {"content type", "note", "r.csv", "file", "text/csv\r\nContent-Length: 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    RequestOptions options;
+    options.HeaderParameters.Add("Content-Type", "multipart/form-data");
+    options.FormParameters.Set(c.formName, "hi");
+    options.FileParameters.Add(c.partName, FileParameter(c.fileName, c.contentType, content()));
+    EXPECT_THROW(Send("/upload", options), Velmo::Client::ArgumentError);
+    EXPECT_THROW(client_.PostAsync<std::string>("/upload", options, config_), Velmo::Client::ArgumentError);
+  }
+  EXPECT_TRUE(recorder_->Requests().empty());
+
+  // Quotes and backslashes are ordinary characters there, escaped inside the quoted values; line
+  // breaks in a text part's value are content.
+  RequestOptions quoted;
+  quoted.HeaderParameters.Add("Content-Type", "multipart/form-data");
+  quoted.FormParameters.Set("say \"hi\"", "line 1\r\nline 2");
+  quoted.FileParameters.Add("file", FileParameter("a\\b\".csv", "text/csv", content()));
+  const std::string body = Send("/upload", quoted).Content->Bytes;
+  EXPECT_NE(body.find("name=\"say \\\"hi\\\"\"\r\n\r\nline 1\r\nline 2\r\n"), std::string::npos) << body;
+  EXPECT_NE(body.find("filename=\"a\\\\b\\\".csv\"\r\n"), std::string::npos) << body;
+}
+
 TEST_F(RequestBuildingTest, InvalidUtf8InABodyIsAClearEncodeErrorAndNothingIsSent) {
   RequestOptions options;
   options.HeaderParameters.Add("Content-Type", "application/json");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "api/client/JsonCodec.h"
 #include "tests/api/client/model/SampleModels.h"
 #include "tests/support/ClientTestSupport.h"
@@ -184,6 +186,36 @@ TEST(ModelDescriptionTest, DecodingThroughTheConstructorRunsItsNullChecksFirst) 
   // Nested models are checked the same way, innermost first.
   EXPECT_EQ(failure(body(R"(,"name":"n","inner":{"count":1})")),
             "Required member 'name' of Inner is missing at $.inner");
+}
+
+// A file member is required by the constructor and shows its name in the text form, but it has
+// no JSON form: writing or reading one is the codec's error, never a half-written body.
+TEST(ModelDescriptionTest, AFileMemberIsCheckedAndNamedButHasNoJsonForm) {
+  EXPECT_EQ(testing_support::ThrownMessage<ArgumentNullError>([] { Upload(); }),
+            "file is a required property for Upload and cannot be null");
+  auto content = std::make_shared<std::istringstream>("a,b");
+  const Upload upload(FileParameter("levels.csv", "text/csv", content), std::string("n"));
+  EXPECT_EQ(upload.ToString(), "class Upload {\n  File: levels.csv\n  Note: n\n}\n");
+  EXPECT_THROW(upload.ToJson(), JsonEncodeError);
+  EXPECT_THROW(CustomJsonCodec().Serialize(upload), JsonEncodeError);
+
+  const CustomJsonCodec codec;
+  const auto decoded = [&](std::string_view body) {
+    return testing_support::ThrownMessage<JsonDecodeError>([&] { codec.Deserialize<std::shared_ptr<Upload>>(body); },
+                                                           "decoded");
+  };
+  EXPECT_EQ(decoded(R"({"file":"levels.csv"})"), "A file has no JSON form at $.file");
+  EXPECT_EQ(decoded(R"({"file":{"name":"levels.csv"}})"), "A file has no JSON form at $.file");
+  EXPECT_EQ(decoded(R"({"note":"n"})"), "Required member 'file' of Upload is missing at $");
+  // A null reads as no file, as for any required reference member.
+  EXPECT_EQ(decoded(R"({"file":null})"), "decoded");
+
+  // Member-wise, two files are the same when they share name, type and stream.
+  const auto sameFile = [&](std::shared_ptr<std::istream> stream) {
+    return SameMembers(upload, Upload(FileParameter("levels.csv", "text/csv", std::move(stream)), std::string("n")));
+  };
+  EXPECT_TRUE(sameFile(content));
+  EXPECT_FALSE(sameFile(std::make_shared<std::istringstream>("a,b")));
 }
 
 TEST(ModelDescriptionTest, SettingsCanRejectUnknownMembersOrLetNullsKeepDefaults) {

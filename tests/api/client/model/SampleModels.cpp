@@ -87,4 +87,14 @@ const ModelDescription<Checked>& Checked::Describe() {
   return description;
 }
 
+Upload::Upload(std::optional<FileParameter> file, Text note) : File(std::move(file)), Note(std::move(note)) {
+  CheckRequired();
+}
+
+const ModelDescription<Upload>& Upload::Describe() {
+  static const auto description =
+      ModelDescription<Upload>("Upload").Required("file", &Upload::File).Optional("note", &Upload::Note);
+  return description;
+}
+
 }  // namespace Velmo::Client::sample

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "api/client/FileParameter.h"
 #include "api/client/model/ModelBase.h"
 
 // Two small models that between them use every member kind of the description mechanism.
@@ -69,6 +70,18 @@ class Checked : public ModelBase<Checked> {
   std::int32_t Count{0};
 
   static const ModelDescription<Checked>& Describe();
+};
+
+// A multipart upload's form: a required file and a note.
+class Upload : public ModelBase<Upload> {
+ public:
+  explicit Upload(std::optional<FileParameter> file = {}, Text note = {});
+  explicit Upload(DecodeKey) {}
+
+  std::optional<FileParameter> File;
+  Text Note;
+
+  static const ModelDescription<Upload>& Describe();
 };
 
 }  // namespace Velmo::Client::sample

@@ -1,0 +1,3 @@
+#include "api/config/crosspromotion/CrossPromotionClient.h"
+
+VELMO_CLIENT_COPY_INSTANTIATE(Velmo::BCrossPromotionApi::Client::Traits)

@@ -1,0 +1,7 @@
+#include "api/config/crosspromotion/Profile.h"
+
+namespace Velmo::BCrossPromotionApi::Model {
+
+VELMO_MODEL_DEFINITION(Profile, VELMO_CROSS_PROMOTION_PROFILE_MEMBERS, .DecodesThroughConstructor())
+
+}  // namespace Velmo::BCrossPromotionApi::Model

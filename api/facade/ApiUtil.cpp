@@ -36,6 +36,18 @@ std::shared_ptr<const Configuration> SessionConfiguration(const std::string& bas
   return configuration;
 }
 
+// A fresh configuration of the copy at the given address with the game id and no token.
+template <class Configuration>
+std::shared_ptr<const Configuration> GameIdConfiguration(const std::string& basePath, std::string_view accessor) {
+  if (!Session::Authentication::Instance())
+    throw Client::InvalidOperationError("ApiUtil." + std::string(accessor) +
+                                        " needs the back-end session: call ApiUtil.Init first.");
+  auto configuration = std::make_shared<Configuration>();
+  configuration->SetBasePath(basePath);
+  for (const auto& [key, value] : Session::Authentication::GetApiKeyPrefix()) configuration->AddApiKey(key, value);
+  return configuration;
+}
+
 template <class Endpoint, class Configuration>
 std::unique_ptr<Endpoint> Make(std::shared_ptr<const Configuration> configuration) {
   return std::make_unique<Endpoint>(std::move(configuration));
@@ -125,6 +137,70 @@ std::unique_ptr<BGameApi::Api::QATestObservabilityApi> ApiUtil::TestObservabilit
 
 std::unique_ptr<BGameApi::Api::DeletionRequestsApi> ApiUtil::DeletionRequestApi() {
   return Make<BGameApi::Api::DeletionRequestsApi>(GameApiConfiguration("DeletionRequestApi"));
+}
+
+std::unique_ptr<BCrossPromotionApi::Api::CrossPromotionRestControllerV2Api> ApiUtil::CrossPromotionApi() {
+  return Make<BCrossPromotionApi::Api::CrossPromotionRestControllerV2Api>(
+      SessionConfiguration<BCrossPromotionApi::Client::Configuration>(ServiceAddresses::Current().CrossPromotion,
+                                                                      "CrossPromotionApi"));
+}
+
+std::unique_ptr<BConfigApi::Api::GameConfigRestControllerApi> ApiUtil::GameConfigApi() {
+  return Make<BConfigApi::Api::GameConfigRestControllerApi>(
+      GameIdConfiguration<BConfigApi::Client::Configuration>(ServiceAddresses::Current().Config, "GameConfigApi"));
+}
+
+std::unique_ptr<BConfigApi::Api::BuildInfoRestControllerApi> ApiUtil::BuildInfoApi() {
+  return Make<BConfigApi::Api::BuildInfoRestControllerApi>(
+      SessionConfiguration<BConfigApi::Client::Configuration>(ServiceAddresses::Current().Config, "BuildInfoApi"));
+}
+
+std::unique_ptr<BConfigApi::Api::ProfilerLogRestControllerApi> ApiUtil::ProfilerApi() {
+  return Make<BConfigApi::Api::ProfilerLogRestControllerApi>(
+      SessionConfiguration<BConfigApi::Client::Configuration>(ServiceAddresses::Current().Config, "ProfilerApi"));
+}
+
+std::unique_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> ApiUtil::LibraryVersionApi() {
+  auto configuration = std::make_shared<BConfigApi::Client::Configuration>();
+  configuration->SetBasePath(ServiceAddresses::Current().Config);
+  return Make<BConfigApi::Api::LibraryVersionRestControllerApi>(
+      std::shared_ptr<const BConfigApi::Client::Configuration>(configuration));
+}
+
+std::unique_ptr<BGameApi::Api::TeamRestControllerApi> ApiUtil::TeamApi() {
+  return Make<BGameApi::Api::TeamRestControllerApi>(GameApiConfiguration("TeamApi"));
+}
+
+std::unique_ptr<BGameApi::Api::TournamentRestControllerApi> ApiUtil::TeamTournamentApi() {
+  return Make<BGameApi::Api::TournamentRestControllerApi>(GameApiConfiguration("TeamTournamentApi"));
+}
+
+std::unique_ptr<BGameApi::Api::ParticipationRestControllerApi> ApiUtil::TeamParticipationApi() {
+  return Make<BGameApi::Api::ParticipationRestControllerApi>(GameApiConfiguration("TeamParticipationApi"));
+}
+
+std::unique_ptr<BGameApi::Api::MemberRestControllerApi> ApiUtil::TeamMemberApi() {
+  return Make<BGameApi::Api::MemberRestControllerApi>(GameApiConfiguration("TeamMemberApi"));
+}
+
+std::unique_ptr<BGameApi::Api::HelpRestControllerApi> ApiUtil::TeamHelpApi() {
+  return Make<BGameApi::Api::HelpRestControllerApi>(GameApiConfiguration("TeamHelpApi"));
+}
+
+std::unique_ptr<BGameApi::Api::HelpInventoryRestControllerApi> ApiUtil::TeamHelpInventoryApi() {
+  return Make<BGameApi::Api::HelpInventoryRestControllerApi>(GameApiConfiguration("TeamHelpInventoryApi"));
+}
+
+std::unique_ptr<BGameApi::Api::RewardRestControllerApi> ApiUtil::TeamRewardApi() {
+  return Make<BGameApi::Api::RewardRestControllerApi>(GameApiConfiguration("TeamRewardApi"));
+}
+
+std::unique_ptr<BGameApi::Api::RoomRestControllerApi> ApiUtil::MessageRoomApi() {
+  return Make<BGameApi::Api::RoomRestControllerApi>(GameApiConfiguration("MessageRoomApi"));
+}
+
+std::unique_ptr<BGameApi::Api::MessageRestControllerApi> ApiUtil::MessageApi() {
+  return Make<BGameApi::Api::MessageRestControllerApi>(GameApiConfiguration("MessageApi"));
 }
 
 std::unique_ptr<BGameApi::Api::GameSettingsApi> ApiUtil::GameSettingsApi(const std::optional<std::string>& buildKey) {

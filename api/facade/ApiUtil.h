@@ -6,6 +6,11 @@
 #include <string_view>
 
 #include "Runtime/Api/Core/ILogger.h"
+#include "api/config/configservice/BuildInfoRestControllerApi.h"
+#include "api/config/configservice/GameConfigRestControllerApi.h"
+#include "api/config/configservice/LibraryVersionRestControllerApi.h"
+#include "api/config/configservice/ProfilerLogRestControllerApi.h"
+#include "api/config/crosspromotion/CrossPromotionRestControllerV2Api.h"
 #include "api/events/adevent/AdEventRestControllerApi.h"
 #include "api/events/externalevent/ExternalEventRestControllerApi.h"
 #include "api/events/level/ProgressLogRestControllerV2Api.h"
@@ -20,6 +25,15 @@
 #include "api/identity/profanity/ProfanityCheckApi.h"
 #include "api/identity/profile/ProfileRestControllerApi.h"
 #include "api/session/Authentication.h"
+#include "api/team/HelpInventoryRestControllerApi.h"
+#include "api/team/HelpRestControllerApi.h"
+#include "api/team/MemberRestControllerApi.h"
+#include "api/team/MessageRestControllerApi.h"
+#include "api/team/ParticipationRestControllerApi.h"
+#include "api/team/RewardRestControllerApi.h"
+#include "api/team/RoomRestControllerApi.h"
+#include "api/team/TeamRestControllerApi.h"
+#include "api/team/TournamentRestControllerApi.h"
 
 namespace Velmo::Api {
 
@@ -55,6 +69,22 @@ class ApiUtil {
   static std::unique_ptr<BGameApi::Api::EventLogRestControllerApi> EventLogApi();
   static std::unique_ptr<BGameApi::Api::QATestObservabilityApi> TestObservabilityApi();
   static std::unique_ptr<BGameApi::Api::DeletionRequestsApi> DeletionRequestApi();
+  static std::unique_ptr<BCrossPromotionApi::Api::CrossPromotionRestControllerV2Api> CrossPromotionApi();
+  // The game id without the session's token.
+  static std::unique_ptr<BConfigApi::Api::GameConfigRestControllerApi> GameConfigApi();
+  static std::unique_ptr<BConfigApi::Api::BuildInfoRestControllerApi> BuildInfoApi();
+  static std::unique_ptr<BConfigApi::Api::ProfilerLogRestControllerApi> ProfilerApi();
+  // Neither token nor game id.
+  static std::unique_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> LibraryVersionApi();
+  static std::unique_ptr<BGameApi::Api::TeamRestControllerApi> TeamApi();
+  static std::unique_ptr<BGameApi::Api::TournamentRestControllerApi> TeamTournamentApi();
+  static std::unique_ptr<BGameApi::Api::ParticipationRestControllerApi> TeamParticipationApi();
+  static std::unique_ptr<BGameApi::Api::MemberRestControllerApi> TeamMemberApi();
+  static std::unique_ptr<BGameApi::Api::HelpRestControllerApi> TeamHelpApi();
+  static std::unique_ptr<BGameApi::Api::HelpInventoryRestControllerApi> TeamHelpInventoryApi();
+  static std::unique_ptr<BGameApi::Api::RewardRestControllerApi> TeamRewardApi();
+  static std::unique_ptr<BGameApi::Api::RoomRestControllerApi> MessageRoomApi();
+  static std::unique_ptr<BGameApi::Api::MessageRestControllerApi> MessageApi();
   // Sends only "X-BUILD-KEY" with the key less its surrounding white space; a blank key fails
   // with ArgumentError "A build key is required for the Game Settings API." ("buildKey").
   static std::unique_ptr<BGameApi::Api::GameSettingsApi> GameSettingsApi(const std::optional<std::string>& buildKey);

@@ -152,6 +152,39 @@ TEST_F(ApiUtilTest, EveryAccessorSendsTheSessionsTokenAndExactlyTheGameId) {
   }
 }
 
+TEST_F(ApiUtilTest, TheTeamChatAndConfigurationAccessorsCarryTheirCredentialsAndAddresses) {
+  StoreAccessToken("token-two");
+  const struct {
+    const char* accessor;
+    std::function<std::shared_ptr<const Velmo::Client::ConfigurationCore>()> configurationOf;
+    bool gameId;
+    bool token;
+  } rows[] = {
+      {"CrossPromotionApi", [] { return ApiUtil::CrossPromotionApi()->Configuration(); }, true, true},
+      {"GameConfigApi", [] { return ApiUtil::GameConfigApi()->Configuration(); }, true, false},
+      {"BuildInfoApi", [] { return ApiUtil::BuildInfoApi()->Configuration(); }, true, true},
+      {"ProfilerApi", [] { return ApiUtil::ProfilerApi()->Configuration(); }, true, true},
+      {"LibraryVersionApi", [] { return ApiUtil::LibraryVersionApi()->Configuration(); }, false, false},
+      {"TeamApi", [] { return ApiUtil::TeamApi()->Configuration(); }, true, true},
+      {"TeamTournamentApi", [] { return ApiUtil::TeamTournamentApi()->Configuration(); }, true, true},
+      {"TeamParticipationApi", [] { return ApiUtil::TeamParticipationApi()->Configuration(); }, true, true},
+      {"TeamMemberApi", [] { return ApiUtil::TeamMemberApi()->Configuration(); }, true, true},
+      {"TeamHelpApi", [] { return ApiUtil::TeamHelpApi()->Configuration(); }, true, true},
+      {"TeamHelpInventoryApi", [] { return ApiUtil::TeamHelpInventoryApi()->Configuration(); }, true, true},
+      {"TeamRewardApi", [] { return ApiUtil::TeamRewardApi()->Configuration(); }, true, true},
+      {"MessageRoomApi", [] { return ApiUtil::MessageRoomApi()->Configuration(); }, true, true},
+      {"MessageApi", [] { return ApiUtil::MessageApi()->Configuration(); }, true, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.accessor);
+    const auto configuration = row.configurationOf();
+    EXPECT_EQ(configuration->BasePath(), server_.BaseUrl());
+    EXPECT_EQ(configuration->GetApiKeyWithPrefix("X-GAME-ID"),
+              row.gameId ? std::optional<std::string>("game-1") : std::nullopt);
+    EXPECT_EQ(configuration->CurrentAccessToken().value_or(""), row.token ? "token-two" : "");
+  }
+}
+
 TEST_F(ApiUtilTest, ATokenSavedAfterAnEndpointWasMadeReachesItsNextRequest) {
   auto early = ApiUtil::UserTagApi();  // no token stored yet
   auto other = ApiUtil::UserTagApi();

@@ -42,7 +42,8 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 SessionFixture::SessionFixture() {
   auto addresses = Velmo::Api::ServiceAddresses::Defaults();
   for (std::string* address : {&addresses.AuthServer, &addresses.Profile, &addresses.ProfanityCheck, &addresses.Game,
-                               &addresses.Level, &addresses.ExternalEvent, &addresses.AdEvent, &addresses.UserService,
+                               &addresses.Level, &addresses.ExternalEvent, &addresses.AdEvent, &addresses.Config,
+                               &addresses.CrossPromotion, &addresses.UserService,
                                &addresses.RewardApi, &addresses.ProxyCheckApi})
     *address = server_.BaseUrl();
   Velmo::Api::ServiceAddresses::Set(addresses);

@@ -185,6 +185,12 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
   static engine::Task<Result<T>> DataAsync(engine::Task<ApiResponse<T>> call, const Operation& operation) {
     co_return Data(co_await std::move(call), operation);
   }
+  // The asynchronous plain form of an operation without a result: it waits for the exchange and
+  // raises its errors, then completes without a value.
+  template <class T>
+  static engine::Task<void> DoneAsync(engine::Task<ApiResponse<T>> call) {
+    co_await std::move(call);
+  }
 
  private:
   static constexpr AcceptSelection AcceptRule() {

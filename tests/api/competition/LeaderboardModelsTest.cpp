@@ -108,7 +108,8 @@ TEST_F(LeaderboardModelsTest, DocumentsReadBackAndMissingRequiredMembersFail) {
                          R"("avatarIconIndex":0,"backgroundIndex":0})");
        },
        "Required member 'frameIndex' of Profile is missing"},
-      {"RankingRequest without size", [] { Decode<RankingRequest>(R"({"region":"AE","referenceRank":0,"threshold":0})"); },
+      {"RankingRequest without size",
+       [] { Decode<RankingRequest>(R"({"region":"AE","referenceRank":0,"threshold":0})"); },
        "Required member 'size' of RankingRequest is missing"},
   };
   for (const auto& c : failures) {

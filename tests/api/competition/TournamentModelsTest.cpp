@@ -73,8 +73,8 @@ TEST_F(TournamentModelsTest, ModelsAreWrittenInTheirOrderLeavingOutOnlyTheUnsetP
        [] {
          return Compact(Tournament(kId, "weekly", std::vector{Tournament::EventDaysEnum::MONDAY,
                                                               Tournament::EventDaysEnum::SUNDAY},
-                                   60, 5, Tournament::RegionEnum::PL, Window(),
-                                   Tournament::MatchTypeEnum::FIRSTTOSCORE, Tournament::ScoreSubmissionTypeEnum::TEAMBASED));
+                                   60, 5, Tournament::RegionEnum::PL, Window(), Tournament::MatchTypeEnum::FIRSTTOSCORE,
+                                   Tournament::ScoreSubmissionTypeEnum::TEAMBASED));
        },
        R"({"region":"PL","matchType":"FIRST_TO_SCORE","scoreSubmissionType":"TEAM_BASED",)"
        R"("id":"3f2504e0-4f89-41d3-9a0c-0305e82c3301","name":"weekly","eventDays":["MONDAY","SUNDAY"],)"

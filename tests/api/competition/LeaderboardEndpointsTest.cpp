@@ -9,7 +9,7 @@
 #include "api/competition/leaderboard/LeaderboardRestControllerApi.h"
 #include "api/competition/leaderboard/RankingRestControllerApi.h"
 #include "api/competition/leaderboard/ScoreRestControllerApi.h"
-#include "tests/support/ClientTestSupport.h"
+#include "tests/api/competition/CompetitionTestSupport.h"
 
 namespace {
 
@@ -40,36 +40,20 @@ struct Apis {
   std::shared_ptr<ScoreRestControllerApi> scores;
 };
 
-class LeaderboardEndpointsTest : public testing_support::LoopbackEndpointTest {
+class LeaderboardEndpointsTest : public competition_test::CompetitionEndpointTest {
  protected:
-  // The configuration the back-end session builds: token and game id, here towards the loopback server.
-  std::shared_ptr<const Configuration> SessionConfiguration() const {
-    return ServerConfiguration<Configuration>("tok-2", "game-2");
-  }
   Apis MakeApis() const {
-    return {std::make_shared<LeaderboardRestControllerApi>(SessionConfiguration()),
-            std::make_shared<RankingRestControllerApi>(SessionConfiguration()),
-            std::make_shared<ScoreRestControllerApi>(SessionConfiguration())};
+    return {std::make_shared<LeaderboardRestControllerApi>(SessionConfiguration<Configuration>()),
+            std::make_shared<RankingRestControllerApi>(SessionConfiguration<Configuration>()),
+            std::make_shared<ScoreRestControllerApi>(SessionConfiguration<Configuration>())};
   }
-
-  testing_support::FacadeJsonDefaults jsonDefaults_;
-};
-
-struct Exchange {
-  const char* label;
-  const char* method;
-  std::string path;    // decoded, as the server routes it
-  std::string target;  // as sent, escaped, with the query
-  std::optional<std::string> body;  // exact JSON sent; none: no body and no Content-Type
-  Reply reply;
-  std::function<void(Apis&)> call;  // makes the call and checks the decoded result
 };
 
 // Every operation, rotating through the four forms: verb, raw target with escaped segments and
 // the query in order, identity headers, the exact ranking body, and the decoded answer.
 TEST_F(LeaderboardEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
-  const Exchange exchanges[] = {
-      {"AllLeaderboards", "GET", "/v1/leaderboards", "/v1/leaderboards", std::nullopt,
+  const std::vector<competition_test::Exchange<Apis>> exchanges = {
+      {"AllLeaderboards", "GET", "/v1/leaderboards", "/v1/leaderboards", true, std::nullopt,
        Reply::Json(200, "[" + kBoard + "]"),
        [](Apis& apis) {
          const Leaderboards boards = apis.boards->AllLeaderboards();
@@ -78,44 +62,44 @@ TEST_F(LeaderboardEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswe
          EXPECT_EQ(boards[0].Period, "2024-01");
        }},
       {"LeaderboardByPeriodAndRegion", "GET", "/v1/leaderboards/region/r/period/p",
-       "/v1/leaderboards/region/r/period/p", std::nullopt, Reply::Json(200, "[]"),
+       "/v1/leaderboards/region/r/period/p", true, std::nullopt, Reply::Json(200, "[]"),
        [](Apis& apis) { EXPECT_TRUE(apis.boards->LeaderboardByPeriodAndRegionWithHttpInfo("p", "r").Data().empty()); }},
-      {"LeaderboardsByPeriod empty", "GET", "/v1/leaderboards/period/", "/v1/leaderboards/period/", std::nullopt,
+      {"LeaderboardsByPeriod empty", "GET", "/v1/leaderboards/period/", "/v1/leaderboards/period/", true, std::nullopt,
        Reply::Json(200, "[" + kBoard + "]"),
        [](Apis& apis) { EXPECT_EQ(Run(apis.boards->LeaderboardsByPeriodAsync("")).size(), 1u); }},
       {"LeaderboardsByRegion", "GET", "/v1/leaderboards/region/a b/c", "/v1/leaderboards/region/a%20b%2Fc",
-       std::nullopt, Reply::Json(200, "[" + kBoard + "]"),
+       true, std::nullopt, Reply::Json(200, "[" + kBoard + "]"),
        [](Apis& apis) {
          auto response = Run(apis.boards->LeaderboardsByRegionWithHttpInfoAsync("a b/c"));
          EXPECT_EQ(response.Data()[0].Region, Model::Leaderboard::RegionEnum::WORLDWIDE);
        }},
-      {"Regions", "GET", "/v1/leaderboards/regions", "/v1/leaderboards/regions", std::nullopt,
+      {"Regions", "GET", "/v1/leaderboards/regions", "/v1/leaderboards/regions", true, std::nullopt,
        Reply::Json(200, R"(["PL","WORLD_WIDE","EU"])"),
        [](Apis& apis) { EXPECT_EQ(apis.boards->Regions(), (std::vector<std::string>{"PL", "WORLD_WIDE", "EU"})); }},
-      {"NeighborRankings", "POST", "/v1/rankings/neighbors", "/v1/rankings/neighbors", kQueryJson,
+      {"NeighborRankings", "POST", "/v1/rankings/neighbors", "/v1/rankings/neighbors", true, kQueryJson,
        Reply::Json(200, "[" + kRow + "]"),
        [](Apis& apis) {
          auto response = apis.rankings->NeighborRankingsWithHttpInfo(Query());
          EXPECT_EQ(response.Data()[0].Profile->DisplayName, "Bea");
        }},
-      {"TopRankings", "POST", "/v1/rankings/top", "/v1/rankings/top", kQueryJson,
+      {"TopRankings", "POST", "/v1/rankings/top", "/v1/rankings/top", true, kQueryJson,
        Reply::Json(200, "[" + kRow + "," + kRow + "]"),
        [](Apis& apis) { EXPECT_EQ(Run(apis.rankings->TopRankingsAsync(Query())).size(), 2u); }},
       {"UserNeighborRankings", "POST", "/v1/rankings/user-neighbors", "/v1/rankings/user-neighbors",
-       R"({"region":"AE","referenceRank":0,"threshold":0,"size":0})", Reply::Json(200, "[" + kRow + "]"),
+       true, R"({"region":"AE","referenceRank":0,"threshold":0,"size":0})", Reply::Json(200, "[" + kRow + "]"),
        [](Apis& apis) {
          auto response = Run(apis.rankings->UserNeighborRankingsWithHttpInfoAsync(Model::RankingRequest()));
          EXPECT_EQ(response.Data()[0].Value, 900);
        }},
-      {"SubmitScore", "POST", "/v1/scores", "/v1/scores?region=r&value=42", std::nullopt, Reply::Json(200, ""),
+      {"SubmitScore", "POST", "/v1/scores", "/v1/scores?region=r&value=42", true, std::nullopt, Reply::Json(200, ""),
        [](Apis& apis) { apis.scores->SubmitScore("r", 42); }},
-      {"SubmitScore negative", "POST", "/v1/scores", "/v1/scores?region=a%20b&value=-7", std::nullopt,
+      {"SubmitScore negative", "POST", "/v1/scores", "/v1/scores?region=a%20b&value=-7", true, std::nullopt,
        Reply::Json(200, ""),
        [](Apis& apis) {
          // An empty answer is untyped null.
          EXPECT_TRUE(apis.scores->SubmitScoreWithHttpInfo("a b", -7).Data().is_null());
        }},
-      {"SubmitScore zero", "POST", "/v1/scores", "/v1/scores?region=&value=0", std::nullopt,
+      {"SubmitScore zero", "POST", "/v1/scores", "/v1/scores?region=&value=0", true, std::nullopt,
        Reply::Json(200, R"({"accepted":true})"),
        [](Apis& apis) {
          EXPECT_EQ(Run(apis.scores->SubmitScoreWithHttpInfoAsync("", 0)).Data(), Json({{"accepted", true}}));
@@ -123,31 +107,7 @@ TEST_F(LeaderboardEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswe
        }},
   };
 
-  for (const Exchange& exchange : exchanges) {
-    SCOPED_TRACE(exchange.label);
-    server_.Route(exchange.method, exchange.path, exchange.reply);
-    Apis apis = MakeApis();
-    const std::size_t before = server_.Count();
-    exchange.call(apis);
-    const auto received = server_.Received();
-    ASSERT_GT(received.size(), before);
-    for (std::size_t i = before; i < received.size(); ++i) {
-      const testing_support::ReceivedRequest& request = received[i];
-      EXPECT_EQ(request.Method, exchange.method);
-      EXPECT_EQ(request.Target, exchange.target);
-      EXPECT_EQ(request.Header("Accept"), "application/json");
-      EXPECT_EQ(request.Header("X-GAME-ID"), "game-2");  // the server trims the trailing blank
-      EXPECT_EQ(request.Header("Authorization"), "Bearer tok-2");
-      EXPECT_FALSE(request.HasHeader("X-BUILD-KEY"));
-      if (exchange.body) {
-        EXPECT_EQ(request.Body, *exchange.body);
-        EXPECT_EQ(request.Header("Content-Type"), "application/json; charset=utf-8");
-      } else {
-        EXPECT_EQ(request.Body, "");
-        EXPECT_FALSE(request.HasHeader("Content-Type"));
-      }
-    }
-  }
+  ExpectExchanges<Apis>(exchanges, [this] { return MakeApis(); });
 }
 
 // A missing text or request fails with ApiException 400 before anything is sent, in the blocking
@@ -200,10 +160,7 @@ TEST_F(LeaderboardEndpointsTest, AnErrorStatusNamesTheOperationInEachClass) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    auto error = testing_support::ErrorOf<ApiException>(c.call);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->ErrorCode(), c.status);
-    EXPECT_STREQ(error->what(), c.message);
+    ExpectApiError<ApiException>(c.call, c.status, c.message);
   }
 }
 

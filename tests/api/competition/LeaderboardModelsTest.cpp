@@ -5,33 +5,25 @@
 #include <string>
 #include <type_traits>
 
-#include "api/client/JsonCodec.h"
 #include "api/competition/leaderboard/EnumEntriesRegion.h"
 #include "api/competition/leaderboard/Leaderboard.h"
 #include "api/competition/leaderboard/Profile.h"
 #include "api/competition/leaderboard/Ranking.h"
 #include "api/competition/leaderboard/RankingRequest.h"
 #include "api/competition/tournament/Profile.h"
-#include "tests/support/ClientTestSupport.h"
+#include "tests/api/competition/CompetitionTestSupport.h"
 
 namespace {
 
 using namespace Velmo::BLeaderboardApi::Model;
-using Velmo::Client::CustomJsonCodec;
 using Velmo::Client::Uuid;
 using testing_support::MessageOf;
 
 const Uuid kBoard = *Uuid::Parse("00000000-0000-0000-0000-0000000000b1");
 const Uuid kUser = *Uuid::Parse("00000000-0000-0000-0000-0000000000c2");
 
-template <class T>
-std::string Compact(const T& model) {
-  return CustomJsonCodec().Serialize(model);
-}
-template <class T>
-T Decode(const std::string& body) {
-  return CustomJsonCodec().Deserialize<T>(body);
-}
+using competition_test::Compact;
+using competition_test::Decode;
 
 std::shared_ptr<Profile> Bea() { return std::make_shared<Profile>(kUser, "Bea", "https://a/2.png", 1, 2, 3); }
 
@@ -39,10 +31,7 @@ const std::string kBeaJson =
     R"({"userId":"00000000-0000-0000-0000-0000000000c2","displayName":"Bea","avatarIconUrl":"https://a/2.png",)"
     R"("avatarIconIndex":1,"backgroundIndex":2,"frameIndex":3})";
 
-class LeaderboardModelsTest : public ::testing::Test {
- protected:
-  testing_support::FacadeJsonDefaults jsonDefaults_;
-};
+using LeaderboardModelsTest = competition_test::CompetitionModelTest;
 
 // Enum members first, then schema order; only an absent period is left out.
 TEST_F(LeaderboardModelsTest, ModelsAreWrittenInTheirOrderLeavingOutOnlyAnAbsentPeriod) {

@@ -8,7 +8,7 @@
 
 #include "api/competition/tournament/RegionRestControllerApi.h"
 #include "api/competition/tournament/TournamentRestControllerApi.h"
-#include "tests/support/ClientTestSupport.h"
+#include "tests/api/competition/CompetitionTestSupport.h"
 
 namespace {
 
@@ -48,28 +48,12 @@ struct Apis {
   std::shared_ptr<RegionRestControllerApi> regions;
 };
 
-class TournamentEndpointsTest : public testing_support::LoopbackEndpointTest {
+class TournamentEndpointsTest : public competition_test::CompetitionEndpointTest {
  protected:
-  // The configuration the back-end session builds: token and game id, here towards the loopback server.
-  std::shared_ptr<const Configuration> SessionConfiguration() const {
-    return ServerConfiguration<Configuration>("tok-1", "game-1");
-  }
   Apis MakeApis() const {
-    return {std::make_shared<TournamentRestControllerApi>(SessionConfiguration()),
-            std::make_shared<RegionRestControllerApi>(SessionConfiguration())};
+    return {std::make_shared<TournamentRestControllerApi>(SessionConfiguration<Configuration>()),
+            std::make_shared<RegionRestControllerApi>(SessionConfiguration<Configuration>())};
   }
-
-  testing_support::FacadeJsonDefaults jsonDefaults_;
-};
-
-struct Exchange {
-  const char* label;
-  const char* method;
-  std::string path;    // decoded, as the server routes it
-  std::string target;  // as sent, with the query
-  bool credentials;    // game id and bearer token
-  Reply reply;
-  std::function<void(Apis&)> call;  // makes the call and checks the decoded result
 };
 
 // Every operation once, rotating through the four forms: verb, raw target with its query in
@@ -77,37 +61,37 @@ struct Exchange {
 TEST_F(TournamentEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer) {
   const std::string t = kT;
   const std::string m = kM;
-  const Exchange exchanges[] = {
-      {"ActiveEvent", "GET", "/v1/tournaments/active-event/" + t, "/v1/tournaments/active-event/" + t, true,
-       Reply::Json(200, kEvent),
+  const std::vector<competition_test::Exchange<Apis>> exchanges = {
+      {"ActiveEvent", "GET", "/v1/tournaments/active-event/" + t, "/v1/tournaments/active-event/" + t,
+       true, std::nullopt, Reply::Json(200, kEvent),
        [](Apis& apis) {
          EXPECT_EQ(apis.tournaments->ActiveEvent(kTournament)->DayOfWeek, Model::Event::DayOfWeekEnum::FRIDAY);
        }},
-      {"ActivePlayer", "GET", "/v1/tournaments/active-player/" + t, "/v1/tournaments/active-player/" + t, true,
-       Reply::Json(200, kPlayer),
+      {"ActivePlayer", "GET", "/v1/tournaments/active-player/" + t, "/v1/tournaments/active-player/" + t,
+       true, std::nullopt, Reply::Json(200, kPlayer),
        [](Apis& apis) {
          auto response = apis.tournaments->ActivePlayerWithHttpInfo(kTournament);
          EXPECT_EQ(response.StatusCode(), 200);
          EXPECT_EQ(response.Data()->User->Region, Model::User::RegionEnum::DE);
          EXPECT_EQ(response.Data()->Match->Status, Model::Match::StatusEnum::FINISHED);
        }},
-      {"EventInfo", "GET", "/v1/tournaments/event-info/" + t, "/v1/tournaments/event-info/" + t, true,
+      {"EventInfo", "GET", "/v1/tournaments/event-info/" + t, "/v1/tournaments/event-info/" + t, true, std::nullopt,
        Reply::Json(200, R"({"active":true,"eventData":)" + kEvent + "}"),
        [](Apis& apis) {
          auto info = Run(apis.tournaments->EventInfoAsync(kTournament));
          EXPECT_TRUE(info->Active);
          EXPECT_EQ(info->EventData->DateRange->RemainingTime, 60);
        }},
-      {"JoinTournament", "GET", "/v1/tournaments/join/" + t, "/v1/tournaments/join/" + t, true,
+      {"JoinTournament", "GET", "/v1/tournaments/join/" + t, "/v1/tournaments/join/" + t, true, std::nullopt,
        Reply::Json(200, kPlayer),
        [](Apis& apis) {
          auto response = Run(apis.tournaments->JoinTournamentWithHttpInfoAsync(kTournament));
          EXPECT_EQ(response.Data()->Score, 120);
        }},
-      {"LastMatch", "GET", "/v1/tournaments/last-match/" + t, "/v1/tournaments/last-match/" + t, true,
+      {"LastMatch", "GET", "/v1/tournaments/last-match/" + t, "/v1/tournaments/last-match/" + t, true, std::nullopt,
        Reply::Json(200, kMatchJson),
        [](Apis& apis) { EXPECT_EQ(apis.tournaments->LastMatch(kTournament)->Name, "final"); }},
-      {"LeaveTournament", "GET", "/v1/tournaments/leave/" + t, "/v1/tournaments/leave/" + t, true,
+      {"LeaveTournament", "GET", "/v1/tournaments/leave/" + t, "/v1/tournaments/leave/" + t, true, std::nullopt,
        Reply::Json(200, R"({"left":true})"),
        [](Apis& apis) {
          // The plain form discards the answer; the WithHttpInfo forms give it untyped.
@@ -115,23 +99,24 @@ TEST_F(TournamentEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer
          EXPECT_EQ(apis.tournaments->LeaveTournamentWithHttpInfo(kTournament).Data(), Json({{"left", true}}));
          Run(apis.tournaments->LeaveTournamentAsync(kTournament));
        }},
-      {"Match", "GET", "/v1/tournaments/match/" + m, "/v1/tournaments/match/" + m, true, Reply::Json(200, kMatchJson),
+      {"Match", "GET", "/v1/tournaments/match/" + m, "/v1/tournaments/match/" + m, true, std::nullopt,
+       Reply::Json(200, kMatchJson),
        [](Apis& apis) {
          auto response = apis.tournaments->MatchWithHttpInfo(kMatch);
          EXPECT_EQ(response.Data()->Id, kMatch);
        }},
-      {"Matches", "GET", "/v1/tournaments/matches/" + t, "/v1/tournaments/matches/" + t, true,
+      {"Matches", "GET", "/v1/tournaments/matches/" + t, "/v1/tournaments/matches/" + t, true, std::nullopt,
        Reply::Json(200, "[" + kMatchJson + "," + kMatchJson + "]"),
        [](Apis& apis) { EXPECT_EQ(Run(apis.tournaments->MatchesAsync(kTournament)).size(), 2u); }},
-      {"NextEvent", "GET", "/v1/tournaments/next-event/" + t, "/v1/tournaments/next-event/" + t, true,
+      {"NextEvent", "GET", "/v1/tournaments/next-event/" + t, "/v1/tournaments/next-event/" + t, true, std::nullopt,
        Reply::Json(200, kEvent),
        [](Apis& apis) {
          EXPECT_EQ(Run(apis.tournaments->NextEventWithHttpInfoAsync(kTournament)).Data()->DateRange->RemainingTime, 60);
        }},
-      {"PreviousEvent", "GET", "/v1/tournaments/previous-event/" + t, "/v1/tournaments/previous-event/" + t, true,
-       Reply::Json(200, kEvent),
+      {"PreviousEvent", "GET", "/v1/tournaments/previous-event/" + t, "/v1/tournaments/previous-event/" + t,
+       true, std::nullopt, Reply::Json(200, kEvent),
        [](Apis& apis) { EXPECT_TRUE(apis.tournaments->PreviousEvent(kTournament).has_value()); }},
-      {"RanksOfMatch", "GET", "/v1/tournaments/ranks/" + m, "/v1/tournaments/ranks/" + m, true,
+      {"RanksOfMatch", "GET", "/v1/tournaments/ranks/" + m, "/v1/tournaments/ranks/" + m, true, std::nullopt,
        Reply::Json(200, R"([{"rank":1,"score":50,"createdAt":"2024-01-15T13:45:30Z",)"
                         R"("updatedAt":"2024-01-15T13:45:30Z","user":)" + kUser + "}]"),
        [](Apis& apis) {
@@ -140,51 +125,31 @@ TEST_F(TournamentEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsAnswer
          EXPECT_EQ(ranks[0].VarRank, 1);
        }},
       {"SubmitScore", "POST", "/v1/tournaments/submit-score",
-       "/v1/tournaments/submit-score?player=00000000-0000-0000-0000-000000000000&score=-5", true,
+       "/v1/tournaments/submit-score?player=00000000-0000-0000-0000-000000000000&score=-5", true, std::nullopt,
        Reply::Json(200, kPlayer),
        [](Apis& apis) { EXPECT_EQ(Run(apis.tournaments->SubmitScoreAsync(Uuid(), -5))->Score, 120); }},
       {"SubmitScore zero", "POST", "/v1/tournaments/submit-score",
-       "/v1/tournaments/submit-score?player=" + t + "&score=0", true, Reply::Json(200, kPlayer),
+       "/v1/tournaments/submit-score?player=" + t + "&score=0", true, std::nullopt, Reply::Json(200, kPlayer),
        [](Apis& apis) { EXPECT_TRUE(apis.tournaments->SubmitScoreWithHttpInfo(kTournament, 0).Data()); }},
-      {"Tournaments", "GET", "/v1/tournaments", "/v1/tournaments", true, Reply::Json(200, "[" + kTournamentJson + "]"),
+      {"Tournaments", "GET", "/v1/tournaments", "/v1/tournaments", true, std::nullopt,
+       Reply::Json(200, "[" + kTournamentJson + "]"),
        [](Apis& apis) {
          auto list = Run(apis.tournaments->TournamentsWithHttpInfoAsync()).Data();
          ASSERT_EQ(list.size(), 1u);
          EXPECT_EQ(list[0].Region, Model::Tournament::RegionEnum::WORLDWIDE);
          EXPECT_EQ(list[0].EventDays->back(), Model::Tournament::EventDaysEnum::SUNDAY);
        }},
-      {"TournamentsOfMine", "GET", "/v1/tournaments/mine", "/v1/tournaments/mine", true, Reply::Json(200, "[]"),
+      {"TournamentsOfMine", "GET", "/v1/tournaments/mine", "/v1/tournaments/mine", true, std::nullopt,
+       Reply::Json(200, "[]"),
        [](Apis& apis) { EXPECT_TRUE(apis.tournaments->TournamentsOfMine().empty()); }},
-      {"Regions", "GET", "/regions", "/regions", false, Reply::Json(200, R"(["EU","North America","WORLD_WIDE"])"),
+      {"Regions", "GET", "/regions", "/regions", false, std::nullopt,
+       Reply::Json(200, R"(["EU","North America","WORLD_WIDE"])"),
        [](Apis& apis) {
          EXPECT_EQ(Run(apis.regions->RegionsAsync()), (std::vector<std::string>{"EU", "North America", "WORLD_WIDE"}));
        }},
   };
 
-  for (const Exchange& exchange : exchanges) {
-    SCOPED_TRACE(exchange.label);
-    server_.Route(exchange.method, exchange.path, exchange.reply);
-    Apis apis = MakeApis();
-    const std::size_t before = server_.Count();
-    exchange.call(apis);
-    ASSERT_GT(server_.Count(), before);
-    const auto received = server_.Received();
-    for (std::size_t i = before; i < received.size(); ++i) {
-      const testing_support::ReceivedRequest& request = received[i];
-      EXPECT_EQ(request.Method, exchange.method);
-      EXPECT_EQ(request.Target, exchange.target);
-      EXPECT_EQ(request.Header("Accept"), "application/json");
-      EXPECT_EQ(request.Body, "");
-      EXPECT_FALSE(request.HasHeader("Content-Type"));
-      if (exchange.credentials) {
-        EXPECT_EQ(request.Header("X-GAME-ID"), "game-1");  // the server trims the trailing blank
-        EXPECT_EQ(request.Header("Authorization"), "Bearer tok-1");
-      } else {
-        EXPECT_FALSE(request.HasHeader("X-GAME-ID"));
-        EXPECT_FALSE(request.HasHeader("Authorization"));
-      }
-    }
-  }
+  ExpectExchanges<Apis>(exchanges, [this] { return MakeApis(); });
 }
 
 // An answer of 400 or more is the tournament copy's ApiException naming the bare operation, in
@@ -207,11 +172,7 @@ TEST_F(TournamentEndpointsTest, AnErrorStatusNamesTheOperation) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    auto error = testing_support::ErrorOf<ApiException>(c.call);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->ErrorCode(), c.status);
-    EXPECT_STREQ(error->what(), c.message);
-    EXPECT_TRUE(error->Headers() != nullptr);
+    ExpectApiError<ApiException>(c.call, c.status, c.message);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "api/client/JsonCodec.h"
 #include "api/competition/tournament/DateRange.h"
 #include "api/competition/tournament/Event.h"
 #include "api/competition/tournament/EventInfo.h"
@@ -15,12 +14,11 @@
 #include "api/competition/tournament/Rank.h"
 #include "api/competition/tournament/Tournament.h"
 #include "api/competition/tournament/User.h"
-#include "tests/support/ClientTestSupport.h"
+#include "tests/api/competition/CompetitionTestSupport.h"
 
 namespace {
 
 using namespace Velmo::BTournamentApi::Model;
-using Velmo::Client::CustomJsonCodec;
 using Velmo::Client::DateTime;
 using Velmo::Client::DateTimeKind;
 using Velmo::Client::JsonMap;
@@ -40,14 +38,8 @@ std::shared_ptr<Match> FinalMatch() {
   return std::make_shared<Match>(kId, "final", Match::StatusEnum::STARTED, Window());
 }
 
-template <class T>
-std::string Compact(const T& model) {
-  return CustomJsonCodec().Serialize(model);
-}
-template <class T>
-T Decode(const std::string& body) {
-  return CustomJsonCodec().Deserialize<T>(body);
-}
+using competition_test::Compact;
+using competition_test::Decode;
 
 const std::string kWindowJson = std::string(R"({"startDate":")") + kStartText + R"(","endDate":")" + kStartText +
                                 R"(","remainingTime":3600,"currentUtcTime":")" + kStartText + R"("})";
@@ -56,10 +48,7 @@ const std::string kAnnJson =
     R"("vendorAdId":"ad-1","game":"sudoku","profile":{"displayName":"Ann","avatarIconUrl":"https://a/1.png"},)"
     R"("gameData":{"level":3}})";
 
-class TournamentModelsTest : public ::testing::Test {
- protected:
-  testing_support::FacadeJsonDefaults jsonDefaults_;
-};
+using TournamentModelsTest = competition_test::CompetitionModelTest;
 
 // Every model as the service reads it: enum members first, then the rest in schema order; the
 // platform only when it is set.

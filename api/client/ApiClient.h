@@ -40,13 +40,15 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
   // On the global instance's base path.
   ApiClient() : ApiClient(GlobalConfiguration<Traits>::Instance()->BasePath()) {}
   // Makes and owns its own handler and HTTP client.
-  explicit ApiClient(const std::optional<std::string>& basePath) : ApiClientCore(basePath) {}
+  explicit ApiClient(const std::optional<std::string>& basePath) : ApiClientCore(basePath) { UseCopySettings(); }
   // Around a caller's client and handler (handler may be null), which stay the caller's.
   ApiClient(std::shared_ptr<http::HttpClient> client, std::shared_ptr<http::HttpClientHandler> handler)
       : ApiClient(std::move(client), GlobalConfiguration<Traits>::Instance()->BasePath(), std::move(handler)) {}
   ApiClient(std::shared_ptr<http::HttpClient> client, const std::optional<std::string>& basePath,
             std::shared_ptr<http::HttpClientHandler> handler)
-      : ApiClientCore(std::move(client), basePath, std::move(handler)) {}
+      : ApiClientCore(std::move(client), basePath, std::move(handler)) {
+    UseCopySettings();
+  }
 
   // One request with the HTTP method, blocking; a null configuration means the copy's global
   // instance.
@@ -170,6 +172,11 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
   }
 
  private:
+  // The settings record the copy's traits ask for (the null rule on reading).
+  void UseCopySettings() {
+    if constexpr (NullRuleAppliesToReadingOf<Traits>())
+      SetSerializerSettings(std::make_shared<const JsonSettings>(JsonSettings{.nullRuleAppliesToReading = true}));
+  }
   template <class T>
   static engine::Task<ApiResponse<T>> Decoded(const ApiClient* client, std::shared_ptr<ApiClient> /*keepAlive*/,
                                               engine::Task<std::shared_ptr<http::HttpResponseMessage>> exchange,

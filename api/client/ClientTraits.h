@@ -22,6 +22,7 @@ enum class Generation { A, B };
 //     static constexpr std::string_view kApiVersion = "11.1.0";    // debug report only
 //     static std::string DefaultBasePath();                        // the service's address
 //     static std::vector<std::string> ExtraServerUrls();           // optional: Servers after entry 0
+//     static constexpr bool kNullRuleAppliesToReading = true;      // optional, false when left out
 //   };
 template <class T>
 concept ClientTraits = requires {
@@ -37,6 +38,18 @@ std::vector<std::string> ExtraServerUrlsOf() {
     return Traits::ExtraServerUrls();
   } else {
     return {};
+  }
+}
+
+// Whether the copy's ApiClient reads a JSON null into a value-typed member as the member's
+// default once the process-wide defaults omit nulls (JsonSettings::nullRuleAppliesToReading);
+// a copy that does not say so keeps failing on such a null.
+template <ClientTraits Traits>
+constexpr bool NullRuleAppliesToReadingOf() {
+  if constexpr (requires { { Traits::kNullRuleAppliesToReading } -> std::convertible_to<bool>; }) {
+    return Traits::kNullRuleAppliesToReading;
+  } else {
+    return false;
   }
 }
 

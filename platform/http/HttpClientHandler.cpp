@@ -1,5 +1,7 @@
 #include "platform/http/HttpClientHandler.h"
 
+#include <algorithm>
+
 #include "platform/http/CurlEngine.h"
 #include "platform/http/HttpErrors.h"
 
@@ -67,7 +69,9 @@ std::vector<ClientCertificate> HttpClientHandler::ClientCertificates() const {
 
 void HttpClientHandler::AddClientCertificates(const std::vector<ClientCertificate>& certificates) {
   std::lock_guard lock(mutex_);
-  certificates_.insert(certificates_.end(), certificates.begin(), certificates.end());
+  for (const ClientCertificate& certificate : certificates)
+    if (std::find(certificates_.begin(), certificates_.end(), certificate) == certificates_.end())
+      certificates_.push_back(certificate);
 }
 
 }  // namespace http

@@ -21,6 +21,8 @@ struct ClientCertificate {
   std::string CertificateFile;  // PEM
   std::string PrivateKeyFile;   // PEM; empty when the certificate file holds the key
   std::string KeyPassword;
+
+  bool operator==(const ClientCertificate&) const = default;
 };
 
 // Sends over the network with libcurl: HTTP/1.1, TLS peer and host verification always on,
@@ -46,6 +48,7 @@ class HttpClientHandler : public HttpMessageHandler {
   void SetProxy(std::optional<WebProxy> proxy);
   // libcurl presents one client certificate per connection: the first one added is used.
   std::vector<ClientCertificate> ClientCertificates() const;
+  // Adds those not held yet, in order: requests that carry the same set leave one copy of it.
   void AddClientCertificates(const std::vector<ClientCertificate>& certificates);
   CookieContainer& Cookies() { return *cookies_; }
   // Off by default. When on, redirects are followed as a browser would, up to 50 hops and never

@@ -47,7 +47,7 @@ struct MembersEnd {};
     CheckRequired();                                                                          \
   }                                                                                           \
   const ::Velmo::Client::ModelDescription<Class>& Class::Describe() {                         \
-    using Self = Class;                                                                       \
+    using Self [[maybe_unused]] = Class; /* an empty member list leaves it unused */         \
     static const auto description =                                                           \
         ::Velmo::Client::ModelDescription<Class>(#Class) MEMBERS(VELMO_MODEL_DESCRIBE_) __VA_ARGS__; \
     return description;                                                                       \

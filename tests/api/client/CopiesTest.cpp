@@ -5,6 +5,7 @@
 #include "api/game/GameClient.h"
 #include "platform/http/RecordingHandler.h"
 #include "tests/api/client/TestClients.h"
+#include "tests/support/ClientTestSupport.h"
 
 namespace {
 
@@ -107,6 +108,43 @@ TEST(CopiesTest, TheGenerationShapesUserAgentAndAccept) {
   B::ApiClient(http, std::string("https://b"), nullptr).Get<std::string>("/x", {}, std::make_shared<B::Configuration>());
   EXPECT_EQ(recorder->LastRequest().Headers.front(),
             (std::pair<std::string, std::string>{"User-Agent", "Velmo-Client-Generator/1.0.0/cpp"}));
+}
+
+// A copy whose traits ask for it reads a JSON null for a value member as the member's default
+// once the process-wide defaults omit nulls; every other copy keeps refusing such a body.
+struct NullKeepingTraits {
+  static constexpr std::string_view kName = "Velmo.TestNull";
+  static constexpr Velmo::Client::Generation kGeneration = Velmo::Client::Generation::B;
+  static constexpr std::string_view kApiVersion = "1.0.0";
+  static constexpr bool kNullRuleAppliesToReading = true;
+  static std::string DefaultBasePath() { return "https://null.example.test"; }
+};
+
+template <class Traits>
+std::string LevelOfNull(const std::shared_ptr<http::HttpClient>& http) {
+  Velmo::Client::ApiClient<Traits> client(http, std::string("https://x"), nullptr);
+  try {
+    auto profile = client.template Get<Velmo::TestB::Model::Profile>(
+        "/p", {}, std::make_shared<Velmo::Client::Configuration<Traits>>());
+    return "level " + std::to_string(profile.Data()->Level);
+  } catch (const Velmo::Client::ApiException<Traits>& error) {
+    return "ApiException " + std::to_string(error.ErrorCode());
+  }
+}
+
+TEST(CopiesTest, TraitsDecideWhetherANullValueKeepsTheDefault) {
+  auto recorder = std::make_shared<http::RecordingHandler>([](const http::HttpRequestMessage&) {
+    http::HttpResponseMessage answer;
+    answer.Body = R"({"name":"Ann","level":null})";
+    return answer;
+  });
+  auto http = std::make_shared<http::HttpClient>(recorder);
+  EXPECT_EQ(LevelOfNull<NullKeepingTraits>(http), "ApiException 500");
+  EXPECT_EQ(LevelOfNull<B::Traits>(http), "ApiException 500");
+  testing_support::FacadeJsonDefaults defaults;
+  EXPECT_EQ(LevelOfNull<NullKeepingTraits>(http), "level 0");
+  EXPECT_EQ(LevelOfNull<B::Traits>(http), "ApiException 500");
+  EXPECT_EQ(LevelOfNull<A::Traits>(http), "ApiException 500");
 }
 
 }  // namespace

@@ -320,6 +320,47 @@ TEST_F(ExecutionTest, HandlerOptionsWithoutAHandlerFailBeforeAnythingIsSent) {
   EXPECT_EQ(server_.Count(), 0u);
 }
 
+// What requests put into the client's own handler stays there: each certificate once however
+// many requests carry it, and request cookies beside those answers set; every response reports
+// the cookies the handler holds for its address.
+TEST_F(ExecutionTest, TheHandlerKeepsEachCertificateOnceAndReportsItsCookies) {
+  Reply login = Reply::Json(200, "{}");
+  login.Headers = {{"Set-Cookie", "session=abc; Path=/"}};
+  server_.Route("GET", "/v1/login", login);
+  server_.Route("GET", "/v1/next", Reply::Json(200, "{}"));
+  auto client = Client();
+  auto config = Config();
+  const std::vector<http::ClientCertificate> certificates = {{"/certs/a.pem", "/certs/a.key", ""},
+                                                             {"/certs/b.pem", "", "pw"}};
+  config->SetClientCertificates(certificates);
+  RequestOptions withCookie;
+  http::Cookie theme;
+  theme.Name = "theme";
+  theme.Value = "dark";
+  withCookie.Cookies.push_back(theme);
+
+  client->Get<Json>("/v1/login", {}, config);
+  const ApiResponse<Json> second = Run(client->GetAsync<Json>("/v1/next", withCookie, config));
+  const ApiResponse<Json> third = client->Get<Json>("/v1/next", {}, config);
+
+  EXPECT_EQ(client->HttpClientHandler()->ClientCertificates(), certificates);
+  const auto names = [](const ApiResponse<Json>& response) {
+    std::vector<std::string> names;
+    for (const http::Cookie& cookie : response.Cookies().value()) names.push_back(cookie.Name + "=" + cookie.Value);
+    return names;
+  };
+  EXPECT_EQ(names(second), (std::vector<std::string>{"session=abc", "theme=dark"}));
+  EXPECT_EQ(names(third), (std::vector<std::string>{"session=abc", "theme=dark"}));
+  EXPECT_EQ(server_.Last().Header("Cookie"), "session=abc; theme=dark");
+
+  // A client around a caller's HTTP client without its handler reports none.
+  auto bare = std::make_shared<ApiClient>(
+      std::make_shared<http::HttpClient>(std::make_shared<http::HttpClientHandler>()), server_.BaseUrl(), nullptr);
+  const ApiResponse<Json> answer = bare->Get<Json>("/v1/login", {}, Config());
+  ASSERT_TRUE(answer.Cookies().has_value());
+  EXPECT_TRUE(answer.Cookies()->empty());
+}
+
 TEST_F(ExecutionTest, ABodyThatBreaksOffIsATransportFailure) {
   Reply broken = Reply::Json(200, R"({"name":"a long enough body to cut in two"})");
   broken.BreakBody = true;

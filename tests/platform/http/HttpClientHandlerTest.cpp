@@ -176,6 +176,17 @@ TEST(HttpClientHandlerTest, CookiesOfAnswersAreKeptAndSentBack) {
   ASSERT_EQ(handler.Cookies().GetCookies(server.BaseUrl() + "/x").size(), 1u);
 }
 
+TEST(HttpClientHandlerTest, EachClientCertificateIsHeldOnce) {
+  http::HttpClientHandler handler;
+  const http::ClientCertificate a{"/certs/a.pem", "", ""};
+  const http::ClientCertificate b{"/certs/b.pem", "/certs/b.key", "pw"};
+  const http::ClientCertificate otherKey{"/certs/b.pem", "/certs/other.key", "pw"};
+  handler.AddClientCertificates({a, b});
+  handler.AddClientCertificates({b, a});
+  handler.AddClientCertificates({otherKey, a});
+  EXPECT_EQ(handler.ClientCertificates(), (std::vector<http::ClientCertificate>{a, b, otherKey}));
+}
+
 TEST(HttpClientHandlerTest, RefusesHeaderLineBreaksAndFailsUnreachablePeersAsTransportErrors) {
   http::HttpClientHandler handler;
   auto evil = Request("GET", "http://127.0.0.1:9/");

@@ -1,0 +1,3 @@
+#include "api/competition/leaderboard/LeaderboardClient.h"
+
+VELMO_CLIENT_COPY_INSTANTIATE(Velmo::BLeaderboardApi::Client::Traits)

@@ -6,6 +6,7 @@
 #include "online/NakamaSettings.h"
 #include "online/SocketConnectionHandler.h"
 #include "online/TournamentManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/UiText.h"
 #include "save/SudokuUtility.h"
 #include "screens/AvatarSelectionWindow.h"
@@ -77,9 +78,13 @@ MainScene::MainScene(Options options) {
 
   clicks_.push_back(winButton->onClick.Add([this] { WinGame(); }, "MainScene.WinGame"));
   clicks_.push_back(profileButton->onClick.Add([this] { avatarWindow->Show(); }, "MainScene.Profile"));
+  // After a profile is saved the menu shows the leaderboard tab.
+  clicks_.push_back(avatarWindow->saveButton->onClick.Add(
+      [this] { tabbedPane->SelectTab(TabbedPane::LeaderboardTab, true); }, "MainScene.ShowLeaderboard"));
   // The main menu opens the leaderboard when a profile exists, the avatar window otherwise.
-  auto* avatars = AvatarManager::instance();
-  if (avatars && !avatars->IsUserSaved()) avatarWindow->Show();
+  // (Read from the store: while the scene loads, the profile object is not awake yet.)
+  bool saved = AvatarManager::GetSelectedAvatarId() >= 0 && engine::Prefs().HasKey(AvatarManager::NICKNAME_SAVE_KEY);
+  if (!saved) avatarWindow->Show();
 }
 
 void MainScene::WinGame(int score) {

@@ -7,3 +7,7 @@ velmo_tests(save_tests save velmo_save)
 velmo_tests(integration_tests integration velmo_integration)
 velmo_tests(screens_tests screens velmo_screens velmo_app velmo_online velmo_save)
 target_sources(screens_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/online/OnlineFixture.cpp)
+# The app itself, driven through a pseudo-terminal.
+velmo_tests(apps_tests apps velmo_platform util)
+target_compile_definitions(apps_tests PRIVATE SUDOKU_APP="$<TARGET_FILE:sudoku>")
+add_dependencies(apps_tests sudoku)

@@ -32,9 +32,12 @@ namespace {
 void Write(const UiNode& node, int depth, std::string& out) {
   auto line = UiTreeText::Line(node);
   if (!line.empty()) {
-    out.append(static_cast<size_t>(depth) * 2, ' ');
-    out += line;
-    out += '\n';
+    // Each line of a text of several lines at the node's depth.
+    std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    size_t start = 0;
+    for (size_t end; (end = line.find('\n', start)) != std::string::npos; start = end + 1)
+      out += indent + line.substr(start, end - start) + '\n';
+    out += indent + line.substr(start) + '\n';
     ++depth;
   }
   for (auto& child : node.children())

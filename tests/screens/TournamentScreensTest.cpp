@@ -80,8 +80,8 @@ TEST_F(TournamentScreensTest, BannerForEveryStatus) {
   } cases[] = {
       {TournamentStatus::OFFLINE, 0, 0, "[Tournament/banner_background]\nNo internet connection\n"},
       {TournamentStatus::COMPETITION, kNow + 3600 * 26, 0,
-       "[Tournament/banner_background]\nWeekly Tournament\nWeek 2\n00d 02h 00m\n<Tournament>\n  See\nranks\n"},
-      {TournamentStatus::JOIN, 0, 0, "[Tournament/banner_background]\nWeekly Tournament\n<Tournament>\n  Join\nthis week\n"},
+       "[Tournament/banner_background]\nWeekly Tournament\nWeek 2\n00d 02h 00m\n<Tournament>\n  See\n  ranks\n"},
+      {TournamentStatus::JOIN, 0, 0, "[Tournament/banner_background]\nWeekly Tournament\n<Tournament>\n  Join\n  this week\n"},
       {TournamentStatus::IDLE, 0, 7200,
        "[Tournament/banner_background]\nWeekly Tournament\nNext tournament\nstarts in\n<Tournament>\n  00d 02h 00m\n"},
       {TournamentStatus::RESULT, 0, 600,
@@ -103,7 +103,7 @@ TEST_F(TournamentScreensTest, BannerForEveryStatus) {
 TEST_F(TournamentScreensTest, LoginStateBeforeAProfileExists) {
   Scene();
   EXPECT_EQ(BannerText(),
-            "[Tournament/banner_background]\nWeekly Tournament\n<Tournament>\n  Create your profile\nto join the tournament\n");
+            "[Tournament/banner_background]\nWeekly Tournament\n<Tournament>\n  Create your profile\n  to join the tournament\n");
   ASSERT_TRUE(Banner().joinButton->Click());
   Frame();
   EXPECT_TRUE(scene_->avatarWindow->IsShown());

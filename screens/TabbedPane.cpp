@@ -20,7 +20,11 @@ void TabbedPane::Awake() { (parent_ ? *parent_ : engine::UiNode::SceneRoot()).At
 
 void TabbedPane::OnDestroy() { layout_->Detach(); }
 
+void TabbedPane::Start() { InitializeTabButtons(); }
+
 void TabbedPane::InitializeTabButtons() {
+  if (tabsInitialized_) return;
+  tabsInitialized_ = true;
   ++initializations_;
   clicks_.clear();
   for (size_t i = 0; i < tabButtons.size(); ++i)
@@ -37,10 +41,7 @@ void TabbedPane::SelectTab(int id, bool playSound) {
 
 engine::Routine TabbedPane::SelectLeaderboardStartup() {
   co_yield engine::WaitForEndOfFrame{};
-  if (!tabsInitialized_) {
-    tabsInitialized_ = true;
-    InitializeTabButtons();
-  }
+  InitializeTabButtons();
   SelectTab(LeaderboardTab, true);
 }
 

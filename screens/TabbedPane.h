@@ -16,11 +16,13 @@ class TabbedPane final : public engine::Behaviour {
 
   explicit TabbedPane(engine::UiNode* parent = nullptr);
   void Awake() override;
+  // Binds the tab buttons, unless the leaderboard start-up has already.
+  void Start() override;
   void OnDestroy() override;
 
   // Shows page id and hides the others, with the click sound when asked.
   void SelectTab(int id, bool playSound);
-  // A routine: at the end of the frame, the tab buttons bound (first call only), then the
+  // A routine: at the end of the frame, the tab buttons bound (when not yet), then the
   // leaderboard tab selected with its click sound.
   engine::Routine SelectLeaderboardStartup();
   void StartSelectLeaderboardStartup() { StartCoroutine(SelectLeaderboardStartup()); }
@@ -32,6 +34,7 @@ class TabbedPane final : public engine::Behaviour {
   std::vector<engine::UiNode*> pages;
 
  private:
+  // Binds every tab button's click to its tab, once.
   void InitializeTabButtons();
 
   engine::UiNode* parent_;

@@ -7,8 +7,7 @@
 
 namespace sudoku {
 
-AvatarSelectionWindow::AvatarSelectionWindow(engine::UiNode* parent, int choices) : parent_(parent) {
-  layout_ = std::make_shared<engine::UiCanvas>("AvatarWindow");
+AvatarSelectionWindow::AvatarSelectionWindow(engine::UiNode* parent, int choices) : layout_(parent, "AvatarWindow") {
   canvas = layout_.get();
   canvas->SetShown(false);
   backgroundImage = &canvas->Add<engine::UiImage>("Background");
@@ -36,9 +35,9 @@ AvatarSelectionWindow::AvatarSelectionWindow(engine::UiNode* parent, int choices
   saveText = &saveButton->Add<engine::UiText>("Label", "Save");
 }
 
-void AvatarSelectionWindow::Awake() { (parent_ ? *parent_ : engine::UiNode::SceneRoot()).Attach(layout_); }
+void AvatarSelectionWindow::Awake() { layout_.Attach(); }
 
-void AvatarSelectionWindow::OnDestroy() { layout_->Detach(); }
+void AvatarSelectionWindow::OnDestroy() { layout_.Detach(); }
 
 void AvatarSelectionWindow::Start() {
   const auto avatars = AvatarManager::instance() ? AvatarManager::instance()->Avatars() : AvatarManager::DefaultAvatars();

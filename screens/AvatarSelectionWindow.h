@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "screens/ScreenLayout.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/UiButton.h"
 #include "platform/engine/UiCanvas.h"
@@ -54,8 +55,7 @@ class AvatarSelectionWindow final : public engine::Behaviour {
  private:
   void OnAvatarToggled(size_t i, bool on);
 
-  engine::UiNode* parent_;
-  std::shared_ptr<engine::UiCanvas> layout_;
+  ScreenLayout<engine::UiCanvas> layout_;
   engine::UiToggleGroup group_;
   std::vector<engine::Subscription> bindings_;
 };

@@ -12,8 +12,7 @@ LeaderboardToggleGroup::LeaderboardToggleGroup(engine::UiNode* parent)
       darkBGColor(ThemeManager::Color("#487AB2")),
       invisibleBGColor(ThemeManager::Color("#487AB2", 0)),
       selectedTextColor(engine::UiColor::White()),
-      parent_(parent) {
-  layout_ = std::make_shared<engine::UiNode>("RankingTabs");
+      layout_(parent, "RankingTabs") {
   root = layout_.get();
   auto tab = [this](const char* name, const char* label, engine::UiToggle*& toggle, engine::UiImage*& bg,
                     engine::UiText*& text) {
@@ -31,9 +30,9 @@ LeaderboardToggleGroup::LeaderboardToggleGroup(engine::UiNode* parent)
                                                           "LeaderboardToggleGroup.SelectTournament"));
 }
 
-void LeaderboardToggleGroup::Awake() { (parent_ ? *parent_ : engine::UiNode::SceneRoot()).Attach(layout_); }
+void LeaderboardToggleGroup::Awake() { layout_.Attach(); }
 
-void LeaderboardToggleGroup::OnDestroy() { layout_->Detach(); }
+void LeaderboardToggleGroup::OnDestroy() { layout_.Detach(); }
 
 void LeaderboardToggleGroup::Start() { SetObjectColor(); }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "screens/ScreenLayout.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/UiCanvas.h"
 #include "platform/engine/UiImage.h"
@@ -42,8 +43,7 @@ class LeaderboardToggleGroup final : public engine::Behaviour {
   void Paint(engine::UiImage& selectedBg, engine::UiText& selectedText, engine::UiImage& otherBg,
              engine::UiText& otherText);
 
-  engine::UiNode* parent_;
-  std::shared_ptr<engine::UiNode> layout_;
+  ScreenLayout<engine::UiNode> layout_;
   engine::UiToggleGroup group_;
   std::vector<engine::Subscription> changes_;
 };

@@ -7,8 +7,7 @@
 
 namespace sudoku {
 
-LeaderboardWindow::LeaderboardWindow(engine::UiNode* parent) : parent_(parent) {
-  layout_ = std::make_shared<engine::UiCanvas>("LeaderboardCanvas");
+LeaderboardWindow::LeaderboardWindow(engine::UiNode* parent) : layout_(parent, "LeaderboardCanvas") {
   canvas = layout_.get();
   background = &canvas->Add<engine::UiImage>("Background");
   auto& back = canvas->Add<engine::UiNode>("Back");
@@ -25,10 +24,10 @@ LeaderboardWindow::LeaderboardWindow(engine::UiNode* parent) : parent_(parent) {
 
 void LeaderboardWindow::Awake() {
   SingletonBehaviour::Awake();
-  (parent_ ? *parent_ : engine::UiNode::SceneRoot()).Attach(layout_);
+  layout_.Attach();
 }
 
-void LeaderboardWindow::OnDestroy() { layout_->Detach(); }
+void LeaderboardWindow::OnDestroy() { layout_.Detach(); }
 
 void LeaderboardWindow::Start() {
   if (auto* controller = NakamaController::Instance())

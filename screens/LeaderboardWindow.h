@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/SingletonBehaviour.h"
+#include "screens/ScreenLayout.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/UiCanvas.h"
 #include "platform/engine/UiImage.h"
@@ -64,8 +65,7 @@ class LeaderboardWindow final : public SingletonBehaviour<LeaderboardWindow> {
   RankingBoard board;
 
  private:
-  engine::UiNode* parent_;
-  std::shared_ptr<engine::UiCanvas> layout_;
+  ScreenLayout<engine::UiCanvas> layout_;
   std::optional<gameserver::ApiLeaderboardRecordList> lastRecords;
   std::vector<LeaderBoardEntry> leaderBoardEntries;
   std::optional<PinnedRow> pinnedRow;

@@ -5,8 +5,7 @@
 
 namespace sudoku {
 
-TabbedPane::TabbedPane(engine::UiNode* parent) : parent_(parent) {
-  layout_ = std::make_shared<engine::UiNode>("Tabs");
+TabbedPane::TabbedPane(engine::UiNode* parent) : layout_(parent, "Tabs") {
   bar = layout_.get();
   const char* names[] = {"Play", "Daily", "Stats", "Settings", "Leaderboard"};
   for (auto* name : names) {
@@ -16,9 +15,9 @@ TabbedPane::TabbedPane(engine::UiNode* parent) : parent_(parent) {
   }
 }
 
-void TabbedPane::Awake() { (parent_ ? *parent_ : engine::UiNode::SceneRoot()).Attach(layout_); }
+void TabbedPane::Awake() { layout_.Attach(); }
 
-void TabbedPane::OnDestroy() { layout_->Detach(); }
+void TabbedPane::OnDestroy() { layout_.Detach(); }
 
 void TabbedPane::Start() { InitializeTabButtons(); }
 

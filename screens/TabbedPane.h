@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "screens/ScreenLayout.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/UiButton.h"
 #include "platform/engine/UiCanvas.h"
@@ -37,8 +38,7 @@ class TabbedPane final : public engine::Behaviour {
   // Binds every tab button's click to its tab, once.
   void InitializeTabButtons();
 
-  engine::UiNode* parent_;
-  std::shared_ptr<engine::UiNode> layout_;
+  ScreenLayout<engine::UiNode> layout_;
   std::vector<engine::Subscription> clicks_;
   bool tabsInitialized_ = false;
   int initializations_ = 0;

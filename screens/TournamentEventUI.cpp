@@ -23,8 +23,7 @@ TournamentStatus CurrentStatus() {
 }
 }  // namespace
 
-TournamentEventUI::TournamentEventUI(engine::UiNode* parent) : parent_(parent) {
-  layout_ = std::make_shared<engine::UiNode>("TournamentBanner");
+TournamentEventUI::TournamentEventUI(engine::UiNode* parent) : layout_(parent, "TournamentBanner") {
   root = layout_.get();
   backgroundImage = &root->Add<engine::UiImage>("Background", engine::Sprite{"Tournament/banner_background"});
   themeNameText = &root->Add<engine::UiText>("ThemeName", "Weekly Tournament");
@@ -45,9 +44,9 @@ TournamentEventUI::TournamentEventUI(engine::UiNode* parent) : parent_(parent) {
   click_ = joinButton->onClick.Add([this] { OnEventClicked(); }, "TournamentEventUI.OnEventClicked");
 }
 
-void TournamentEventUI::Awake() { (parent_ ? *parent_ : engine::UiNode::SceneRoot()).Attach(layout_); }
+void TournamentEventUI::Awake() { layout_.Attach(); }
 
-void TournamentEventUI::OnDestroy() { layout_->Detach(); }
+void TournamentEventUI::OnDestroy() { layout_.Detach(); }
 
 void TournamentEventUI::Start() {
   waiter = engine::WaitForSeconds{1};

@@ -4,6 +4,7 @@
 
 #include "online/TournamentInfo.h"
 #include "platform/engine/Behaviour.h"
+#include "screens/ScreenLayout.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/UiButton.h"
 #include "platform/engine/UiImage.h"
@@ -65,8 +66,7 @@ class TournamentEventUI final : public engine::Behaviour {
   void ShowRemaining(engine::UiText* target);
   void OpenLeaderboardTab();
 
-  engine::UiNode* parent_;
-  std::shared_ptr<engine::UiNode> layout_;
+  ScreenLayout<engine::UiNode> layout_;
   engine::Subscription click_;
   engine::RoutineHandle countdown_;
   std::optional<double> lastCountdownRefresh_;

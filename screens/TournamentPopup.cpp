@@ -19,8 +19,7 @@ TournamentPopup::TournamentPopup(engine::UiNode* parent)
       darkNextWeekAvailableTextColor(ThemeManager::Color("#FFFFFF")),
       lightRemainingTimeTextColor(ThemeManager::Color("#00139E")),
       darkRemainingTimeTextColor(ThemeManager::Color("#FFFFFF")),
-      parent_(parent) {
-  layout_ = std::make_shared<engine::UiCanvas>("TournamentPopup");
+      layout_(parent, "TournamentPopup") {
   tournamentCanvas = layout_.get();
   tournamentCanvas->SetShown(false);
   background = &tournamentCanvas->Add<engine::UiImage>("Background");
@@ -50,9 +49,9 @@ TournamentPopup::TournamentPopup(engine::UiNode* parent)
   close_ = closeButton->onClick.Add([this] { ShowWindow(false); }, "TournamentPopup.Close");
 }
 
-void TournamentPopup::Awake() { (parent_ ? *parent_ : engine::UiNode::SceneRoot()).Attach(layout_); }
+void TournamentPopup::Awake() { layout_.Attach(); }
 
-void TournamentPopup::OnDestroy() { layout_->Detach(); }
+void TournamentPopup::OnDestroy() { layout_.Detach(); }
 
 void TournamentPopup::Start() { SetObjectColor(); }
 

@@ -3,6 +3,7 @@
 
 #include "online/TournamentInfo.h"
 #include "platform/engine/Behaviour.h"
+#include "screens/ScreenLayout.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/UiButton.h"
 #include "platform/engine/UiCanvas.h"
@@ -56,8 +57,7 @@ class TournamentPopup final : public engine::Behaviour {
  private:
   void Claim(const TournamentInfo& info);
 
-  engine::UiNode* parent_;
-  std::shared_ptr<engine::UiCanvas> layout_;
+  ScreenLayout<engine::UiCanvas> layout_;
   engine::Subscription claim_, close_;
 };
 

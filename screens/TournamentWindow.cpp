@@ -7,8 +7,7 @@
 
 namespace sudoku {
 
-TournamentWindow::TournamentWindow(engine::UiNode* parent) : parent_(parent) {
-  layout_ = std::make_shared<engine::UiCanvas>("TournamentCanvas");
+TournamentWindow::TournamentWindow(engine::UiNode* parent) : layout_(parent, "TournamentCanvas") {
   tournamentCanvas = layout_.get();
   background = &tournamentCanvas->Add<engine::UiImage>("Background");
   weekText = &tournamentCanvas->Add<engine::UiText>("Week");
@@ -20,10 +19,10 @@ TournamentWindow::TournamentWindow(engine::UiNode* parent) : parent_(parent) {
 
 void TournamentWindow::Awake() {
   SingletonBehaviour::Awake();
-  (parent_ ? *parent_ : engine::UiNode::SceneRoot()).Attach(layout_);
+  layout_.Attach();
 }
 
-void TournamentWindow::OnDestroy() { layout_->Detach(); }
+void TournamentWindow::OnDestroy() { layout_.Detach(); }
 
 void TournamentWindow::UpdateUI(TournamentStatus status, const gameserver::ApiLeaderboardRecordList& tournamentRecords,
                                 const std::string& tournamentId, bool justJoint, int32_t endActive,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/SingletonBehaviour.h"
+#include "screens/ScreenLayout.h"
 #include "online/TournamentInfo.h"
 #include "platform/engine/UiCanvas.h"
 #include "screens/LeaderBoardEntry.h"
@@ -45,8 +46,7 @@ class TournamentWindow final : public SingletonBehaviour<TournamentWindow> {
   void FillRows(const gameserver::ApiLeaderboardRecordList& records);
   void ShowOwnRow(int position);
 
-  engine::UiNode* parent_;
-  std::shared_ptr<engine::UiCanvas> layout_;
+  ScreenLayout<engine::UiCanvas> layout_;
   std::optional<TournamentInfo> lastInfo;
   std::vector<LeaderBoardEntry> leaderBoardEntries;
 };

@@ -2,11 +2,7 @@
 
 namespace engine {
 
-void UiButton::SetInteractable(bool interactable) {
-  if (interactable_ == interactable) return;
-  interactable_ = interactable;
-  Changed();
-}
+void UiButton::SetInteractable(bool interactable) { Assign(interactable_, interactable); }
 
 bool UiButton::Click() {
   if (!IsVisible() || !interactable_) return false;

@@ -2,10 +2,6 @@
 
 namespace engine {
 
-void UiCanvas::SetShown(bool shown) {
-  if (shown_ == shown) return;
-  shown_ = shown;
-  Changed();
-}
+void UiCanvas::SetShown(bool shown) { Assign(shown_, shown); }
 
 }  // namespace engine

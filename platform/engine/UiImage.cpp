@@ -2,28 +2,12 @@
 
 namespace engine {
 
-void UiImage::SetSprite(Sprite sprite) {
-  if (sprite_ == sprite) return;
-  sprite_ = std::move(sprite);
-  Changed();
-}
+void UiImage::SetSprite(Sprite sprite) { Assign(sprite_, std::move(sprite)); }
 
-void UiImage::SetColor(UiColor color) {
-  if (color_ == color) return;
-  color_ = color;
-  Changed();
-}
+void UiImage::SetColor(UiColor color) { Assign(color_, color); }
 
-void UiImage::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  Changed();
-}
+void UiImage::SetEnabled(bool enabled) { Assign(enabled_, enabled); }
 
-void UiImage::SetGradient(Gradient gradient) {
-  if (gradient_ == gradient) return;
-  gradient_ = gradient;
-  Changed();
-}
+void UiImage::SetGradient(Gradient gradient) { Assign(gradient_, std::optional<Gradient>(gradient)); }
 
 }  // namespace engine

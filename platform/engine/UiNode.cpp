@@ -6,17 +6,9 @@
 
 namespace engine {
 
-void UiNode::SetActive(bool active) {
-  if (active_ == active) return;
-  active_ = active;
-  Changed();
-}
+void UiNode::SetActive(bool active) { Assign(active_, active); }
 
-void UiNode::SetAlpha(float alpha) {
-  if (alpha_ == alpha) return;
-  alpha_ = alpha;
-  Changed();
-}
+void UiNode::SetAlpha(float alpha) { Assign(alpha_, alpha); }
 
 bool UiNode::IsVisible() const {
   for (const UiNode* n = this; n; n = n->parent_) {

@@ -66,6 +66,13 @@ class UiNode : public std::enable_shared_from_this<UiNode> {
 
  protected:
   static void Changed() { ++revision_; }
+  // Sets a field and counts a change, unless the value is the same.
+  template <class T>
+  static void Assign(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    Changed();
+  }
 
  private:
   std::string name_;

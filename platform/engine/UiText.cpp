@@ -2,16 +2,8 @@
 
 namespace engine {
 
-void UiText::SetText(std::string text) {
-  if (text_ == text) return;
-  text_ = std::move(text);
-  Changed();
-}
+void UiText::SetText(std::string text) { Assign(text_, std::move(text)); }
 
-void UiText::SetColor(UiColor color) {
-  if (color_ == color) return;
-  color_ = color;
-  Changed();
-}
+void UiText::SetColor(UiColor color) { Assign(color_, color); }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ TEST(TerminalViewTest, APersonCreatesAProfileAndSeesTheRanking) {
   testing_support::TempFolder home;
   PtyScreen screen(SUDOKU_APP, {}, home.Path().string());
   ASSERT_TRUE(screen.WaitFor("( ) Avatar 2  [Avatars/avatar_02]")) << screen.Text();
-  EXPECT_NE(screen.Text().find("<Save (off)>  Save"), std::string::npos);
+  EXPECT_TRUE(screen.WaitFor("<Save (off)>  Save")) << screen.Text();
   // The interactive nodes in order: Win a game, Profile, the banner's button, five tabs, then
   // the avatars; focus starts on the first.
   const std::string tabs(10, '\t');

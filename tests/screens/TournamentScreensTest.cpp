@@ -89,6 +89,7 @@ TEST_F(TournamentScreensTest, BannerForEveryStatus) {
        "<Tournament>\n  00d 00h 10m\n"},
   };
   for (auto& c : cases) {
+    scene_.reset();  // the scene's objects go with the engine, not after it
     Relaunch();
     SaveProfile();
     Scene();

@@ -6,6 +6,11 @@ namespace sudoku {
 // Registers the game's scenes and the engine load hooks of the game and of the service runtime.
 // Call once after the engine has booted and before it starts the first scene.
 void RegisterAppBootstrap();
+class MainScene;
+// The main scene's objects while it is loaded, or null.
+MainScene* CurrentMainScene();
+// Lets go of the main scene's objects; call before the engine shuts down.
+void ReleaseMainScene();
 // The scene the app opens with.
 std::string FirstSceneName();
 

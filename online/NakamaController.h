@@ -135,6 +135,9 @@ class NakamaController final : public Velmo::Utilities::PersistentSingleton<Naka
   bool accountDeleted_ = false;
   bool legacyInstallCandidate_ = false;
   bool legacyRetryDoneThisLaunch_ = false;
+  // Overlapping refreshes must not send the same pending score twice.
+  bool leaderboardSendInFlight_ = false;
+  bool tournamentSendInFlight_ = false;
   std::optional<std::string> nickName_;
   gameserver::SessionPtr session_;
 };

@@ -16,6 +16,15 @@ constexpr char kNoSession[] = "session doesnt exist";
 void Settle(const std::string& key, int accepted) {
   engine::Prefs().SetInt(key, engine::Prefs().GetInt(key, 0) - accepted);
 }
+
+// Marks a pending score's send as running for as long as it lives, failures included.
+struct InFlight {
+  explicit InFlight(bool& flag) : flag(flag) { flag = true; }
+  ~InFlight() { flag = false; }
+  InFlight(const InFlight&) = delete;
+  InFlight& operator=(const InFlight&) = delete;
+  bool& flag;
+};
 }  // namespace
 
 engine::Task<std::string> NakamaController::GetTournamentStatus() {
@@ -48,7 +57,8 @@ engine::Task<void> NakamaController::RefreshTournamentScore() {
     co_return;
   }
   int score = engine::Prefs().GetInt(AvatarManager::TOURNAMENT_SCORE_KEY, 0);
-  if (score == 0) co_return;
+  if (score == 0 || tournamentSendInFlight_) co_return;
+  InFlight sending(tournamentSendInFlight_);
   auto payload = NakamaPayloads::TournamentPayload(score, AvatarManager::GetSelectedAvatarId(), Nickname());
   co_await Client->RpcAsync(session_, POST_TOURNAMENT_SCORE, payload);
   Settle(AvatarManager::TOURNAMENT_SCORE_KEY, score);
@@ -65,7 +75,9 @@ engine::Task<void> NakamaController::UpdateBucketedLeaderboardRecords() {
   // Never written: a record of 0 lists the player at once.
   bool absent = !engine::Prefs().HasKey(key);
   int score = engine::Prefs().GetInt(key, 0);
-  if (absent || score != 0) {
+  // A send already in flight settles the score it took; this one leaves the rest pending.
+  if ((absent || score != 0) && !leaderboardSendInFlight_) {
+    InFlight sending(leaderboardSendInFlight_);
     co_await Client->WriteLeaderboardRecordAsync(session, GLOBAL_LEADERBOARD_ID, score, 0, metadata,
                                                  gameserver::ApiOverrideOperator::NoOverride);
     engine::EngineLog::Info("LD score is written to server as : " + std::to_string(score));

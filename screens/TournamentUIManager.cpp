@@ -1,5 +1,8 @@
 #include "screens/TournamentUIManager.h"
 
+#include "online/TournamentManager.h"
+#include "screens/TournamentEventUI.h"
+#include "screens/TournamentPopup.h"
 #include "screens/TournamentWindow.h"
 
 namespace sudoku {
@@ -11,9 +14,25 @@ void TournamentUIManager::UpdateTournamentUI(TournamentStatus status,
   lastInfo = TournamentInfo{status, tournamentRecords, tournamentId, justJoint, endActive,
                             remainingTime, serverNow, endTime, rank};
   ++updates;
-  if (auto* window = TournamentWindow::instance())
+  if (leaderboardTogglesParent) leaderboardTogglesParent->SetActive(status == TournamentStatus::COMPETITION);
+  auto* window = tournamentWindow ? tournamentWindow : TournamentWindow::instance();
+  if (window)
     window->UpdateUI(status, tournamentRecords, tournamentId, justJoint, endActive, remainingTime, serverNow, endTime,
                      rank);
+  if (tournamentPopup)
+    tournamentPopup->UpdateUI(status, tournamentRecords, tournamentId, justJoint, endActive, remainingTime, serverNow,
+                              endTime, rank);
+  if (eventUI)
+    eventUI->UpdateUI(status, tournamentRecords, tournamentId, justJoint, endActive, remainingTime, serverNow, endTime,
+                      rank);
+  auto* manager = TournamentManager::instance();
+  if (manager && manager->HasReward()) ShowJoinPopup(true);
 }
+
+void TournamentUIManager::ShowJoinPopup(bool show) {
+  if (tournamentPopup) tournamentPopup->ShowWindow(show);
+}
+
+bool TournamentUIManager::IsPopupVisible() const { return tournamentPopup && tournamentPopup->IsOpen(); }
 
 }  // namespace sudoku

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libncurses-dev
 )
 missing=()
 for p in "${packages[@]}"; do

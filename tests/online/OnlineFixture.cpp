@@ -36,7 +36,7 @@ void OnlineFixture::ResetStatics() {
 }
 
 void OnlineFixture::TearDown() {
-  TearDownServer();
+  if (server_) TearDownServer();
   for (auto& line : log_.Texts())
     for (auto& secret : secrets_)
       EXPECT_EQ(line.find(secret), std::string::npos) << "a log line holds a secret: " << line;

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/UiButton.h"
+#include "platform/engine/UiCanvas.h"
+
+namespace sudoku {
+
+class AvatarSelectionWindow;
+class LeaderboardToggleGroup;
+class LeaderboardWindow;
+class TabbedPane;
+class TournamentEventUI;
+class TournamentPopup;
+class TournamentUIManager;
+class TournamentWindow;
+
+// The objects of the main scene: the online objects (profile, socket keeper, controller,
+// tournament manager) and the main menu's screens, built below the scene's UI root and wired to
+// each other. The game itself is not here: the play page's "Win a game" button stands for a won
+// game, whose score is kept for the online layer to send.
+class MainScene {
+ public:
+  static constexpr int WonGameScore = 350;
+
+  struct Options {
+    bool online = true;  // the online objects; off for a scene of screens alone
+  };
+  explicit MainScene(Options options);
+  MainScene() : MainScene(Options{}) {}
+
+  // Keeps the score of a won game and refreshes the rankings shown.
+  void WinGame(int score = WonGameScore);
+
+  engine::UiCanvas* menu = nullptr;
+  engine::UiButton* winButton = nullptr;
+  engine::UiButton* profileButton = nullptr;
+  TabbedPane* tabbedPane = nullptr;
+  LeaderboardWindow* leaderboard = nullptr;
+  LeaderboardToggleGroup* rankingTabs = nullptr;
+  TournamentWindow* tournamentWindow = nullptr;
+  TournamentUIManager* tournamentUI = nullptr;
+  TournamentEventUI* banner = nullptr;
+  TournamentPopup* popup = nullptr;
+  AvatarSelectionWindow* avatarWindow = nullptr;
+
+ private:
+  std::shared_ptr<engine::GameObject> screens_;
+  std::vector<engine::Subscription> clicks_;
+};
+
+}  // namespace sudoku

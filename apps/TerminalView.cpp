@@ -1,0 +1,224 @@
+#include "apps/TerminalView.h"
+
+#include <ncurses.h>
+
+#include <algorithm>
+
+#include "platform/engine/UiButton.h"
+#include "platform/engine/UiInputField.h"
+#include "platform/engine/UiText.h"
+#include "platform/engine/UiToggle.h"
+#include "platform/engine/UiTreeText.h"
+
+namespace apps {
+
+namespace {
+bool Interactive(const engine::UiNode& node) {
+  switch (node.kind()) {
+    case engine::UiNode::Kind::Button:
+      return static_cast<const engine::UiButton&>(node).interactable();
+    case engine::UiNode::Kind::Toggle:
+    case engine::UiNode::Kind::InputField:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The nearest of the eight terminal colours.
+short NearestColour(const engine::UiColor& c) {
+  short r = c.r > 0.5f, g = c.g > 0.5f, b = c.b > 0.5f;
+  static const short table[8] = {COLOR_BLACK, COLOR_RED,     COLOR_GREEN, COLOR_YELLOW,
+                                 COLOR_BLUE,  COLOR_MAGENTA, COLOR_CYAN,  COLOR_WHITE};
+  return table[r | g << 1 | b << 2];
+}
+}  // namespace
+
+TerminalView::TerminalView(engine::UiNode& root, std::function<void()> onQuit)
+    : root_(root), onQuit_(std::move(onQuit)) {
+  initscr();
+  cbreak();
+  noecho();
+  nodelay(stdscr, TRUE);
+  keypad(stdscr, TRUE);
+  curs_set(0);
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+    use_default_colors();
+    for (short i = 0; i < 8; ++i) init_pair(static_cast<short>(i + 1), i, -1);
+    colours_ = true;
+  }
+}
+
+TerminalView::~TerminalView() { endwin(); }
+
+void TerminalView::Collect(const engine::UiNode& node, int depth, std::vector<Line>& out) const {
+  auto text = engine::UiTreeText::Line(node);
+  if (node.kind() == engine::UiNode::Kind::Button || node.kind() == engine::UiNode::Kind::Toggle) {
+    // A control on one line with what its label and pictures show.
+    std::vector<Line> parts;
+    for (auto& child : node.children())
+      if (child->activeSelf() && child->IsVisible()) Collect(*child, 0, parts);
+    for (auto& part : parts) text += "  " + part.text;
+    out.push_back({depth, text, &node, Interactive(node)});
+    return;
+  }
+  if (!text.empty()) {
+    // A text of several lines shows as several lines at the same depth.
+    size_t start = 0;
+    bool first = true;
+    while (start <= text.size()) {
+      auto end = text.find('\n', start);
+      out.push_back({depth, text.substr(start, end == std::string::npos ? std::string::npos : end - start),
+                     first ? &node : nullptr, first && Interactive(node)});
+      first = false;
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    ++depth;
+  }
+  std::vector<const engine::UiNode*> children;
+  for (auto& child : node.children())
+    if (child->activeSelf() && child->IsVisible()) children.push_back(child.get());
+  if (node.parent() && node.parent()->kind() == engine::UiNode::Kind::ScrollList) {
+    // A row of a list on one line: what its parts show, side by side.
+    std::vector<Line> parts;
+    for (auto* child : children) Collect(*child, 0, parts);
+    std::string joined;
+    for (auto& part : parts) joined += (joined.empty() ? "" : "  ") + part.text;
+    if (!joined.empty()) out.push_back({depth, joined, nullptr, false});
+    return;
+  }
+  if (node.kind() == engine::UiNode::Kind::ScrollList && children.size() > static_cast<size_t>(ListWindow)) {
+    int most = static_cast<int>(children.size()) - ListWindow;
+    int offset = std::clamp(scroll_.count(&node) ? scroll_.at(&node) : 0, 0, most);
+    if (offset > 0) out.push_back({depth, "^ " + std::to_string(offset) + " more (PgUp)", nullptr, false});
+    for (int i = offset; i < offset + ListWindow; ++i) Collect(*children[static_cast<size_t>(i)], depth, out);
+    if (offset < most) out.push_back({depth, "v " + std::to_string(most - offset) + " more (PgDn)", nullptr, false});
+    return;
+  }
+  for (auto* child : children) Collect(*child, depth, out);
+}
+
+std::vector<TerminalView::Line> TerminalView::Layout() const {
+  std::vector<Line> out;
+  if (root_.IsVisible()) Collect(root_, 0, out);
+  return out;
+}
+
+engine::UiNode* TerminalView::Focused() const {
+  for (auto& line : lines_)
+    if (line.interactive && line.node == focus_) return const_cast<engine::UiNode*>(line.node);
+  return nullptr;
+}
+
+void TerminalView::MoveFocus(int step) {
+  std::vector<const engine::UiNode*> stops;
+  for (auto& line : lines_)
+    if (line.interactive) stops.push_back(line.node);
+  if (stops.empty()) return;
+  auto at = std::find(stops.begin(), stops.end(), focus_);
+  int index = at == stops.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - stops.begin());
+  int count = static_cast<int>(stops.size());
+  focus_ = stops[static_cast<size_t>(((index + step) % count + count) % count)];
+  dirty_ = true;
+}
+
+void TerminalView::Key(int key) {
+  auto* focused = Focused();
+  auto* field = focused && focused->kind() == engine::UiNode::Kind::InputField
+                    ? static_cast<engine::UiInputField*>(focused)
+                    : nullptr;
+  switch (key) {
+    case 27:
+      if (onQuit_) onQuit_();
+      return;
+    case KEY_DOWN:
+    case '\t':
+      MoveFocus(1);
+      return;
+    case KEY_UP:
+    case KEY_BTAB:
+      MoveFocus(-1);
+      return;
+    case KEY_NPAGE:
+    case KEY_PPAGE:
+      for (auto* list : root_.FindAll("Rows"))
+        if (list->IsVisible()) {
+          int& offset = scroll_[list];
+          int rows = static_cast<int>(list->children().size());
+          offset = std::clamp(offset + (key == KEY_NPAGE ? ListWindow : -ListWindow), 0, std::max(0, rows - ListWindow));
+        }
+      dirty_ = true;
+      return;
+    case KEY_BACKSPACE:
+    case 127:
+    case 8:
+      if (field) field->Backspace();
+      return;
+    case '\n':
+    case '\r':
+    case KEY_ENTER:
+      if (focused && focused->kind() == engine::UiNode::Kind::Button) static_cast<engine::UiButton*>(focused)->Click();
+      if (focused && focused->kind() == engine::UiNode::Kind::Toggle) static_cast<engine::UiToggle*>(focused)->Press();
+      return;
+    case ' ':
+      if (field) {
+        field->Type(" ");
+        return;
+      }
+      if (focused && focused->kind() == engine::UiNode::Kind::Button) static_cast<engine::UiButton*>(focused)->Click();
+      if (focused && focused->kind() == engine::UiNode::Kind::Toggle) static_cast<engine::UiToggle*>(focused)->Press();
+      return;
+    default:
+      if (field && key >= 32 && key < 127) field->Type(std::string(1, static_cast<char>(key)));
+  }
+}
+
+short TerminalView::ColourPair(const engine::UiNode& node) {
+  if (!colours_) return 0;
+  if (node.kind() != engine::UiNode::Kind::Text) return 0;
+  return static_cast<short>(NearestColour(static_cast<const engine::UiText&>(node).color()) + 1);
+}
+
+void TerminalView::Paint() {
+  erase();
+  int height = LINES, width = COLS;
+  int focusLine = 0;
+  for (size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].node && lines_[i].node == focus_) focusLine = static_cast<int>(i);
+  if (focusLine < top_) top_ = focusLine;
+  // A few lines below the focus stay in view, where the next control usually is.
+  int below = std::min(3, std::max(0, height - 1));
+  if (focusLine + below >= top_ + height) top_ = focusLine + below - height + 1;
+  top_ = std::clamp(top_, 0, std::max(0, static_cast<int>(lines_.size()) - height));
+  for (int row = 0; row < height && top_ + row < static_cast<int>(lines_.size()); ++row) {
+    const auto& line = lines_[static_cast<size_t>(top_ + row)];
+    int attributes = line.node && line.node == focus_ ? A_REVERSE : 0;
+    short pair = line.node ? ColourPair(*line.node) : 0;
+    if (pair > 0 && pair != COLOR_WHITE + 1) attributes |= COLOR_PAIR(pair);
+    attron(attributes);
+    mvaddnstr(row, std::min(line.depth * 2, width - 1), line.text.c_str(), std::max(0, width - line.depth * 2));
+    attroff(attributes);
+  }
+  refresh();
+}
+
+void TerminalView::Poll() {
+  for (int key = getch(); key != ERR; key = getch()) {
+    lines_ = Layout();
+    Key(key);
+  }
+  if (!dirty_ && paintedRevision_ == engine::UiNode::Revision()) return;
+  lines_ = Layout();
+  if (!Focused()) {
+    focus_ = nullptr;
+    MoveFocus(1);
+  }
+  paintedRevision_ = engine::UiNode::Revision();
+  dirty_ = false;
+  Paint();
+}
+
+}  // namespace apps

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/attribution/AdjustException.h"
+#include "platform/engine/MainLoop.h"
 
 namespace attribution {
 namespace {
@@ -32,7 +33,8 @@ void Record(Adjust::Kind kind, std::int64_t timeoutMs = 0) {
   auto& state = Shared();
   std::lock_guard lock(state.mutex);
   if (auto failure = state.failures.find(kind); failure != state.failures.end()) throw AdjustException(failure->second);
-  state.calls.push_back({kind, timeoutMs});
+  auto* loop = engine::MainLoop::TryCurrent();
+  state.calls.push_back({kind, timeoutMs, loop ? loop->GetClock().Elapsed() : engine::Duration{0}});
 }
 
 CallbackThread Thread() {

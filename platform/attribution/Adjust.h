@@ -34,6 +34,7 @@ class Adjust {
   struct Call {
     Kind kind;
     std::int64_t timeoutMs = 0;  // attribution requests with a time limit
+    engine::Duration at{0};      // the loop's clock when the call was made
   };
 
   // One scripted answer to an attribution request. Silent answers nothing; a request with a

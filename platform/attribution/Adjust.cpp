@@ -1,11 +1,11 @@
 #include "platform/attribution/Adjust.h"
 
 #include <deque>
-#include <map>
 #include <mutex>
 
 #include "platform/attribution/AdjustException.h"
 #include "platform/engine/MainLoop.h"
+#include "platform/scripted/ScriptedFailures.h"
 
 namespace attribution {
 namespace {
@@ -15,7 +15,7 @@ using scripted::CallbackThread;
 struct State {
   std::mutex mutex;
   std::vector<Adjust::Call> calls;
-  std::map<Adjust::Kind, std::string> failures;
+  scripted::ScriptedFailures<Adjust::Kind, AdjustException> failures;
   std::optional<AdjustConfig> config;
   std::vector<AdjustThirdPartySharing> sharing;
   std::deque<Adjust::AttributionAnswer> attributions;
@@ -32,7 +32,7 @@ State& Shared() {
 void Record(Adjust::Kind kind, std::int64_t timeoutMs = 0) {
   auto& state = Shared();
   std::lock_guard lock(state.mutex);
-  if (auto failure = state.failures.find(kind); failure != state.failures.end()) throw AdjustException(failure->second);
+  state.failures.ThrowIfSet(kind);
   auto* loop = engine::MainLoop::TryCurrent();
   state.calls.push_back({kind, timeoutMs, loop ? loop->GetClock().Elapsed() : engine::Duration{0}});
 }
@@ -154,10 +154,7 @@ void Adjust::SetCallbackThread(scripted::CallbackThread thread) {
 
 void Adjust::SetFailure(Kind kind, std::optional<std::string> message) {
   std::lock_guard lock(Shared().mutex);
-  if (message)
-    Shared().failures[kind] = std::move(*message);
-  else
-    Shared().failures.erase(kind);
+  Shared().failures.Set(kind, std::move(message));
 }
 
 std::vector<Adjust::Call> Adjust::Calls() {
@@ -186,7 +183,7 @@ void Adjust::ResetForTesting() {
   auto& state = Shared();
   std::lock_guard lock(state.mutex);
   state.calls.clear();
-  state.failures.clear();
+  state.failures.Clear();
   state.config.reset();
   state.sharing.clear();
   state.attributions.clear();

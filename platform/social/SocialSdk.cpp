@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <deque>
-#include <map>
 #include <mutex>
 
+#include "platform/scripted/ScriptedFailures.h"
 #include "platform/social/SocialSdkException.h"
 
 namespace social {
@@ -17,7 +17,7 @@ std::atomic<bool> g_loggedIn{false};
 struct State {
   std::mutex mutex;
   std::vector<SocialSdk::Call> calls;
-  std::map<SocialSdk::Kind, std::string> failures;
+  scripted::ScriptedFailures<SocialSdk::Kind, SocialSdkException> failures;
   std::deque<SocialSdk::InitAnswer> inits;
   SocialSdk::HideUnityDelegate onHide;
   CallbackThread thread = CallbackThread::MainLoop;
@@ -31,8 +31,7 @@ State& Shared() {
 void Record(SocialSdk::Call call) {
   auto& state = Shared();
   std::lock_guard lock(state.mutex);
-  if (auto failure = state.failures.find(call.kind); failure != state.failures.end())
-    throw SocialSdkException(failure->second);
+  state.failures.ThrowIfSet(call.kind);
   state.calls.push_back(std::move(call));
 }
 
@@ -119,10 +118,7 @@ void SocialSdk::SetCallbackThread(scripted::CallbackThread thread) {
 
 void SocialSdk::SetFailure(Kind kind, std::optional<std::string> message) {
   std::lock_guard lock(Shared().mutex);
-  if (message)
-    Shared().failures[kind] = std::move(*message);
-  else
-    Shared().failures.erase(kind);
+  Shared().failures.Set(kind, std::move(message));
 }
 
 std::vector<SocialSdk::Call> SocialSdk::Calls(Kind kind) {
@@ -137,7 +133,7 @@ void SocialSdk::ResetForTesting() {
   auto& state = Shared();
   std::lock_guard lock(state.mutex);
   state.calls.clear();
-  state.failures.clear();
+  state.failures.Clear();
   state.inits.clear();
   state.onHide = {};
   state.thread = CallbackThread::MainLoop;

@@ -167,6 +167,30 @@ std::unique_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> ApiUtil::Libra
       std::shared_ptr<const BConfigApi::Client::Configuration>(configuration));
 }
 
+std::unique_ptr<BTournamentApi::Api::TournamentRestControllerApi> ApiUtil::TournamentApi() {
+  return Make<BTournamentApi::Api::TournamentRestControllerApi>(
+      SessionConfiguration<BTournamentApi::Client::Configuration>(ServiceAddresses::Current().Tournament,
+                                                                  "TournamentApi"));
+}
+
+std::unique_ptr<BLeaderboardApi::Api::LeaderboardRestControllerApi> ApiUtil::LeaderboardApi() {
+  return Make<BLeaderboardApi::Api::LeaderboardRestControllerApi>(
+      SessionConfiguration<BLeaderboardApi::Client::Configuration>(ServiceAddresses::Current().Leaderboard,
+                                                                   "LeaderboardApi"));
+}
+
+std::unique_ptr<BLeaderboardApi::Api::RankingRestControllerApi> ApiUtil::RankingApi() {
+  return Make<BLeaderboardApi::Api::RankingRestControllerApi>(
+      SessionConfiguration<BLeaderboardApi::Client::Configuration>(ServiceAddresses::Current().Leaderboard,
+                                                                   "RankingApi"));
+}
+
+std::unique_ptr<BLeaderboardApi::Api::ScoreRestControllerApi> ApiUtil::ScoresApi() {
+  return Make<BLeaderboardApi::Api::ScoreRestControllerApi>(
+      SessionConfiguration<BLeaderboardApi::Client::Configuration>(ServiceAddresses::Current().Leaderboard,
+                                                                   "ScoresApi"));
+}
+
 std::unique_ptr<BGameApi::Api::TeamRestControllerApi> ApiUtil::TeamApi() {
   return Make<BGameApi::Api::TeamRestControllerApi>(GameApiConfiguration("TeamApi"));
 }

@@ -6,6 +6,10 @@
 #include <string_view>
 
 #include "Runtime/Api/Core/ILogger.h"
+#include "api/competition/leaderboard/LeaderboardRestControllerApi.h"
+#include "api/competition/leaderboard/RankingRestControllerApi.h"
+#include "api/competition/leaderboard/ScoreRestControllerApi.h"
+#include "api/competition/tournament/TournamentRestControllerApi.h"
 #include "api/config/configservice/BuildInfoRestControllerApi.h"
 #include "api/config/configservice/GameConfigRestControllerApi.h"
 #include "api/config/configservice/LibraryVersionRestControllerApi.h"
@@ -76,6 +80,10 @@ class ApiUtil {
   static std::unique_ptr<BConfigApi::Api::ProfilerLogRestControllerApi> ProfilerApi();
   // Neither token nor game id.
   static std::unique_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> LibraryVersionApi();
+  static std::unique_ptr<BTournamentApi::Api::TournamentRestControllerApi> TournamentApi();
+  static std::unique_ptr<BLeaderboardApi::Api::LeaderboardRestControllerApi> LeaderboardApi();
+  static std::unique_ptr<BLeaderboardApi::Api::RankingRestControllerApi> RankingApi();
+  static std::unique_ptr<BLeaderboardApi::Api::ScoreRestControllerApi> ScoresApi();
   static std::unique_ptr<BGameApi::Api::TeamRestControllerApi> TeamApi();
   static std::unique_ptr<BGameApi::Api::TournamentRestControllerApi> TeamTournamentApi();
   static std::unique_ptr<BGameApi::Api::ParticipationRestControllerApi> TeamParticipationApi();

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "api/competition/leaderboard/LeaderboardClient.h"
+#include "api/competition/tournament/TournamentClient.h"
 #include "api/config/configservice/ConfigClient.h"
 #include "api/config/crosspromotion/CrossPromotionClient.h"
 #include "api/events/adevent/AdEventClient.h"
@@ -39,6 +41,8 @@ ServiceAddresses ServiceAddresses::Defaults() {
   addresses.AdEvent = BAdEventService::Client::Traits::DefaultBasePath();
   addresses.Config = BConfigApi::Client::Traits::DefaultBasePath();
   addresses.CrossPromotion = BCrossPromotionApi::Client::Traits::DefaultBasePath();
+  addresses.Tournament = BTournamentApi::Client::Traits::DefaultBasePath();
+  addresses.Leaderboard = BLeaderboardApi::Client::Traits::DefaultBasePath();
   addresses.UserService = "https://user.api.velmo.games";
   addresses.RewardApi = "https://rewards.api.velmo.games";
   addresses.ProxyCheckApi = "https://ip-reputation.velmo.games";

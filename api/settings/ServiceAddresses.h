@@ -16,6 +16,8 @@ struct ServiceAddresses {
   std::string AdEvent;
   std::string Config;
   std::string CrossPromotion;
+  std::string Tournament;
+  std::string Leaderboard;
   // The user service that serves the social-login pages.
   std::string UserService;
   // Hand-written services: full base URLs, and the notification host without a scheme.

@@ -152,7 +152,7 @@ TEST_F(ApiUtilTest, EveryAccessorSendsTheSessionsTokenAndExactlyTheGameId) {
   }
 }
 
-TEST_F(ApiUtilTest, TheTeamChatAndConfigurationAccessorsCarryTheirCredentialsAndAddresses) {
+TEST_F(ApiUtilTest, TheCompetitionTeamChatAndConfigurationAccessorsCarryTheirCredentialsAndAddresses) {
   StoreAccessToken("token-two");
   const struct {
     const char* accessor;
@@ -165,6 +165,10 @@ TEST_F(ApiUtilTest, TheTeamChatAndConfigurationAccessorsCarryTheirCredentialsAnd
       {"BuildInfoApi", [] { return ApiUtil::BuildInfoApi()->Configuration(); }, true, true},
       {"ProfilerApi", [] { return ApiUtil::ProfilerApi()->Configuration(); }, true, true},
       {"LibraryVersionApi", [] { return ApiUtil::LibraryVersionApi()->Configuration(); }, false, false},
+      {"TournamentApi", [] { return ApiUtil::TournamentApi()->Configuration(); }, true, true},
+      {"LeaderboardApi", [] { return ApiUtil::LeaderboardApi()->Configuration(); }, true, true},
+      {"RankingApi", [] { return ApiUtil::RankingApi()->Configuration(); }, true, true},
+      {"ScoresApi", [] { return ApiUtil::ScoresApi()->Configuration(); }, true, true},
       {"TeamApi", [] { return ApiUtil::TeamApi()->Configuration(); }, true, true},
       {"TeamTournamentApi", [] { return ApiUtil::TeamTournamentApi()->Configuration(); }, true, true},
       {"TeamParticipationApi", [] { return ApiUtil::TeamParticipationApi()->Configuration(); }, true, true},

@@ -43,7 +43,8 @@ SessionFixture::SessionFixture() {
   auto addresses = Velmo::Api::ServiceAddresses::Defaults();
   for (std::string* address : {&addresses.AuthServer, &addresses.Profile, &addresses.ProfanityCheck, &addresses.Game,
                                &addresses.Level, &addresses.ExternalEvent, &addresses.AdEvent, &addresses.Config,
-                               &addresses.CrossPromotion, &addresses.UserService,
+                               &addresses.CrossPromotion, &addresses.Tournament, &addresses.Leaderboard,
+                               &addresses.UserService,
                                &addresses.RewardApi, &addresses.ProxyCheckApi})
     *address = server_.BaseUrl();
   Velmo::Api::ServiceAddresses::Set(addresses);

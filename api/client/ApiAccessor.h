@@ -46,24 +46,25 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
   using ConfigurationPtr = std::shared_ptr<IReadableConfiguration<Traits>>;
   using ClientPtr = std::shared_ptr<Velmo::Client::ApiClient<Traits>>;
 
-  // 1: as 2 with no base path.
+  // On the global configuration's base path.
   ApiAccessor() : ApiAccessor(std::optional<std::string>()) {}
-  // 2: the global configuration merged with a new default configuration whose base path is the
+  // The global configuration merged with a new default configuration whose base path is the
   // argument (null keeps the global one); an owned ApiClient on the merged base path.
   explicit ApiAccessor(const std::optional<std::string>& basePath) {
     configuration_ = MergeWithGlobal(WithBasePath(basePath));
     OwnClient(std::make_shared<Velmo::Client::ApiClient<Traits>>(configuration_->BasePath()));
   }
-  // 3: the global configuration merged with the given one (the form the session layer uses).
+  // The global configuration merged with the given one (the form the session layer uses).
   explicit ApiAccessor(std::shared_ptr<const Velmo::Client::Configuration<Traits>> configuration) {
     if (!configuration) throw ArgumentNullError("configuration");
     configuration_ = MergeWithGlobal(std::move(configuration));
     OwnClient(std::make_shared<Velmo::Client::ApiClient<Traits>>(configuration_->BasePath()));
   }
-  // 4: as 5 with no base path.
+  // Around the caller's HTTP client and handler, on the global base path.
   ApiAccessor(std::shared_ptr<http::HttpClient> client, std::shared_ptr<http::HttpClientHandler> handler)
       : ApiAccessor(std::move(client), std::optional<std::string>(), std::move(handler)) {}
-  // 5: merged as 2; an ApiClient around the caller's HTTP client and handler (may be null).
+  // A new default configuration with the base path merged over the global one; an ApiClient
+  // around the caller's HTTP client and handler (may be null), which stay the caller's.
   ApiAccessor(std::shared_ptr<http::HttpClient> client, const std::optional<std::string>& basePath,
               std::shared_ptr<http::HttpClientHandler> handler) {
     if (!client) throw ArgumentNullError("client");
@@ -71,7 +72,8 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
     OwnClient(std::make_shared<Velmo::Client::ApiClient<Traits>>(std::move(client), configuration_->BasePath(),
                                                                  std::move(handler)));
   }
-  // 6: merged as 3; an ApiClient around the caller's HTTP client as 5.
+  // The given configuration merged over the global one; an ApiClient around the caller's HTTP
+  // client and handler.
   ApiAccessor(std::shared_ptr<http::HttpClient> client,
               std::shared_ptr<const Velmo::Client::Configuration<Traits>> configuration,
               std::shared_ptr<http::HttpClientHandler> handler) {
@@ -81,7 +83,7 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
     OwnClient(std::make_shared<Velmo::Client::ApiClient<Traits>>(std::move(client), configuration_->BasePath(),
                                                                  std::move(handler)));
   }
-  // 7: the given clients and configuration, not merged; no ApiClient of its own.
+  // The given clients and configuration, not merged; no ApiClient of its own.
   ApiAccessor(ClientPtr client, ClientPtr asyncClient, ConfigurationPtr configuration) {
     if (!client) throw ArgumentNullError("client");
     if (!asyncClient) throw ArgumentNullError("asyncClient");

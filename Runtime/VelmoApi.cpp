@@ -1,9 +1,11 @@
 #include "Runtime/VelmoApi.h"
 
 #include <optional>
+#include <vector>
 
 #include "Runtime/Core/VelmoConfig.h"
 #include "Runtime/Utilities/ErrorText.h"
+#include "Runtime/Utilities/EventRaise.h"
 #include "Runtime/Utilities/VelmoLogger.h"
 #include "Runtime/Utilities/VelmoLoggerForApi.h"
 #include "api/client/ClientErrors.h"
@@ -16,6 +18,8 @@ namespace Velmo {
 namespace {
 struct Statics {
   std::unique_ptr<VelmoApi> instance;
+  // Facades replaced by a reset stay alive: their requests may still be in flight.
+  std::vector<std::unique_ptr<VelmoApi>> retired;
   bool initStarted = false;
   engine::SubscriberList<> onInitialized;
   engine::SubscriberList<> servicesCreated;
@@ -53,7 +57,7 @@ engine::Task<void> VelmoApi::InitInternalAsync(std::string gameId, Fetcher fetch
   try {
     co_await self.InitAsync(std::move(gameId), std::move(fetcher));
     self.isInitialized_ = true;
-    Raise(State().onInitialized);
+    Utilities::RaiseOrThrow(State().onInitialized);
   } catch (...) {
     engine::EngineLog::Write(engine::LogType::Exception, Utilities::ErrorText::Full(std::current_exception()));
     throw;
@@ -75,16 +79,11 @@ engine::Task<void> VelmoApi::InitAsync(std::string gameId, Fetcher fetcher) {
 
 void VelmoApi::InitServicesAfterAuthentication() {
   progressService_.Init();
+  loggerService_.Init();
+  profileService_.Init();
+  userTagService_.Init();
   isServicesCreated_ = true;
-  Raise(State().servicesCreated);
-}
-
-void VelmoApi::Raise(engine::SubscriberList<>& event) {
-  std::optional<std::string> failure;
-  event.RaiseEach([&failure](const std::string& label, const std::string& message) {
-    if (!failure) failure = label + ": " + message;
-  });
-  if (failure) throw std::runtime_error(*failure);
+  Utilities::RaiseOrThrow(State().servicesCreated);
 }
 
 VelmoApi& VelmoApi::GetInstance() {
@@ -95,6 +94,9 @@ VelmoApi& VelmoApi::GetInstance() {
 
 Api::Core::Services::AuthService& VelmoApi::AuthenticationService() { return GetInstance().authService_; }
 Api::Core::Services::ProgressService& VelmoApi::ProgressService() { return GetInstance().progressService_; }
+Api::Core::Services::LoggerService& VelmoApi::LoggerService() { return GetInstance().loggerService_; }
+Api::Core::Services::ProfileService& VelmoApi::ProfileService() { return GetInstance().profileService_; }
+Api::Core::Services::UserTagService& VelmoApi::UserTagService() { return GetInstance().userTagService_; }
 VelmoApi::Fetcher VelmoApi::AttributionFetcher() { return GetInstance().attributionFetcher_; }
 bool VelmoApi::IsInitialized() { return GetInstance().isInitialized_; }
 bool VelmoApi::IsServicesCreated() { return GetInstance().isServicesCreated_; }
@@ -103,6 +105,7 @@ engine::SubscriberList<>& VelmoApi::ServicesCreated() { return State().servicesC
 
 void VelmoApi::ResetForTesting() {
   std::lock_guard lock(InitLock);
+  if (State().instance) State().retired.push_back(std::move(State().instance));
   State().instance.reset(new VelmoApi());
   State().initStarted = false;
   State().onInitialized.Clear();

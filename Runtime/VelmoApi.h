@@ -6,7 +6,10 @@
 
 #include "Runtime/AdjustService/IAttributionFetcher.h"
 #include "Runtime/Api/Core/Services/AuthService.h"
+#include "Runtime/Api/Core/Services/LoggerService.h"
+#include "Runtime/Api/Core/Services/ProfileService.h"
 #include "Runtime/Api/Core/Services/ProgressService.h"
+#include "Runtime/Api/Core/Services/UserTagService.h"
 #include "platform/engine/SubscriberList.h"
 #include "platform/engine/Task.h"
 
@@ -30,6 +33,9 @@ class VelmoApi {
   // The same objects from the first use on; the services refuse work until authenticated.
   static Api::Core::Services::AuthService& AuthenticationService();
   static Api::Core::Services::ProgressService& ProgressService();
+  static Api::Core::Services::LoggerService& LoggerService();
+  static Api::Core::Services::ProfileService& ProfileService();
+  static Api::Core::Services::UserTagService& UserTagService();
   // The fetcher given to Init, or null before.
   static Fetcher AttributionFetcher();
   static bool IsInitialized();
@@ -52,14 +58,15 @@ class VelmoApi {
   static engine::Task<void> InitInternalAsync(std::string gameId, Fetcher fetcher);
   engine::Task<void> InitAsync(std::string gameId, Fetcher fetcher);
   void InitServicesAfterAuthentication();
-  // Runs every handler; the first failure is thrown afterwards.
-  static void Raise(engine::SubscriberList<>& event);
 
   static std::mutex InitLock;
 
   Fetcher attributionFetcher_;
   Api::Core::Services::AuthService authService_;
   Api::Core::Services::ProgressService progressService_;
+  Api::Core::Services::LoggerService loggerService_;
+  Api::Core::Services::ProfileService profileService_;
+  Api::Core::Services::UserTagService userTagService_;
   std::atomic<bool> isInitialized_ = false;
   std::atomic<bool> isServicesCreated_ = false;
 };

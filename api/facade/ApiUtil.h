@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Runtime/Api/Core/ILogger.h"
+#include "api/config/configservice/ProfilerLogRestControllerApi.h"
 #include "api/events/adevent/AdEventRestControllerApi.h"
 #include "api/events/externalevent/ExternalEventRestControllerApi.h"
 #include "api/events/level/ProgressLogRestControllerV2Api.h"
@@ -49,6 +50,7 @@ class ApiUtil {
   static std::unique_ptr<BGameApi::Api::WalletRestControllerApi> WalletApi();
   static std::unique_ptr<BLevelApi::Api::ProgressLogRestControllerV2Api> ProgressLogApi();
   static std::unique_ptr<BGameApi::Api::UserTagRestControllerApi> UserTagApi();
+  static std::unique_ptr<BConfigApi::Api::ProfilerLogRestControllerApi> ProfilerApi();
   static std::unique_ptr<BExternalEventApi::Api::ExternalEventRestControllerApi> ExternalEventApi();
   static std::unique_ptr<BAdEventService::Api::AdEventRestControllerApi> AdEventApi();
   static std::unique_ptr<BGameApi::Api::SessionRestControllerApi> SessionApi();

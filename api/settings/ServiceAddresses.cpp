@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "api/config/configservice/ConfigClient.h"
 #include "api/events/adevent/AdEventClient.h"
 #include "api/events/externalevent/ExternalEventClient.h"
 #include "api/events/level/LevelClient.h"
@@ -35,6 +36,7 @@ ServiceAddresses ServiceAddresses::Defaults() {
   addresses.Level = BLevelApi::Client::Traits::DefaultBasePath();
   addresses.ExternalEvent = BExternalEventApi::Client::Traits::DefaultBasePath();
   addresses.AdEvent = BAdEventService::Client::Traits::DefaultBasePath();
+  addresses.Config = BConfigApi::Client::Traits::DefaultBasePath();
   addresses.UserService = "https://user.api.velmo.games";
   addresses.RewardApi = "https://rewards.api.velmo.games";
   addresses.ProxyCheckApi = "https://ip-reputation.velmo.games";

@@ -14,6 +14,8 @@ struct ServiceAddresses {
   std::string Level;
   std::string ExternalEvent;
   std::string AdEvent;
+  // The configuration service (profiler-log uploads).
+  std::string Config;
   // The user service that serves the social-login pages.
   std::string UserService;
   // Hand-written services: full base URLs, and the notification host without a scheme.

@@ -13,6 +13,12 @@ using testing_support::Reply;
 const char kAccessToken[] =
     "eyJhbGciOiJub25lIiwidHlwIjoiSldUIn0.eyJzdWIiOiJkZXZpY2UiLCJleHAiOjQxMDI0NDQ4MDB9.c2lnbmF0dXJl";
 
+const char kProfileBody[] =
+    R"({"gender":"FEMALE","region":"WORLD_WIDE","platform":"ANDROID","displayName":"Ann",)"
+    R"("avatarIconUrl":"https://cdn.example/a.png","age":31,"avatarIconIndex":2,"backgroundIndex":3,"frameIndex":4,)"
+    R"("data":{"Stats":{"Wins":3}}})";
+const char kTagBody[] = R"({"id":"3f2504e0-4f89-11d3-9a0c-0305e82c3301","tag":"gold","company":"acme"})";
+
 std::string RegistrationAnswer() {
   nlohmann::json answer = {
       {"result", "CREATED"},
@@ -24,7 +30,7 @@ std::string RegistrationAnswer() {
 BackendFixture::BackendFixture() {
   auto addresses = Velmo::Api::ServiceAddresses::Defaults();
   for (std::string* address : {&addresses.AuthServer, &addresses.Profile, &addresses.ProfanityCheck, &addresses.Game,
-                               &addresses.Level, &addresses.ExternalEvent, &addresses.AdEvent, &addresses.UserService,
+                               &addresses.Level, &addresses.ExternalEvent, &addresses.AdEvent, &addresses.Config, &addresses.UserService,
                                &addresses.RewardApi, &addresses.ProxyCheckApi})
     *address = server_.BaseUrl();
   Velmo::Api::ServiceAddresses::Set(addresses);
@@ -32,6 +38,10 @@ BackendFixture::BackendFixture() {
   server_.Route("POST", "/v1/users/without-ad-ids", Reply::Json(200, RegistrationAnswer()));
   server_.Route("POST", "/v2/progress", Reply::Text(200, "ok"));
   server_.Route("POST", "/v2/progress/without-ad-ids", Reply::Text(200, "ok"));
+  server_.Route("GET", "/v1/profiles", Reply::Json(200, kProfileBody));
+  server_.Route("GET", "/v1/user-tags", Reply::Json(200, kTagBody));
+  server_.Route("POST", "/v1/user-tags", Reply::Text(200, "saved"));
+  server_.Route("POST", "/v1/profiler-log", Reply::Text(200, "ok"));
   Velmo::Core::Config::VelmoConfig::ResetForTesting();
   Velmo::Core::Config::VelmoConfig::RegisterLogLevelResolver(
       [] { return Velmo::Core::Config::VelmoConfig::LogLevel::Debug; });
@@ -52,8 +62,14 @@ void BackendFixture::Configure(const std::string& gameId) {
 }
 
 void BackendFixture::StartAndWait() {
+  const auto profiles = CountRequests("/v1/profiles");
+  const auto tags = CountRequests("/v1/user-tags");
   Velmo::VelmoApi::Init(fetcher_);
   Loop().RunUntil([] { return Velmo::VelmoApi::IsServicesCreated(); }, std::chrono::minutes(5));
+  // The services' first fetches arrive before anything the test sends.
+  if (Velmo::VelmoApi::IsServicesCreated())
+    Loop().RunUntil([&] { return CountRequests("/v1/profiles") > profiles && CountRequests("/v1/user-tags") > tags; },
+                    std::chrono::minutes(1));
 }
 
 bool BackendFixture::RunUntilRequests(std::size_t n) {

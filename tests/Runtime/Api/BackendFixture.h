@@ -13,6 +13,9 @@ namespace runtime_api_testing {
 
 // A valid access token (expires in 2100).
 extern const char kAccessToken[];
+// What the back end answers for the player's profile and user tag ("gold" of "acme").
+extern const char kProfileBody[];
+extern const char kTagBody[];
 // The registration service's answer for a new device, carrying kAccessToken.
 std::string RegistrationAnswer();
 
@@ -29,7 +32,7 @@ class TestConfig : public Velmo::Core::Config::IVelmoConfig {
 };
 
 // An engine on virtual time, a loopback back end (every service address points at it) that
-// answers registration, a configured runtime logging everything and a fresh back-end facade.
+// answers registration, progress, profile, user-tag and profiler calls, a configured runtime logging everything and a fresh back-end facade.
 class BackendFixture : public testing_support::LoopbackEndpointTest {
  protected:
   BackendFixture();
@@ -37,7 +40,8 @@ class BackendFixture : public testing_support::LoopbackEndpointTest {
 
   // Applies a configuration with this game id.
   void Configure(const std::string& gameId);
-  // Starts the facade with the fetcher and runs until its services are created (or it stopped).
+  // Starts the facade with the fetcher and runs until its services are created and their first
+  // fetches arrived (or the start stopped).
   void StartAndWait();
   // Runs the loop until the server got n requests.
   bool RunUntilRequests(std::size_t n);

@@ -36,11 +36,13 @@ TEST_F(LoginStepTest, RegistersWithOrWithoutAdIdsAsTheFetcherAllows) {
     fetcher_->adIdsAllowed = c.allowed;
     engine::Application::Facts().deviceModel = "Pixel 8";
     engine::Application::Facts().operatingSystem = "Android OS 14 / API-34";
-    const auto before = server_.Count();
+    const auto before = CountRequests(c.path);
     StartAndWait();
     ASSERT_TRUE(VelmoApi::IsServicesCreated());
-    ASSERT_EQ(server_.Count(), before + 1);
-    const auto request = server_.Last();
+    ASSERT_EQ(CountRequests(c.path), before + 1);
+    testing_support::ReceivedRequest request;
+    for (const auto& received : server_.Received())
+      if (received.Path == c.path) request = received;
     EXPECT_EQ(request.Path, c.path);
     json expected = {{"brand", "Pixel 8"},       {"model", "Pixel 8"}, {"osVersion", "Android OS 14 / API-34"},
                      {"deviceId", "adjust-1"}, {"platform", "ANDROID"}};
@@ -74,7 +76,7 @@ TEST_F(LoginStepTest, AStoredValidTokenSendsNothingAndTheMigrationKeyRegistersAg
   StartAndWait();
   EXPECT_TRUE(VelmoApi::AuthenticationService().IsAuthenticated());
   EXPECT_EQ(CountRequests("/v1/users"), 1u);
-  EXPECT_EQ(server_.Count(), 1u);
+  EXPECT_EQ(CountRequests("/v1/users/without-ad-ids"), 0u);
   EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] Backend request: name=registration skipped reason=user_exists"));
   EXPECT_FALSE(log_.Contains("adIds=included"));
   EXPECT_EQ(log_.Count("AuthService → Raising Authenticated event..."), 1u);
@@ -109,7 +111,7 @@ TEST_F(LoginStepTest, AuthenticatedRunsEarlyHandlersOnLoginAndLateOnesAtOnce) {
 TEST_F(LoginStepTest, AnEmptyAttributionIdGoesOutAsAnEmptyDeviceId) {
   fetcher_->adjustId = "";
   StartAndWait();
-  EXPECT_EQ(json::parse(server_.Last().Body).at("deviceId"), "");
+  EXPECT_EQ(json::parse(server_.Received().at(0).Body).at("deviceId"), "");
 }
 
 TEST_F(LoginStepTest, FailuresEndTheStartAndNothingIsInitialized) {
@@ -188,6 +190,7 @@ TEST_F(LoginStepTest, ConfigurationAndArgumentErrorsStartNothing) {
   EXPECT_THROW(VelmoApi::Init(nullptr), Velmo::Client::ArgumentNullError);
   (void)RunUntilIdle();
   EXPECT_EQ(server_.Count(), 0u);
+  EXPECT_EQ(fetcher_->calls.size(), 0u);
   // A correct call afterwards still starts.
   StartAndWait();
   EXPECT_TRUE(VelmoApi::IsServicesCreated());

@@ -111,7 +111,7 @@ TEST_F(ProgressServiceTest, AServerErrorIsLoggedInTwoLinesAndOtherFailuresInOne)
   errors = log_.Texts(engine::LogType::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "[VelmoAPI] ProgressLog send failed (type=TYPE5, value=2): std::runtime_error: no attribution");
-  EXPECT_EQ(server_.Count(), 2u);
+  EXPECT_EQ(CountRequests("/v2/progress"), 1u);
 }
 
 TEST_F(ProgressServiceTest, BeforeTheLoginOnlyTheWarningIsWritten) {

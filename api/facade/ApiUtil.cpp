@@ -112,6 +112,11 @@ std::unique_ptr<BGameApi::Api::UserTagRestControllerApi> ApiUtil::UserTagApi() {
   return Make<BGameApi::Api::UserTagRestControllerApi>(GameApiConfiguration("UserTagApi"));
 }
 
+std::unique_ptr<BConfigApi::Api::ProfilerLogRestControllerApi> ApiUtil::ProfilerApi() {
+  return Make<BConfigApi::Api::ProfilerLogRestControllerApi>(
+      SessionConfiguration<BConfigApi::Client::Configuration>(ServiceAddresses::Current().Config, "ProfilerApi"));
+}
+
 std::unique_ptr<BExternalEventApi::Api::ExternalEventRestControllerApi> ApiUtil::ExternalEventApi() {
   return Make<BExternalEventApi::Api::ExternalEventRestControllerApi>(
       SessionConfiguration<BExternalEventApi::Client::Configuration>(ServiceAddresses::Current().ExternalEvent,
@@ -153,11 +158,6 @@ std::unique_ptr<BConfigApi::Api::GameConfigRestControllerApi> ApiUtil::GameConfi
 std::unique_ptr<BConfigApi::Api::BuildInfoRestControllerApi> ApiUtil::BuildInfoApi() {
   return Make<BConfigApi::Api::BuildInfoRestControllerApi>(
       SessionConfiguration<BConfigApi::Client::Configuration>(ServiceAddresses::Current().Config, "BuildInfoApi"));
-}
-
-std::unique_ptr<BConfigApi::Api::ProfilerLogRestControllerApi> ApiUtil::ProfilerApi() {
-  return Make<BConfigApi::Api::ProfilerLogRestControllerApi>(
-      SessionConfiguration<BConfigApi::Client::Configuration>(ServiceAddresses::Current().Config, "ProfilerApi"));
 }
 
 std::unique_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> ApiUtil::LibraryVersionApi() {

@@ -13,5 +13,9 @@ MainScene* CurrentMainScene();
 void ReleaseMainScene();
 // The scene the app opens with.
 std::string FirstSceneName();
+// Points every service address at the back end at baseUrl, gives the runtime the local game id
+// and starts the back-end facade with fixed stand-in attribution ids. Once the services are up,
+// the first scene's SampleVelmoApi runs its calls.
+void StartBackEnd(const std::string& baseUrl);
 
 }  // namespace sudoku

@@ -1,5 +1,5 @@
 // The app: boots the engine on the real clock with the load hooks and the first scene, the game
-// server running in process, and shows the main menu in the terminal.
+// server and the back end running in process, and shows the main menu in the terminal.
 #include <unistd.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 
 #include "Runtime/Privacy/VelmoConsentState.h"
 #include "app/AppBootstrap.h"
+#include "app/LocalBackEnd.h"
 #include "app/LocalOnlineServer.h"
 #include "apps/TerminalView.h"
 #include "platform/android/AndroidBridge.h"
@@ -50,9 +51,11 @@ int main(int argc, char** argv) {
   options.dataFolder = std::filesystem::path(home ? home : ".") / ".local/share/velmo-sudoku";
   auto& eng = engine::Engine::Boot(options);
   auto server = std::make_unique<sudoku::LocalOnlineServer>();
+  auto backEnd = std::make_unique<sudoku::LocalBackEnd>();
   sudoku::RegisterAppBootstrap();
   eng.Start(sudoku::FirstSceneName());
   AnswerConsentForm();
+  sudoku::StartBackEnd(backEnd->BaseUrl());
   auto& loop = engine::MainLoop::Current();
   if (once) {
     loop.RunFor(std::chrono::milliseconds(1500));
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
   sudoku::ReleaseMainScene();
   server.reset();
   engine::Engine::Shutdown();
+  backEnd.reset();
   if (!terminal) std::cout << "bye" << std::endl;
   return 0;
 }

@@ -13,4 +13,6 @@ velmo_library(velmo_online online velmo_screens velmo_game velmo_runtime velmo_p
 velmo_library(velmo_screens screens velmo_online velmo_app velmo_platform)
 velmo_library(velmo_save save velmo_online velmo_platform)
 velmo_library(velmo_app app velmo_screens velmo_save velmo_online velmo_runtime velmo_platform)
+# The app's local back end serves HTTP; private, so cpp-httplib's compile flags stay in the app.
+target_link_libraries(velmo_app PRIVATE PkgConfig::CPP_HTTPLIB)
 velmo_library(velmo_integration integration velmo_runtime velmo_platform)

@@ -1,0 +1,148 @@
+#include "app/LocalBackEnd.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "api/client/ClientUtils.h"
+#include "api/client/model/Uuid.h"
+#include "platform/engine/EngineLog.h"
+
+namespace sudoku {
+
+namespace {
+using nlohmann::json;
+
+std::string Base64Url(const std::string& text) {
+  std::string out = Velmo::Client::ClientUtils::Base64Encode(text);
+  std::replace(out.begin(), out.end(), '+', '-');
+  std::replace(out.begin(), out.end(), '/', '_');
+  out.erase(out.find_last_not_of('=') + 1);
+  return out;
+}
+
+std::string NewUuid() {
+  std::random_device device;
+  std::array<std::uint8_t, 16> bytes{};
+  for (auto& byte : bytes) byte = static_cast<std::uint8_t>(device());
+  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
+  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+  return Velmo::Client::Uuid(bytes).ToString();
+}
+
+// An unsigned token the app only reads the expiry of; valid until 2100, so a stored one keeps
+// working across runs.
+std::string AccessToken(const std::string& userId) {
+  return Base64Url(R"({"alg":"none","typ":"JWT"})") + "." +
+         Base64Url(json{{"sub", userId}, {"exp", 4102444800}}.dump()) + "." + Base64Url("local");
+}
+
+void Answer(httplib::Response& response, int status, const std::string& body, const char* type) {
+  response.status = status;
+  response.set_content(body, type);
+}
+}  // namespace
+
+struct LocalBackEnd::Impl {
+  httplib::Server server;
+  std::thread thread;
+  std::mutex mutex;
+  json profile = {{"displayName", "Player"}, {"avatarIconUrl", ""}, {"gender", "UNKNOWN"}, {"age", 0},
+                  {"region", "WORLD_WIDE"},  {"platform", "ANDROID"}, {"avatarIconIndex", 0},
+                  {"backgroundIndex", 0},    {"frameIndex", 0},       {"data", json::object()}};
+  json userTag = {{"id", NewUuid()}, {"tag", "new_player"}, {"company", "velmo"}};
+
+  static bool HasGameId(const httplib::Request& request) { return !request.get_header_value("X-GAME-ID").empty(); }
+  static bool IsPlayer(const httplib::Request& request) {
+    const std::string authorization = request.get_header_value("Authorization");
+    return HasGameId(request) && authorization.rfind("Bearer ", 0) == 0 && authorization.size() > 7;
+  }
+
+  void Register(const httplib::Request& request, httplib::Response& response) {
+    const json body = json::parse(request.body, nullptr, false);
+    if (!HasGameId(request) || !body.is_object()) return Answer(response, 400, R"({"message":"bad request"})", "application/json");
+    const std::string userId = NewUuid();
+    const std::string token = AccessToken(userId);
+    json answer = {{"result", "CREATED"},
+                   {"user", {{"id", userId}, {"username", "player-" + userId.substr(0, 8)}, {"deviceId", body.value("deviceId", "")}}},
+                   {"token", {{"access_token", token}, {"refresh_token", token}}}};
+    if (body.contains("vendorAdId")) answer["user"]["vendorAdId"] = body["vendorAdId"];
+    Answer(response, 200, answer.dump(), "application/json");
+  }
+
+  void Profile(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(mutex);
+    if (request.method == "PUT") {
+      json body = json::parse(request.body, nullptr, false);
+      if (!body.is_object()) return Answer(response, 400, R"({"message":"bad request"})", "application/json");
+      profile = std::move(body);
+    }
+    Answer(response, 200, profile.dump(), "application/json");
+  }
+
+  void UserTag(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(mutex);
+    if (request.method == "POST") {
+      if (!request.has_param("tag")) return Answer(response, 400, R"({"message":"tag is required"})", "application/json");
+      // Without a company the player keeps the one they had.
+      userTag["tag"] = request.get_param_value("tag");
+      if (!request.get_param_value("company").empty()) userTag["company"] = request.get_param_value("company");
+      return Answer(response, 200, "saved", "text/plain");
+    }
+    Answer(response, 200, userTag.dump(), "application/json");
+  }
+
+  void Serve(const httplib::Request& request, httplib::Response& response) {
+    const std::string& path = request.path;
+    const bool player = IsPlayer(request);
+    if (path == "/v1/users" || path == "/v1/users/without-ad-ids") {
+      if (request.method == "POST") Register(request, response);
+    } else if (!player && (path == "/v1/profiles" || path == "/v1/user-tags" || path.rfind("/v2/progress", 0) == 0)) {
+      Answer(response, 401, R"({"message":"unauthorized"})", "application/json");
+    } else if (path == "/v1/profiles" && (request.method == "GET" || request.method == "PUT")) {
+      Profile(request, response);
+    } else if (path == "/v1/user-tags" && (request.method == "GET" || request.method == "POST")) {
+      UserTag(request, response);
+    } else if ((path == "/v2/progress" || path == "/v2/progress/without-ad-ids") && request.method == "POST") {
+      if (json::accept(request.body))
+        Answer(response, 200, "ok", "text/plain");
+      else
+        Answer(response, 400, R"({"message":"bad request"})", "application/json");
+    }
+    if (response.status == -1) Answer(response, 404, R"({"message":"not found"})", "application/json");
+    std::string line = "LocalBackEnd: " + request.method + " " + request.target + " -> " + std::to_string(response.status);
+    if (!request.body.empty()) line += " " + request.body;
+    engine::EngineLog::Info(line);
+  }
+};
+
+LocalBackEnd::LocalBackEnd() : impl_(std::make_unique<Impl>()) {
+  auto serve = [this](const httplib::Request& request, httplib::Response& response) { impl_->Serve(request, response); };
+  const char* any = "[\\s\\S]*";
+  impl_->server.Get(any, serve);
+  impl_->server.Post(any, serve);
+  impl_->server.Put(any, serve);
+  impl_->server.Delete(any, serve);
+  // Each answer closes its connection: a kept one would hold the server's stop for seconds.
+  impl_->server.set_keep_alive_max_count(1);
+  impl_->server.set_tcp_nodelay(true);
+  port_ = impl_->server.bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error("the local back end could not bind to 127.0.0.1");
+  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+  while (!impl_->server.is_running()) std::this_thread::yield();
+}
+
+LocalBackEnd::~LocalBackEnd() {
+  impl_->server.stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+std::string LocalBackEnd::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+}  // namespace sudoku

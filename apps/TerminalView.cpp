@@ -3,6 +3,7 @@
 #include <ncurses.h>
 
 #include <algorithm>
+#include <clocale>
 
 #include "platform/engine/UiButton.h"
 #include "platform/engine/UiInputField.h"
@@ -32,10 +33,49 @@ short NearestColour(const engine::UiColor& c) {
                                  COLOR_BLUE,  COLOR_MAGENTA, COLOR_CYAN,  COLOR_WHITE};
   return table[r | g << 1 | b << 2];
 }
+
+// A log text on one line: its lines trimmed and joined with spaces (a record's text form spans
+// several).
+std::string OneLine(const std::string& text) {
+  std::string out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    auto end = std::min(text.find('\n', start), text.size());
+    auto first = text.find_first_not_of(" \t\r", start);
+    if (first != std::string::npos && first < end) {
+      auto last = text.find_last_not_of(" \t\r", end - 1);
+      if (!out.empty()) out += ' ';
+      out.append(text, first, last - first + 1);
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+// The text in at most width characters, never cut inside a UTF-8 sequence; a longer one ends
+// in "...".
+std::string Fit(const std::string& text, int width) {
+  std::vector<size_t> starts;  // where each character begins
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  if (static_cast<int>(starts.size()) <= width) return text;
+  if (width <= 3) return std::string(static_cast<size_t>(std::max(0, width)), '.');
+  return text.substr(0, starts[static_cast<size_t>(width - 3)]) + "...";
+}
+
+constexpr size_t kLogKept = 100;
 }  // namespace
 
 TerminalView::TerminalView(engine::UiNode& root, std::function<void()> onQuit)
     : root_(root), onQuit_(std::move(onQuit)) {
+  // The user's character set, so log and UI texts outside ASCII show as written.
+  std::setlocale(LC_CTYPE, "");
+  logSink_ = engine::EngineLog::AddSink([log = log_](const engine::LogLine& line) {
+    std::lock_guard lock(log->mutex);
+    log->lines.push_back({line.type, OneLine(line.text)});
+    if (log->lines.size() > kLogKept) log->lines.pop_front();
+    log->changed = true;
+  });
   initscr();
   cbreak();
   noecho();
@@ -51,7 +91,10 @@ TerminalView::TerminalView(engine::UiNode& root, std::function<void()> onQuit)
   }
 }
 
-TerminalView::~TerminalView() { endwin(); }
+TerminalView::~TerminalView() {
+  engine::EngineLog::RemoveSink(logSink_);
+  endwin();
+}
 
 void TerminalView::Collect(const engine::UiNode& node, int depth, std::vector<Line>& out) const {
   auto text = engine::UiTreeText::Line(node);
@@ -182,9 +225,39 @@ short TerminalView::ColourPair(const engine::UiNode& node) {
   return static_cast<short>(NearestColour(static_cast<const engine::UiText&>(node).color()) + 1);
 }
 
+void TerminalView::PaintLog(int top, int rows, int width) {
+  std::string title = "-- log ";
+  title += std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(title.size()))), '-');
+  mvaddnstr(top, 0, title.c_str(), width);
+  std::lock_guard lock(log_->mutex);
+  const auto& lines = log_->lines;
+  const size_t shown = std::min(lines.size(), static_cast<size_t>(std::max(0, rows - 1)));
+  int row = top + 1;
+  for (size_t i = lines.size() - shown; i < lines.size(); ++i, ++row) {
+    std::string text = lines[i].text;
+    short pair = 0;
+    if (lines[i].type == engine::LogType::Warning) {
+      text = "[Warning] " + text;
+      pair = COLOR_YELLOW + 1;
+    } else if (lines[i].type != engine::LogType::Info) {
+      text = std::string("[") + engine::ToString(lines[i].type) + "] " + text;
+      pair = COLOR_RED + 1;
+    }
+    if (!colours_) pair = 0;
+    if (pair) attron(COLOR_PAIR(pair));
+    mvaddstr(row, 0, Fit(text, width).c_str());
+    if (pair) attroff(COLOR_PAIR(pair));
+  }
+}
+
 void TerminalView::Paint() {
   erase();
   int height = LINES, width = COLS;
+  if (height >= LogPaneMinScreenRows) {
+    int pane = std::max(LogPaneMinRows, height - static_cast<int>(lines_.size()));
+    height -= pane;
+    PaintLog(height, pane, width);
+  }
   int focusLine = 0;
   for (size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i].node && lines_[i].node == focus_) focusLine = static_cast<int>(i);
@@ -210,6 +283,7 @@ void TerminalView::Poll() {
     lines_ = Layout();
     Key(key);
   }
+  if (log_->changed.exchange(false)) dirty_ = true;
   if (!dirty_ && paintedRevision_ == engine::UiNode::Revision()) return;
   lines_ = Layout();
   if (!Focused()) {

@@ -1,9 +1,15 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/engine/EngineLog.h"
 
 #include "platform/engine/UiNode.h"
 
@@ -13,10 +19,15 @@ namespace apps {
 // keys or Tab move between the interactive nodes (buttons, toggles, input fields), Enter or Space
 // presses, printable keys type into the focused input field and Backspace deletes, Page Up and
 // Page Down scroll the row lists, Escape quits. It repaints only when the tree, the focus or the
-// scrolling changed. Runs on the main loop: Poll once per frame.
+// scrolling changed. Below the tree, on a screen tall enough for both, a pane in the rows the
+// tree leaves free (at least LogPaneMinRows) shows the newest engine log lines, one row each
+// (cut at the width; warnings and errors marked). Runs on
+// the main loop: Poll once per frame; log lines may come from any thread.
 class TerminalView {
  public:
   static constexpr int ListWindow = 8;  // rows of a list shown at once
+  static constexpr int LogPaneMinRows = 8;  // the log pane with its title row, at least
+  static constexpr int LogPaneMinScreenRows = 24;  // a shorter screen shows only the tree
 
   TerminalView(engine::UiNode& root, std::function<void()> onQuit);
   ~TerminalView();
@@ -36,6 +47,7 @@ class TerminalView {
   std::vector<Line> Layout() const;
   void Collect(const engine::UiNode& node, int depth, std::vector<Line>& out) const;
   void Paint();
+  void PaintLog(int top, int rows, int width);
   void Key(int key);
   void MoveFocus(int step);
   engine::UiNode* Focused() const;
@@ -50,6 +62,16 @@ class TerminalView {
   bool dirty_ = true;
   bool colours_ = false;
   int top_ = 0;
+
+  // Shared with the log sink, which a line written on another thread may still call while the
+  // view goes.
+  struct LogLines {
+    std::mutex mutex;
+    std::deque<engine::LogLine> lines;  // the newest, flattened to one line each
+    std::atomic<bool> changed = false;
+  };
+  std::shared_ptr<LogLines> log_ = std::make_shared<LogLines>();
+  int logSink_ = 0;
 };
 
 }  // namespace apps

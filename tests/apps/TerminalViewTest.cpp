@@ -31,5 +31,20 @@ TEST(TerminalViewTest, APersonCreatesAProfileAndSeesTheRanking) {
   EXPECT_EQ(screen.Wait(), 0);
 }
 
+// Below the menu, the log pane shows the login and the back-end calls of the demo component,
+// one line each; the menu above stays usable.
+TEST(TerminalViewTest, TheLogPaneShowsTheLoginAndTheBackEndCalls) {
+  testing_support::TempFolder home;
+  PtyScreen screen(SUDOKU_APP, {}, home.Path().string());
+  ASSERT_TRUE(screen.WaitFor("User Tag Saved : sample_tag")) << screen.Text();
+  const auto text = screen.Text();
+  EXPECT_NE(text.find("-- log ---"), std::string::npos) << text;
+  EXPECT_NE(text.find("LocalBackEnd: POST /v2/progress -> 200 {"), std::string::npos) << text;
+  EXPECT_NE(text.find("User Tag is : class UserTag { Id: "), std::string::npos) << text;
+  EXPECT_NE(text.find("<Win a game>"), std::string::npos) << text;
+  screen.Send("\x1b");
+  EXPECT_EQ(screen.Wait(), 0);
+}
+
 }  // namespace
 }  // namespace apps_test

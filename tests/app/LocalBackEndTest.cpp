@@ -1,0 +1,130 @@
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "Runtime/Core/VelmoConfig.h"
+#include "Runtime/VelmoApi.h"
+#include "api/settings/ServiceAddresses.h"
+#include "app/AppBootstrap.h"
+#include "app/LocalAttributionFetcher.h"
+#include "app/LocalBackEnd.h"
+#include "app/LocalOnlineServer.h"
+#include "platform/http/HttpClientHandler.h"
+#include "tests/support/EngineFixture.h"
+
+using testing_support::EngineFixture;
+
+namespace {
+
+class LocalBackEndTest : public EngineFixture {
+ protected:
+  ~LocalBackEndTest() override {
+    sudoku::ReleaseMainScene();
+    Velmo::VelmoApi::ResetForTesting();
+    Velmo::Core::Config::VelmoConfig::ResetForTesting();
+    Velmo::Api::ServiceAddresses::Set(Velmo::Api::ServiceAddresses::Defaults());
+  }
+
+  // The index of the first log line holding the fragment, or -1.
+  int LineOf(const std::string& fragment) const {
+    const auto texts = log_.Texts();
+    for (size_t i = 0; i < texts.size(); ++i)
+      if (texts[i].find(fragment) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  }
+
+  // Sends one request (real time: the answer comes from the server's thread).
+  std::pair<int, std::string> Send(const std::string& method, const std::string& target,
+                                   const http::HeaderList& headers, const std::string& body = "") {
+    http::HttpRequestMessage request{method, backEnd_.BaseUrl() + target, headers, {}, {}};
+    if (!body.empty()) request.Content = http::HttpContent{body, {{"Content-Type", "application/json"}}};
+    auto promise = std::make_shared<std::promise<std::pair<int, std::string>>>();
+    auto answer = promise->get_future();
+    handler_.Send(std::make_shared<http::HttpRequestMessage>(std::move(request)), {},
+                  [promise](std::exception_ptr error, std::shared_ptr<http::HttpResponseMessage> response) {
+                    promise->set_value(error || !response ? std::make_pair(-1, std::string())
+                                                          : std::make_pair(response->StatusCode, response->Body));
+                  });
+    if (answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return {-1, "no answer"};
+    return answer.get();
+  }
+
+  sudoku::LocalBackEnd backEnd_;
+  http::HttpClientHandler handler_;
+};
+
+// What a person sees in the app's log: the login, the demo component's progress record (with
+// the stand-in ids) and its user-tag calls, in that order.
+TEST_F(LocalBackEndTest, TheAppLogsTheLoginAProgressRecordAndTheUserTagCalls) {
+  sudoku::LocalOnlineServer online;
+  sudoku::RegisterAppBootstrap();
+  Engine().Start(sudoku::FirstSceneName());
+  sudoku::StartBackEnd(backEnd_.BaseUrl());
+  ASSERT_TRUE(Loop().RunUntil([&] { return log_.Contains("LocalBackEnd: POST /v1/user-tags?tag=sample_tag"); },
+                              std::chrono::minutes(1)))
+      << testing::PrintToString(log_.Texts());
+
+  const int registered = LineOf("LocalBackEnd: POST /v1/users -> 200 {");
+  const int authenticated = LineOf("Player authenticated!");
+  const int progress = LineOf("LocalBackEnd: POST /v2/progress -> 200 {");
+  const int tagRead = LineOf("User Tag is : class UserTag {");
+  const int tagSaved = LineOf("User Tag Saved : sample_tag");
+  EXPECT_LT(-1, registered);
+  EXPECT_LT(registered, authenticated);
+  EXPECT_LT(authenticated, progress);
+  EXPECT_LT(progress, tagRead);
+  EXPECT_LT(tagRead, tagSaved);
+  EXPECT_TRUE(log_.Contains("Authenticated : True"));
+  EXPECT_TRUE(log_.Contains("Profile updated: class Profile {"));
+
+  const std::string line = log_.Texts()[static_cast<size_t>(progress)];
+  const auto record = nlohmann::json::parse(line.substr(line.find('{')));
+  EXPECT_EQ(record.at("level"), 11);
+  EXPECT_EQ(record.at("deviceId"), sudoku::LocalAttributionFetcher::AdjustId);
+  EXPECT_EQ(record.at("vendorAdId"), sudoku::LocalAttributionFetcher::AdvertisingId);
+  EXPECT_TRUE(log_.Texts(engine::LogType::Error).empty()) << testing::PrintToString(log_.Texts(engine::LogType::Error));
+  for (const auto& text : log_.Texts()) EXPECT_EQ(text.find("Bearer"), std::string::npos) << text;
+}
+
+TEST_F(LocalBackEndTest, PlayerCallsNeedTheGameIdAndATokenAndASaveKeepsTheCompany) {
+  const http::HeaderList game = {{"X-GAME-ID", "sudoku-local"}};
+  const http::HeaderList player = {{"X-GAME-ID", "sudoku-local"}, {"Authorization", "Bearer abc"}};
+  struct Case {
+    const char* method;
+    const char* target;
+    http::HeaderList headers;
+    std::string body;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"POST", "/v1/users", {}, R"({"deviceId":"d"})", 400},
+      {"POST", "/v1/users", game, "not json", 400},
+      {"GET", "/v1/profiles", game, "", 401},
+      {"GET", "/v1/user-tags", {{"X-GAME-ID", "sudoku-local"}, {"Authorization", "Bearer "}}, "", 401},
+      {"POST", "/v2/progress", {{"Authorization", "Bearer abc"}}, "{}", 401},
+      {"POST", "/v2/progress", player, "{not json", 400},
+      {"POST", "/v2/progress/without-ad-ids", player, R"({"level":1})", 200},
+      {"POST", "/v1/user-tags", player, "", 400},
+      {"GET", "/v1/other", player, "", 404},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.target);
+    EXPECT_EQ(Send(c.method, c.target, c.headers, c.body).first, c.status);
+  }
+
+  const auto registration = Send("POST", "/v1/users/without-ad-ids", game, R"({"deviceId":"device-7"})");
+  ASSERT_EQ(registration.first, 200);
+  const auto answer = nlohmann::json::parse(registration.second);
+  EXPECT_EQ(answer.at("user").at("deviceId"), "device-7");
+  const std::string token = answer.at("token").at("access_token");
+  EXPECT_EQ(std::count(token.begin(), token.end(), '.'), 2);
+
+  EXPECT_EQ(Send("POST", "/v1/user-tags?tag=gold&company=", player).first, 200);
+  auto tag = nlohmann::json::parse(Send("GET", "/v1/user-tags", player).second);
+  EXPECT_EQ(tag.at("tag"), "gold");
+  EXPECT_EQ(tag.at("company"), "velmo");
+  EXPECT_EQ(Send("POST", "/v1/user-tags?tag=silver&company=acme", player).first, 200);
+  tag = nlohmann::json::parse(Send("GET", "/v1/user-tags", player).second);
+  EXPECT_EQ(tag.at("company"), "acme");
+}
+
+}  // namespace

@@ -47,15 +47,19 @@ void Answer(httplib::Response& response, int status, const std::string& body, co
   response.status = status;
   response.set_content(body, type);
 }
+
+void Refuse(httplib::Response& response, int status, const char* message) {
+  Answer(response, status, json{{"message", message}}.dump(), "application/json");
+}
 }  // namespace
 
 struct LocalBackEnd::Impl {
   httplib::Server server;
   std::thread thread;
   std::mutex mutex;
-  json profile = {{"displayName", "Player"}, {"avatarIconUrl", ""}, {"gender", "UNKNOWN"}, {"age", 0},
-                  {"region", "WORLD_WIDE"},  {"platform", "ANDROID"}, {"avatarIconIndex", 0},
-                  {"backgroundIndex", 0},    {"frameIndex", 0},       {"data", json::object()}};
+  json profile = {{"displayName", "Player"}, {"avatarIconUrl", ""},   {"gender", "UNKNOWN"},  {"age", 0},
+                  {"region", "WORLD_WIDE"},  {"platform", "ANDROID"}, {"avatarIconIndex", 0}, {"backgroundIndex", 0},
+                  {"frameIndex", 0},         {"data", json::object()}};
   json userTag = {{"id", NewUuid()}, {"tag", "new_player"}, {"company", "velmo"}};
 
   static bool HasGameId(const httplib::Request& request) { return !request.get_header_value("X-GAME-ID").empty(); }
@@ -66,12 +70,14 @@ struct LocalBackEnd::Impl {
 
   void Register(const httplib::Request& request, httplib::Response& response) {
     const json body = json::parse(request.body, nullptr, false);
-    if (!HasGameId(request) || !body.is_object()) return Answer(response, 400, R"({"message":"bad request"})", "application/json");
+    if (!HasGameId(request) || !body.is_object()) return Refuse(response, 400, "bad request");
     const std::string userId = NewUuid();
     const std::string token = AccessToken(userId);
-    json answer = {{"result", "CREATED"},
-                   {"user", {{"id", userId}, {"username", "player-" + userId.substr(0, 8)}, {"deviceId", body.value("deviceId", "")}}},
-                   {"token", {{"access_token", token}, {"refresh_token", token}}}};
+    json answer = {
+        {"result", "CREATED"},
+        {"user",
+         {{"id", userId}, {"username", "player-" + userId.substr(0, 8)}, {"deviceId", body.value("deviceId", "")}}},
+        {"token", {{"access_token", token}, {"refresh_token", token}}}};
     if (body.contains("vendorAdId")) answer["user"]["vendorAdId"] = body["vendorAdId"];
     Answer(response, 200, answer.dump(), "application/json");
   }
@@ -80,7 +86,7 @@ struct LocalBackEnd::Impl {
     std::lock_guard lock(mutex);
     if (request.method == "PUT") {
       json body = json::parse(request.body, nullptr, false);
-      if (!body.is_object()) return Answer(response, 400, R"({"message":"bad request"})", "application/json");
+      if (!body.is_object()) return Refuse(response, 400, "bad request");
       profile = std::move(body);
     }
     Answer(response, 200, profile.dump(), "application/json");
@@ -89,7 +95,7 @@ struct LocalBackEnd::Impl {
   void UserTag(const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex);
     if (request.method == "POST") {
-      if (!request.has_param("tag")) return Answer(response, 400, R"({"message":"tag is required"})", "application/json");
+      if (!request.has_param("tag")) return Refuse(response, 400, "tag is required");
       // Without a company the player keeps the one they had.
       userTag["tag"] = request.get_param_value("tag");
       if (!request.get_param_value("company").empty()) userTag["company"] = request.get_param_value("company");
@@ -98,41 +104,50 @@ struct LocalBackEnd::Impl {
     Answer(response, 200, userTag.dump(), "application/json");
   }
 
-  void Serve(const httplib::Request& request, httplib::Response& response) {
+  void Progress(const httplib::Request& request, httplib::Response& response) {
+    if (json::accept(request.body))
+      Answer(response, 200, "ok", "text/plain");
+    else
+      Refuse(response, 400, "bad request");
+  }
+
+  // The player's calls are refused without a token before any route sees them.
+  static httplib::Server::HandlerResponse CheckPlayer(const httplib::Request& request, httplib::Response& response) {
     const std::string& path = request.path;
-    const bool player = IsPlayer(request);
-    if (path == "/v1/users" || path == "/v1/users/without-ad-ids") {
-      if (request.method == "POST") Register(request, response);
-    } else if (!player && (path == "/v1/profiles" || path == "/v1/user-tags" || path.rfind("/v2/progress", 0) == 0)) {
-      Answer(response, 401, R"({"message":"unauthorized"})", "application/json");
-    } else if (path == "/v1/profiles" && (request.method == "GET" || request.method == "PUT")) {
-      Profile(request, response);
-    } else if (path == "/v1/user-tags" && (request.method == "GET" || request.method == "POST")) {
-      UserTag(request, response);
-    } else if ((path == "/v2/progress" || path == "/v2/progress/without-ad-ids") && request.method == "POST") {
-      if (json::accept(request.body))
-        Answer(response, 200, "ok", "text/plain");
-      else
-        Answer(response, 400, R"({"message":"bad request"})", "application/json");
-    }
-    if (response.status == -1) Answer(response, 404, R"({"message":"not found"})", "application/json");
-    std::string line = "LocalBackEnd: " + request.method + " " + request.target + " -> " + std::to_string(response.status);
+    if (path.rfind("/v1/users", 0) == 0 || IsPlayer(request)) return httplib::Server::HandlerResponse::Unhandled;
+    Refuse(response, 401, "unauthorized");
+    return httplib::Server::HandlerResponse::Handled;
+  }
+
+  static void Log(const httplib::Request& request, const httplib::Response& response) {
+    std::string line =
+        "LocalBackEnd: " + request.method + " " + request.target + " -> " + std::to_string(response.status);
     if (!request.body.empty()) line += " " + request.body;
     engine::EngineLog::Info(line);
   }
 };
 
 LocalBackEnd::LocalBackEnd() : impl_(std::make_unique<Impl>()) {
-  auto serve = [this](const httplib::Request& request, httplib::Response& response) { impl_->Serve(request, response); };
-  const char* any = "[\\s\\S]*";
-  impl_->server.Get(any, serve);
-  impl_->server.Post(any, serve);
-  impl_->server.Put(any, serve);
-  impl_->server.Delete(any, serve);
+  auto& server = impl_->server;
+  auto route = [this](void (Impl::*handler)(const httplib::Request&, httplib::Response&)) {
+    return [this, handler](const httplib::Request& request, httplib::Response& response) {
+      (impl_.get()->*handler)(request, response);
+    };
+  };
+  server.set_pre_routing_handler(&Impl::CheckPlayer);
+  server.Post("/v1/users", route(&Impl::Register));
+  server.Post("/v1/users/without-ad-ids", route(&Impl::Register));
+  server.Get("/v1/profiles", route(&Impl::Profile));
+  server.Put("/v1/profiles", route(&Impl::Profile));
+  server.Get("/v1/user-tags", route(&Impl::UserTag));
+  server.Post("/v1/user-tags", route(&Impl::UserTag));
+  server.Post("/v2/progress", route(&Impl::Progress));
+  server.Post("/v2/progress/without-ad-ids", route(&Impl::Progress));
+  server.set_logger(&Impl::Log);
   // Each answer closes its connection: a kept one would hold the server's stop for seconds.
-  impl_->server.set_keep_alive_max_count(1);
-  impl_->server.set_tcp_nodelay(true);
-  port_ = impl_->server.bind_to_any_port("127.0.0.1");
+  server.set_keep_alive_max_count(1);
+  server.set_tcp_nodelay(true);
+  port_ = server.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the local back end could not bind to 127.0.0.1");
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
   while (!impl_->server.is_running()) std::this_thread::yield();

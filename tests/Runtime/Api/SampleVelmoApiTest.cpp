@@ -17,9 +17,8 @@ using Velmo::Api::Core::Services::SampleVelmoApi;
 class SampleVelmoApiTest : public runtime_api_testing::BackendFixture {
  protected:
   SampleVelmoApiTest() {
-    server_.Route("PUT", "/v1/profiles", [](const testing_support::ReceivedRequest& request) {
-      return Reply::Json(200, request.Body);
-    });
+    server_.Route("PUT", "/v1/profiles",
+                  [](const testing_support::ReceivedRequest& request) { return Reply::Json(200, request.Body); });
   }
 
   SampleVelmoApi& Make() { return engine::GameObject::Create("SampleVelmoApi")->AddComponent<SampleVelmoApi>(); }
@@ -82,8 +81,8 @@ TEST_F(SampleVelmoApiTest, SampleMethodsSendsAProgressRecordThenReadsAndSavesThe
   }
   targets.erase(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(before));
   std::sort(targets.begin(), targets.end());
-  EXPECT_EQ(targets, (std::vector<std::string>{"GET /v1/user-tags", "POST /v1/user-tags?tag=sample_tag&company=",
-                                               "POST /v2/progress"}));
+  EXPECT_EQ(targets, (std::vector<std::string>{"GET /v1/user-tags",
+                                               "POST /v1/user-tags?tag=sample_tag&company=", "POST /v2/progress"}));
   EXPECT_EQ(json::parse(progress).at("level"), 11);
   EXPECT_EQ(json::parse(progress).at("levelType"), "TYPE_1");
   // The logger service's line, then the component's own.
@@ -100,7 +99,8 @@ TEST_F(SampleVelmoApiTest, AFailedUserTagReadFailsTheTaskBeforeTheSave) {
   (void)RunUntilIdle();
   EXPECT_EQ(CountRequests("/v2/progress"), 1u) << "the record went out first";
   EXPECT_FALSE(log_.Contains("User Tag Saved : "));
-  for (const auto& request : server_.Received()) EXPECT_FALSE(request.Method == "POST" && request.Path == "/v1/user-tags");
+  for (const auto& request : server_.Received())
+    EXPECT_FALSE(request.Method == "POST" && request.Path == "/v1/user-tags");
 }
 
 }  // namespace

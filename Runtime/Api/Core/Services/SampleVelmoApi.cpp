@@ -10,9 +10,12 @@ namespace Velmo::Api::Core::Services {
 
 void SampleVelmoApi::OnEnable() {
   // Once logged in, the handler runs here at once and is not stored.
-  authenticated_ = VelmoApi::AuthenticationService().AddAuthenticated([] { engine::EngineLog::Info("Player authenticated!"); });
+  authenticated_ =
+      VelmoApi::AuthenticationService().AddAuthenticated([] { engine::EngineLog::Info("Player authenticated!"); });
   profileUpdated_ = VelmoApi::ProfileService().ProfileUpdated.Add(
-      [](const BProfileApi::Model::Profile& profile) { engine::EngineLog::Info("Profile updated: " + profile.ToString()); },
+      [](const BProfileApi::Model::Profile& profile) {
+        engine::EngineLog::Info("Profile updated: " + profile.ToString());
+      },
       "SampleVelmoApi.OnProfileUpdated");
 }
 

@@ -21,12 +21,20 @@ class SampleVelmoApiTest : public runtime_api_testing::BackendFixture {
                   [](const testing_support::ReceivedRequest& request) { return Reply::Json(200, request.Body); });
   }
 
+  // Starts the facade and lets both first fetches finish, so their lines and events are over.
+  void StartWithFetches() {
+    StartAndWait();
+    Loop().RunUntil([] { return VelmoApi::UserTagService().HasTag() && VelmoApi::ProfileService().Profile; },
+                    std::chrono::minutes(1));
+    (void)RunUntilIdle();
+  }
+
   SampleVelmoApi& Make() { return engine::GameObject::Create("SampleVelmoApi")->AddComponent<SampleVelmoApi>(); }
   void UpdateProfile() { engine::RunToCompletion(VelmoApi::ProfileService().UpdateProfile()); }
 };
 
 TEST_F(SampleVelmoApiTest, EnablingAfterTheLoginLogsAtOnceAndProfilesWhileEnabled) {
-  StartAndWait();
+  StartWithFetches();
   log_.Clear();
   auto& sample = Make();
   EXPECT_EQ(log_.Texts(), (std::vector<std::string>{"Player authenticated!"})) << "without a frame";
@@ -67,7 +75,7 @@ TEST_F(SampleVelmoApiTest, DisablingAndEnablingBeforeTheLoginRegistersEachHandle
 }
 
 TEST_F(SampleVelmoApiTest, SampleMethodsSendsAProgressRecordThenReadsAndSavesTheUserTag) {
-  StartAndWait();
+  StartWithFetches();
   auto& sample = Make();
   log_.Clear();
   const auto before = server_.Count();
@@ -92,7 +100,7 @@ TEST_F(SampleVelmoApiTest, SampleMethodsSendsAProgressRecordThenReadsAndSavesThe
 }
 
 TEST_F(SampleVelmoApiTest, AFailedUserTagReadFailsTheTaskBeforeTheSave) {
-  StartAndWait();
+  StartWithFetches();
   auto& sample = Make();
   server_.Route("GET", "/v1/user-tags", Reply::Json(500, R"({"message":"down"})"));
   EXPECT_ANY_THROW(engine::RunToCompletion(sample.SampleMethods()));

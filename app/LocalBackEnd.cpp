@@ -119,7 +119,8 @@ struct LocalBackEnd::Impl {
     return httplib::Server::HandlerResponse::Handled;
   }
 
-  static void Log(const httplib::Request& request, const httplib::Response& response) {
+  // Written before the answer goes out, so the line comes before anything the caller does next.
+  static void Log(const httplib::Request& request, httplib::Response& response) {
     std::string line =
         "LocalBackEnd: " + request.method + " " + request.target + " -> " + std::to_string(response.status);
     if (!request.body.empty()) line += " " + request.body;
@@ -143,7 +144,7 @@ LocalBackEnd::LocalBackEnd() : impl_(std::make_unique<Impl>()) {
   server.Post("/v1/user-tags", route(&Impl::UserTag));
   server.Post("/v2/progress", route(&Impl::Progress));
   server.Post("/v2/progress/without-ad-ids", route(&Impl::Progress));
-  server.set_logger(&Impl::Log);
+  server.set_post_routing_handler(&Impl::Log);
   // Each answer closes its connection: a kept one would hold the server's stop for seconds.
   server.set_keep_alive_max_count(1);
   server.set_tcp_nodelay(true);

@@ -110,6 +110,9 @@ TEST_F(LocalBackEndTest, PlayerCallsNeedTheGameIdAndATokenAndASaveKeepsTheCompan
     SCOPED_TRACE(std::string(c.method) + " " + c.target);
     EXPECT_EQ(Send(c.method, c.target, c.headers, c.body).first, c.status);
   }
+  // Refused and unknown calls are logged too.
+  EXPECT_TRUE(log_.Contains("LocalBackEnd: GET /v1/profiles -> 401"));
+  EXPECT_TRUE(log_.Contains("LocalBackEnd: GET /v1/other -> 404"));
 
   const auto registration = Send("POST", "/v1/users/without-ad-ids", game, R"({"deviceId":"device-7"})");
   ASSERT_EQ(registration.first, 200);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/Api/Core/ILogger.h"
+#include "api/client/model/Uuid.h"
 #include "api/competition/leaderboard/LeaderboardRestControllerApi.h"
 #include "api/competition/leaderboard/RankingRestControllerApi.h"
 #include "api/competition/leaderboard/ScoreRestControllerApi.h"
@@ -29,7 +30,6 @@
 #include "api/identity/auth/UserRestControllerApi.h"
 #include "api/identity/profanity/ProfanityCheckApi.h"
 #include "api/identity/profile/ProfileRestControllerApi.h"
-#include "api/client/model/Uuid.h"
 #include "api/rest/RestClient.h"
 #include "api/session/Authentication.h"
 #include "api/session/OfferClaimSummary.h"

@@ -97,6 +97,9 @@ Api::Core::Services::ProgressService& VelmoApi::ProgressService() { return GetIn
 Api::Core::Services::LoggerService& VelmoApi::LoggerService() { return GetInstance().loggerService_; }
 Api::Core::Services::ProfileService& VelmoApi::ProfileService() { return GetInstance().profileService_; }
 Api::Core::Services::UserTagService& VelmoApi::UserTagService() { return GetInstance().userTagService_; }
+Api::Core::Services::RewardAppOfferService& VelmoApi::RewardAppOfferService() {
+  return GetInstance().rewardAppOfferService_;
+}
 VelmoApi::Fetcher VelmoApi::AttributionFetcher() { return GetInstance().attributionFetcher_; }
 bool VelmoApi::IsInitialized() { return GetInstance().isInitialized_; }
 bool VelmoApi::IsServicesCreated() { return GetInstance().isServicesCreated_; }

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "api/client/ClientErrors.h"
+#include "api/client/UrlEncoding.h"
 #include "api/client/model/JsonSettings.h"
+#include "api/rest/IDefaults.h"
 #include "api/session/ConsoleLogger.h"
 #include "api/settings/ServiceAddresses.h"
 
@@ -238,6 +240,119 @@ std::unique_ptr<BGameApi::Api::GameSettingsApi> ApiUtil::GameSettingsApi(const s
 
 std::shared_ptr<const BGameApi::Client::Configuration> ApiUtil::GameApiConfiguration(std::string_view accessor) {
   return SessionConfiguration<BGameApi::Client::Configuration>(ServiceAddresses::Current().Game, accessor);
+}
+
+// Reward offers.
+namespace {
+
+constexpr const char* kClaimAuthentication = "Authentication failed. Please authenticate before making a claim.";
+constexpr const char* kSummaryAuthentication =
+    "Authentication failed. Please authenticate before requesting an offer claim summary.";
+
+struct RewardClientSlot {
+  std::mutex mutex;
+  std::shared_ptr<Rest::RestClient> client;
+};
+
+RewardClientSlot& RewardClient() {
+  static RewardClientSlot slot;
+  return slot;
+}
+
+std::string FacadeGameId() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.gameId;
+}
+
+// The session's user; a session without one (the empty id) fails with the given message.
+BAuthServer::Model::User RequireSessionUser(const char* message) {
+  const auto session = Session::Authentication::Instance();
+  if (!session) throw Client::InvalidOperationError(message);
+  auto user = session->User();
+  if (user.Id.IsZero()) throw Client::InvalidOperationError(message);
+  return user;
+}
+
+// "?deviceId=<escaped device id>&partnerUserId=<user id>"
+std::string DeviceAndUserQuery(const BAuthServer::Model::User& user) {
+  return "?deviceId=" + Client::EscapeDataString(user.DeviceId.value_or("")) + "&partnerUserId=" + user.Id.ToString();
+}
+
+// The id as a GUID; anything else fails with "'<id>' is not a valid <what>." naming the parameter.
+Client::Uuid RequireGuid(const std::optional<std::string>& id, const std::string& what, const std::string& parameter) {
+  const auto parsed = id ? Client::Uuid::Parse(*id) : std::nullopt;
+  if (!parsed) throw Client::ArgumentError("'" + id.value_or("") + "' is not a valid " + what + ".", parameter);
+  return *parsed;
+}
+
+}  // namespace
+
+std::string ApiUtil::GetClaimOfferUrl() {
+  const auto user = RequireSessionUser(kClaimAuthentication);
+  return Rest::IDefaults::RewardApiUrl() + "/offer-claims/create/" + FacadeGameId() + DeviceAndUserQuery(user);
+}
+
+engine::Task<bool> ApiUtil::PartnerOfferExistsAsync(std::optional<std::string> gameId) {
+  std::string id = Trimmed(gameId.value_or(""));
+  if (id.empty()) id = FacadeGameId();
+  if (id.empty()) throw Client::InvalidOperationError("No game id. Call ApiUtil.Init first, or pass the game id explicitly.");
+  const Client::Uuid game = RequireGuid(id, "game id", "gameId");
+  const auto client = RewardRestClient();
+  auto request = client->GetAsync<bool>("/offer-specs/partner-offer-spec-exist/" + game.ToString());
+  const bool exists = co_await std::move(request);
+  co_return exists;
+}
+
+engine::Task<std::vector<Session::OfferClaimSummary>> ApiUtil::GetOfferClaimSummaryAsync(
+    std::optional<std::string> offerSpecId) {
+  const Client::Uuid offerSpec = RequireGuid(offerSpecId, "offer spec id", "offerSpecId");
+  const auto user = RequireSessionUser(kSummaryAuthentication);
+  const auto client = RewardRestClient();
+  auto request = client->GetAsync<std::vector<Session::OfferClaimSummary>>(
+      "/offer-claims/summary/" + offerSpec.ToString() + "?partnerUserId=" + user.Id.ToString());
+  auto summaries = co_await std::move(request);
+  co_return summaries;
+}
+
+engine::Task<std::vector<Session::OfferClaimSummary>> ApiUtil::GetOfferClaimSummaryAsync() {
+  const auto game = Client::Uuid::Parse(FacadeGameId());
+  if (!game)
+    throw Client::InvalidOperationError(
+        "No valid game id. Call ApiUtil.Init with the game's id before requesting an offer claim summary.");
+  const auto user = RequireSessionUser(kSummaryAuthentication);
+  const auto client = RewardRestClient();
+  auto request = client->GetAsync<std::vector<Session::OfferClaimSummary>>(
+      "/offer-claims/summary/by-app/" + game->ToString() + DeviceAndUserQuery(user));
+  auto summaries = co_await std::move(request);
+  co_return summaries;
+}
+
+engine::Task<std::optional<Client::Uuid>> ApiUtil::GetOfferIdByAppAndDeviceAsync(std::optional<std::string> appId,
+                                                                                 std::optional<std::string> deviceId) {
+  const Client::Uuid app = RequireGuid(appId, "app id", "appId");
+  if (Trimmed(deviceId.value_or("")).empty()) throw Client::ArgumentError("A device id is required.", "deviceId");
+  const auto client = RewardRestClient();
+  auto request = client->GetAsync<std::optional<std::string>>("/offers/by-app-and-device-id?app=" + app.ToString() +
+                                                              "&deviceId=" + Client::EscapeDataString(*deviceId));
+  const std::optional<std::string> answer = co_await std::move(request);
+  std::optional<Client::Uuid> offer;
+  if (answer) offer = Client::Uuid::Parse(*answer);
+  co_return offer;
+}
+
+std::shared_ptr<Rest::RestClient> ApiUtil::RewardRestClient() {
+  auto& slot = RewardClient();
+  std::lock_guard lock(slot.mutex);
+  if (!slot.client)
+    slot.client = std::make_shared<Rest::RestClient>(Rest::IDefaults::RewardApiUrl(), std::string(), FacadeGameId(), true);
+  return slot.client;
+}
+
+void ApiUtil::ResetRewardRestClientForTesting() {
+  auto& slot = RewardClient();
+  std::lock_guard lock(slot.mutex);
+  slot.client.reset();
 }
 
 }  // namespace Velmo::Api

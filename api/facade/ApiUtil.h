@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Runtime/Api/Core/ILogger.h"
+#include "api/client/model/Uuid.h"
 #include "api/competition/leaderboard/LeaderboardRestControllerApi.h"
 #include "api/competition/leaderboard/RankingRestControllerApi.h"
 #include "api/competition/leaderboard/ScoreRestControllerApi.h"
@@ -28,7 +30,9 @@
 #include "api/identity/auth/UserRestControllerApi.h"
 #include "api/identity/profanity/ProfanityCheckApi.h"
 #include "api/identity/profile/ProfileRestControllerApi.h"
+#include "api/rest/RestClient.h"
 #include "api/session/Authentication.h"
+#include "api/session/OfferClaimSummary.h"
 #include "api/team/HelpInventoryRestControllerApi.h"
 #include "api/team/HelpRestControllerApi.h"
 #include "api/team/MemberRestControllerApi.h"
@@ -96,6 +100,31 @@ class ApiUtil {
   // Sends only "X-BUILD-KEY" with the key less its surrounding white space; a blank key fails
   // with ArgumentError "A build key is required for the Game Settings API." ("buildKey").
   static std::unique_ptr<BGameApi::Api::GameSettingsApi> GameSettingsApi(const std::optional<std::string>& buildKey);
+
+  // Reward offers of partner apps. The calls check their arguments and the session user before
+  // anything is sent; the tasks deliver every failure, those checks included. GUIDs go out in
+  // their hyphenated lower-case form, device ids percent-encoded.
+  // The current player's claim page: the service's address, "/offer-claims/create/", the game id
+  // exactly as given to Init, then the device id and the user id as query values. Without a
+  // session user: InvalidOperationError.
+  static std::string GetClaimOfferUrl();
+  // Whether the game (the given id less its surrounding blanks, else the one given to Init) has
+  // a partner offer spec; an empty answer is false.
+  static engine::Task<bool> PartnerOfferExistsAsync(std::optional<std::string> gameId);
+  // The current player's claims of an offer spec.
+  static engine::Task<std::vector<Session::OfferClaimSummary>> GetOfferClaimSummaryAsync(
+      std::optional<std::string> offerSpecId);
+  // The current player's claims on this device in the game given to Init, which must be a GUID.
+  static engine::Task<std::vector<Session::OfferClaimSummary>> GetOfferClaimSummaryAsync();
+  // The offer made to an app on a device; none when the answer names no GUID. Needs no session.
+  static engine::Task<std::optional<Client::Uuid>> GetOfferIdByAppAndDeviceAsync(std::optional<std::string> appId,
+                                                                                 std::optional<std::string> deviceId);
+  // The reward-offer client, made by the first call that needs it (once, also when threads race
+  // to it) and kept: no token, redirects followed, and the game id given to Init by then, so a
+  // client made before Init never sends one.
+  static std::shared_ptr<Rest::RestClient> RewardRestClient();
+  // Forgets the reward-offer client, as a new process would.
+  static void ResetRewardRestClientForTesting();
 
  private:
   static std::shared_ptr<const BGameApi::Client::Configuration> GameApiConfiguration(std::string_view accessor);

@@ -15,7 +15,9 @@ bool IsHyphenPosition(std::size_t i) { return i == 8 || i == 13 || i == 18 || i 
 }  // namespace
 
 std::optional<Uuid> Uuid::Parse(std::string_view text) {
-  if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
+  const bool enclosed = text.size() == 38 && ((text.front() == '{' && text.back() == '}') ||
+                                              (text.front() == '(' && text.back() == ')'));
+  if (enclosed) text = text.substr(1, 36);
   const bool hyphenated = text.size() == 36;
   if (!hyphenated && text.size() != 32) return std::nullopt;
   std::array<std::uint8_t, 16> bytes{};

@@ -29,6 +29,7 @@
 #include "api/identity/profanity/ProfanityCheckApi.h"
 #include "api/identity/profile/ProfileRestControllerApi.h"
 #include "api/session/Authentication.h"
+#include "api/session/ipcheck/IpCheckService.h"
 #include "api/team/HelpInventoryRestControllerApi.h"
 #include "api/team/HelpRestControllerApi.h"
 #include "api/team/MemberRestControllerApi.h"
@@ -52,7 +53,8 @@ class ApiUtil {
   // An empty game id fails with ArgumentError "gameId cannot be null or empty" ("gameId"), an
   // empty folder with "dataDirectory cannot be null or empty" ("dataDirectory"); nothing changes
   // then. Otherwise stores the game id (and the logger when given), switches the process-wide
-  // JSON defaults to leaving null members out and starts the session.
+  // JSON defaults to leaving null members out, starts the session and gives the IP reputation
+  // checker the facade's logger.
   static void Init(const std::optional<std::string>& gameId, const std::optional<std::string>& dataDirectory,
                    std::shared_ptr<Core::ILogger> logger = nullptr);
   // The session, or null before Init.
@@ -96,6 +98,13 @@ class ApiUtil {
   // Sends only "X-BUILD-KEY" with the key less its surrounding white space; a blank key fails
   // with ArgumentError "A build key is required for the Game Settings API." ("buildKey").
   static std::unique_ptr<BGameApi::Api::GameSettingsApi> GameSettingsApi(const std::optional<std::string>& buildKey);
+
+  // The tournament-notification socket: "wss://", the notification host and version, "/ws?token="
+  // with the session's access token of this call and "&gameId=" with the game id, both
+  // percent-encoded. The address holds the token: never log it.
+  static std::string TournamentApiWebSocketUrl();
+  // The IP reputation checker, its shared instance; Init hands it the facade's logger.
+  static IpCheck::IpCheckService& IpCheckApi();
 
  private:
   static std::shared_ptr<const BGameApi::Client::Configuration> GameApiConfiguration(std::string_view accessor);

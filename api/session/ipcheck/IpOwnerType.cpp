@@ -9,8 +9,8 @@ bool IpOwnerTypeExtensions::IsLegitimate(IpOwnerType type) {
 }
 
 std::string IpOwnerTypeExtensions::Name(IpOwnerType type) {
-  static constexpr std::array<const char*, 11> kNames = {"Residential", "Business", "Wireless", "Hosting",
-                                                         "Vpn",         "Proxy",    "Tor",      "Scraper",
+  static constexpr std::array<const char*, 11> kNames = {"Residential", "Business",  "Wireless", "Hosting",
+                                                         "Vpn",         "Proxy",     "Tor",      "Scraper",
                                                          "Compromised", "Anonymous", "Unknown"};
   const auto value = static_cast<std::uint32_t>(type);
   return value < kNames.size() ? kNames[value] : std::to_string(static_cast<std::int32_t>(type));

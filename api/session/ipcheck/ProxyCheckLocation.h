@@ -3,8 +3,7 @@
 
 namespace Velmo::Api::IpCheck {
 
-#define VELMO_PROXY_CHECK_LOCATION_MEMBERS(X) \
-  X(Text, CountryCode, "country_code", Optional)
+#define VELMO_PROXY_CHECK_LOCATION_MEMBERS(X) X(Text, CountryCode, "country_code", Optional)
 
 // Where the reputation service places an address; only the country is read.
 class ProxyCheckLocation : public Client::ModelBase<ProxyCheckLocation> {

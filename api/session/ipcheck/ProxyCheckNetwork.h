@@ -3,7 +3,7 @@
 
 namespace Velmo::Api::IpCheck {
 
-#define VELMO_PROXY_CHECK_NETWORK_MEMBERS(X) \
+#define VELMO_PROXY_CHECK_NETWORK_MEMBERS(X)      \
   X(Text, Asn, "asn", Optional)                   \
   X(Text, Range, "range", Optional)               \
   X(Text, Hostname, "hostname", Optional)         \

@@ -9,12 +9,12 @@
 
 namespace Velmo::Api::IpCheck {
 
-#define VELMO_PROXY_CHECK_RESPONSE_MEMBERS(X) \
-  X(Text, Status, "status", Optional)                                                      \
-  X(Text, Message, "message", Optional)                                                    \
-  X(Text, Address, "address", Optional)                                                    \
-  X(std::shared_ptr<::Velmo::Api::IpCheck::ProxyCheckLocation>, Location, "location", Optional)     \
-  X(std::shared_ptr<::Velmo::Api::IpCheck::ProxyCheckNetwork>, Network, "network", Optional)        \
+#define VELMO_PROXY_CHECK_RESPONSE_MEMBERS(X)                                                         \
+  X(Text, Status, "status", Optional)                                                                 \
+  X(Text, Message, "message", Optional)                                                               \
+  X(Text, Address, "address", Optional)                                                               \
+  X(std::shared_ptr<::Velmo::Api::IpCheck::ProxyCheckLocation>, Location, "location", Optional)       \
+  X(std::shared_ptr<::Velmo::Api::IpCheck::ProxyCheckNetwork>, Network, "network", Optional)          \
   X(std::shared_ptr<::Velmo::Api::IpCheck::ProxyCheckDetections>, Detections, "detections", Optional) \
   X(std::optional<double>, QueryTime, "query_time", Optional)
 

@@ -7,9 +7,9 @@
 
 namespace Velmo::Api::Notification {
 
-#define VELMO_NOTIFICATION_SCORE_INFO_LIST_MEMBERS(X)                                    \
-  X(Text, DeviceId, "deviceId", Optional)                                                \
-  X(std::shared_ptr<::Velmo::BTournamentApi::Model::Match>, Match, "match", Optional)    \
+#define VELMO_NOTIFICATION_SCORE_INFO_LIST_MEMBERS(X)                                 \
+  X(Text, DeviceId, "deviceId", Optional)                                             \
+  X(std::shared_ptr<::Velmo::BTournamentApi::Model::Match>, Match, "match", Optional) \
   X(List<ScoreInfo>, Scores, "scores", Optional)
 
 // The scores of a match, with the tournament service's record of the match.

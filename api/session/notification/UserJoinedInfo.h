@@ -4,10 +4,10 @@
 
 namespace Velmo::Api::Notification {
 
-#define VELMO_NOTIFICATION_USER_JOINED_INFO_MEMBERS(X)                               \
-  X(Text, TournamentName, "tournamentName", Optional)                                \
-  X(Text, MatchId, "matchId", Optional)                                              \
-  X(::Velmo::Api::Notification::MatchStatus, MatchStatus, "matchStatus", Optional)   \
+#define VELMO_NOTIFICATION_USER_JOINED_INFO_MEMBERS(X)                             \
+  X(Text, TournamentName, "tournamentName", Optional)                              \
+  X(Text, MatchId, "matchId", Optional)                                            \
+  X(::Velmo::Api::Notification::MatchStatus, MatchStatus, "matchStatus", Optional) \
   X(Text, UserId, "userId", Optional)
 
 // A player joined a match.

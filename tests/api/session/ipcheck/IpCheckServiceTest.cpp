@@ -69,51 +69,81 @@ TEST_F(IpCheckServiceTest, AnswersBecomeResultsAndOnlyUsableOnesAreCached) {
                         R"("network":{"asn":"AS64500","range":"A/24","hostname":"h","provider":"Acme Net",)"
                         R"("organisation":"Acme","type":"Business"},"location":{"country_code":"DE","city":"B"},)"
                         R"("detections":{"proxy":false,"vpn":false,"risk":3,"confidence":97,"first_seen":null}})"),
-       "A Business (legitimate: True, risk: 3, confidence: 97, provider: Acme Net, country: DE) completed network Business",
-       {}, {}, true},
+       "A Business (legitimate: True, risk: 3, confidence: 97, provider: Acme Net, country: DE) completed network "
+       "Business",
+       {},
+       {},
+       true},
       {"warning with a message",
-       Reply::Json(200, R"({"status":"warning","message":"Close to the daily limit.","detections":{"risk":10,"confidence":80}})"),
+       Reply::Json(
+           200,
+           R"({"status":"warning","message":"Close to the daily limit.","detections":{"risk":10,"confidence":80}})"),
        "A Unknown (legitimate: False, risk: 10, confidence: 80, provider: -, country: -) completed network -",
-       {"127.0.0.1 warning while checking A: Close to the daily limit."}, {}, true},
+       {"127.0.0.1 warning while checking A: Close to the daily limit."},
+       {},
+       true},
       {"status in upper case, no detections, network type in lower case",
        Reply::Json(200, R"({"status":"OK","network":{"type":"residential","provider":"Home ISP"}})"),
-       "A Residential (legitimate: True, risk: 50, confidence: 0, provider: Home ISP, country: -) completed network residential",
-       {}, {}, true},
+       "A Residential (legitimate: True, risk: 50, confidence: 0, provider: Home ISP, country: -) completed network "
+       "residential",
+       {},
+       {},
+       true},
       {"hosting and vpn",
-       Reply::Json(200, R"({"status":"ok","network":{"type":"Residential"},"detections":{"hosting":true,"vpn":true,"risk":90,"confidence":99}})"),
+       Reply::Json(
+           200,
+           R"({"status":"ok","network":{"type":"Residential"},"detections":{"hosting":true,"vpn":true,"risk":90,"confidence":99}})"),
        "A Vpn (legitimate: False, risk: 90, confidence: 99, provider: -, country: -) completed network Residential",
-       {}, {}, true},
+       {},
+       {},
+       true},
       {"proxy and tor",
        Reply::Json(200, R"({"status":"ok","detections":{"tor":true,"proxy":true,"anonymous":true}})"),
-       "A Proxy (legitimate: False, risk: 0, confidence: 0, provider: -, country: -) completed network -", {}, {}, true},
+       "A Proxy (legitimate: False, risk: 0, confidence: 0, provider: -, country: -) completed network -",
+       {},
+       {},
+       true},
       {"only scraper and compromised",
        Reply::Json(200, R"({"status":"ok","detections":{"compromised":true,"scraper":true}})"),
-       "A Scraper (legitimate: False, risk: 0, confidence: 0, provider: -, country: -) completed network -", {}, {}, true},
+       "A Scraper (legitimate: False, risk: 0, confidence: 0, provider: -, country: -) completed network -",
+       {},
+       {},
+       true},
       {"another status without a message",
        Reply::Json(403, R"({"status":"denied"})"),
        "A Unknown (legitimate: False, risk: 100, confidence: 0, provider: -, country: -, error: 127.0.0.1 answered 403 "
        "with status 'denied'.) not completed network -",
-       {}, {"IP check for A was not answered: 127.0.0.1 answered 403 with status 'denied'."}, false},
+       {},
+       {"IP check for A was not answered: 127.0.0.1 answered 403 with status 'denied'."},
+       false},
       {"another status with a message",
        Reply::Json(200, R"({"status":"error","message":"Invalid query."})"),
        "A Unknown (legitimate: False, risk: 100, confidence: 0, provider: -, country: -, error: Invalid query.) not "
        "completed network -",
-       {}, {"IP check for A was not answered: Invalid query."}, false},
+       {},
+       {"IP check for A was not answered: Invalid query."},
+       false},
       {"no status",
        Reply::Json(200, R"({"detections":{"vpn":true}})"),
        "A Unknown (legitimate: False, risk: 100, confidence: 0, provider: -, country: -, error: 127.0.0.1 answered 200 "
        "with status ''.) not completed network -",
-       {}, {"IP check for A was not answered: 127.0.0.1 answered 200 with status ''."}, false},
+       {},
+       {"IP check for A was not answered: 127.0.0.1 answered 200 with status ''."},
+       false},
       {"empty body",
        Reply::Json(200, " "),
        "A Unknown (legitimate: False, risk: 100, confidence: 0, provider: -, country: -, error: 127.0.0.1 answered 200 "
        "with no readable body.) not completed network -",
-       {}, {"IP check for A was not answered: 127.0.0.1 answered 200 with no readable body."}, false},
+       {},
+       {"IP check for A was not answered: 127.0.0.1 answered 200 with no readable body."},
+       false},
       {"JSON null",
        Reply::Json(502, "null"),
        "A Unknown (legitimate: False, risk: 100, confidence: 0, provider: -, country: -, error: 127.0.0.1 answered 502 "
        "with no readable body.) not completed network -",
-       {}, {"IP check for A was not answered: 127.0.0.1 answered 502 with no readable body."}, false},
+       {},
+       {"IP check for A was not answered: 127.0.0.1 answered 502 with no readable body."},
+       false},
   };
   const auto withAddress = [](std::string text, const std::string& address) {
     for (auto at = text.find('A'); at != std::string::npos; at = text.find('A', at + address.size()))
@@ -183,7 +213,8 @@ TEST_F(IpCheckServiceTest, FailuresGiveUnknownResultsAndNoLineHoldsTheKey) {
   const std::string key = "secret-key-42";
   service_.Configure(key);
   server_.Route("GET", "/v3/192.0.2.10", Reply::Json(200, "{not json"));
-  server_.Route("GET", "/v3/192.0.2.11", Reply::Json(401, R"({"status":"denied","message":"Key secret-key-42 is not valid."})"));
+  server_.Route("GET", "/v3/192.0.2.11",
+                Reply::Json(401, R"({"status":"denied","message":"Key secret-key-42 is not valid."})"));
 
   const IpCheckResult malformed = Check("192.0.2.10");
   EXPECT_FALSE(malformed.Completed());
@@ -259,7 +290,9 @@ TEST_F(IpCheckServiceTest, ThePublicAddressComesFromTheRedirectsLocation) {
       {"absolute, escaped IPv6", redirect("https://ip.example/v3/2001%3Adb8%3A%3A1?short=1"), "2001:db8::1", {}},
       {"relative, escaped blanks", redirect("/v3/%20198.51.100.4%20"), "198.51.100.4", {}},
       {"no location", Reply::Json(200, "{}"), std::nullopt, {"Public IP lookup was not redirected: 200 OK"}},
-      {"no address in it", redirect("/v3/home?x=1"), std::nullopt,
+      {"no address in it",
+       redirect("/v3/home?x=1"),
+       std::nullopt,
        {"Public IP lookup redirected to '/v3/home?x=1', which names no address."}},
   };
   std::atomic<std::size_t> current{0};
@@ -286,9 +319,8 @@ TEST_F(IpCheckServiceTest, WithoutAnAddressTheDevicesPublicAddressIsChecked) {
   Reply redirect = Reply::Text(302, "");
   redirect.Headers = {{"Location", "/v3/2001%3Adb8%3A%3A1"}};
   std::atomic<bool> redirects{true};
-  server_.Route("GET", "/v3/", [&](const testing_support::ReceivedRequest&) {
-    return redirects ? redirect : Reply::Json(200, "{}");
-  });
+  server_.Route("GET", "/v3/",
+                [&](const testing_support::ReceivedRequest&) { return redirects ? redirect : Reply::Json(200, "{}"); });
   server_.Route("GET", "/v3/2001:db8::1",
                 Reply::Json(200, R"({"status":"ok","network":{"type":"Wireless"},"location":{"country_code":"FR"}})"));
 
@@ -301,7 +333,8 @@ TEST_F(IpCheckServiceTest, WithoutAnAddressTheDevicesPublicAddressIsChecked) {
 
   redirects = false;
   for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(Check(std::string("")), IpCheckResult::Unknown("", "The device's public IP address could not be resolved."));
+    EXPECT_EQ(Check(std::string("")),
+              IpCheckResult::Unknown("", "The device's public IP address could not be resolved."));
   EXPECT_EQ(RequestsFor("/v3/"), 4U) << "an unresolved public address is not cached";
 }
 

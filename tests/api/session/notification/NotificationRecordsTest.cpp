@@ -34,8 +34,7 @@ std::function<void()> ReadsAsDefaultsExcept(std::string json, std::function<void
 TEST(NotificationRecordsTest, MissingMembersKeepTheirDefaults) {
   const std::vector<std::function<void()>> cases = {
       ReadsAsDefaultsExcept<WebSocketMessage>("{}"),
-      ReadsAsDefaultsExcept<WebSocketMessage>(R"({"type":"USER_JOINED"})",
-                                              [](auto& r) { r.Type = "USER_JOINED"; }),
+      ReadsAsDefaultsExcept<WebSocketMessage>(R"({"type":"USER_JOINED"})", [](auto& r) { r.Type = "USER_JOINED"; }),
       ReadsAsDefaultsExcept<ServerSentEvent>(R"({"channel":"match-1"})", [](auto& r) { r.Channel = "match-1"; }),
       ReadsAsDefaultsExcept<UserJoinedInfo>(R"({"userId":"u-1","unknown":true})", [](auto& r) { r.UserId = "u-1"; }),
       ReadsAsDefaultsExcept<ScoreInfo>(R"({"score":1200,"userId":"u-2"})",

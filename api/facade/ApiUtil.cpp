@@ -7,6 +7,7 @@
 #include "api/client/UrlEncoding.h"
 #include "api/client/model/JsonSettings.h"
 #include "api/rest/IDefaults.h"
+#include "api/session/ipcheck/IpCheckService.h"
 #include "api/session/ConsoleLogger.h"
 #include "api/settings/ServiceAddresses.h"
 

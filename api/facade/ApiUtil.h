@@ -29,7 +29,6 @@
 #include "api/identity/profanity/ProfanityCheckApi.h"
 #include "api/identity/profile/ProfileRestControllerApi.h"
 #include "api/session/Authentication.h"
-#include "api/session/ipcheck/IpCheckService.h"
 #include "api/team/HelpInventoryRestControllerApi.h"
 #include "api/team/HelpRestControllerApi.h"
 #include "api/team/MemberRestControllerApi.h"
@@ -39,6 +38,10 @@
 #include "api/team/RoomRestControllerApi.h"
 #include "api/team/TeamRestControllerApi.h"
 #include "api/team/TournamentRestControllerApi.h"
+
+namespace Velmo::Api::IpCheck {
+class IpCheckService;
+}  // namespace Velmo::Api::IpCheck
 
 namespace Velmo::Api {
 
@@ -103,7 +106,8 @@ class ApiUtil {
   // with the session's access token of this call and "&gameId=" with the game id, both
   // percent-encoded. The address holds the token: never log it.
   static std::string TournamentApiWebSocketUrl();
-  // The IP reputation checker, its shared instance; Init hands it the facade's logger.
+  // The IP reputation checker (api/session/ipcheck/IpCheckService.h), its shared instance; Init
+  // hands it the facade's logger.
   static IpCheck::IpCheckService& IpCheckApi();
 
  private:

@@ -6,6 +6,7 @@
 #include "api/client/JsonCodec.h"
 #include "api/facade/AdIdExtensions.h"
 #include "api/facade/ApiUtil.h"
+#include "api/session/ipcheck/IpCheckService.h"
 #include "tests/api/session/SessionTestSupport.h"
 
 namespace {

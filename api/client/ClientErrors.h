@@ -28,6 +28,13 @@ class ArgumentNullError : public ArgumentError {
   ArgumentNullError(const std::string& paramName, const std::string& message) : ArgumentError(message, paramName) {}
 };
 
+// An argument outside the values the operation takes (a negative duration, say).
+class ArgumentOutOfRangeError : public ArgumentError {
+ public:
+  ArgumentOutOfRangeError(const std::string& paramName, const std::string& message)
+      : ArgumentError(message, paramName) {}
+};
+
 // An operation the object's state does not allow (a multimap key already present, a client
 // made without a handler asked for a proxy, ...).
 class InvalidOperationError : public std::logic_error {

@@ -122,7 +122,8 @@ WriteOptions CustomJsonCodec::WriteOptionsNow() const { return WriteOptions{sett
 
 ReadOptions CustomJsonCodec::ReadOptionsNow() const {
   return ReadOptions{.rejectUnknownMembers = settings_->rejectUnknownMembers,
-                     .skipNullMembers = settings_->nullRuleAppliesToReading && settings_->EffectiveOmitNullMembers()};
+                     .skipNullMembers = settings_->nullRuleAppliesToReading && settings_->EffectiveOmitNullMembers(),
+                     .caseInsensitiveNames = settings_->caseInsensitiveNames};
 }
 
 }  // namespace Velmo::Client

@@ -16,4 +16,8 @@ inline std::string FormFieldEncode(std::string_view text) { return PercentEncode
 // Form URL encoding of the generation-A user agent: "-_.!*()" stay, a blank becomes "+".
 inline std::string FormUrlEncode(std::string_view text) { return PercentEncode(text, "-_.!*()", true); }
 
+// The reverse of EscapeDataString: every "%" with two hexadecimal digits becomes that byte; any
+// other "%" and a "+" stay as they are.
+std::string UnescapeDataString(std::string_view text);
+
 }  // namespace Velmo::Client

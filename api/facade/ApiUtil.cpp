@@ -7,6 +7,7 @@
 #include "api/client/UrlEncoding.h"
 #include "api/client/model/JsonSettings.h"
 #include "api/rest/IDefaults.h"
+#include "api/session/ipcheck/IpCheckService.h"
 #include "api/session/ConsoleLogger.h"
 #include "api/settings/ServiceAddresses.h"
 
@@ -24,13 +25,18 @@ FacadeState& State() {
   return state;
 }
 
+// What needs the session's token or game id fails before Init.
+void RequireSession(std::string_view accessor) {
+  if (!Session::Authentication::Instance())
+    throw Client::InvalidOperationError("ApiUtil." + std::string(accessor) +
+                                        " needs the back-end session: call ApiUtil.Init first.");
+}
+
 // A fresh configuration of the copy at the given address that reads the session's token when
 // each request is built and sends exactly the game id as "X-GAME-ID".
 template <class Configuration>
 std::shared_ptr<const Configuration> SessionConfiguration(const std::string& basePath, std::string_view accessor) {
-  if (!Session::Authentication::Instance())
-    throw Client::InvalidOperationError("ApiUtil." + std::string(accessor) +
-                                        " needs the back-end session: call ApiUtil.Init first.");
+  RequireSession(accessor);
   auto configuration = std::make_shared<Configuration>();
   configuration->SetBasePath(basePath);
   configuration->SetAccessTokenProvider(Session::Authentication::TokenProvider());
@@ -41,9 +47,7 @@ std::shared_ptr<const Configuration> SessionConfiguration(const std::string& bas
 // A fresh configuration of the copy at the given address with the game id and no token.
 template <class Configuration>
 std::shared_ptr<const Configuration> GameIdConfiguration(const std::string& basePath, std::string_view accessor) {
-  if (!Session::Authentication::Instance())
-    throw Client::InvalidOperationError("ApiUtil." + std::string(accessor) +
-                                        " needs the back-end session: call ApiUtil.Init first.");
+  RequireSession(accessor);
   auto configuration = std::make_shared<Configuration>();
   configuration->SetBasePath(basePath);
   for (const auto& [key, value] : Session::Authentication::GetApiKeyPrefix()) configuration->AddApiKey(key, value);
@@ -78,7 +82,8 @@ void ApiUtil::Init(const std::optional<std::string>& gameId, const std::optional
     sessionLogger = state.logger;
   }
   Client::JsonDefaults::SetOmitNullMembers(true);
-  Session::Authentication::Init(*gameId, *dataDirectory, std::move(sessionLogger));
+  Session::Authentication::Init(*gameId, *dataDirectory, sessionLogger);
+  IpCheckApi().SetLogger(std::move(sessionLogger));
 }
 
 std::shared_ptr<Session::Authentication> ApiUtil::Authentication() { return Session::Authentication::Instance(); }
@@ -237,6 +242,21 @@ std::unique_ptr<BGameApi::Api::GameSettingsApi> ApiUtil::GameSettingsApi(const s
   configuration->AddApiKey(std::string(BuildKeyHeader), key);
   return Make<BGameApi::Api::GameSettingsApi>(std::shared_ptr<const BGameApi::Client::Configuration>(configuration));
 }
+
+std::string ApiUtil::TournamentApiWebSocketUrl() {
+  RequireSession("TournamentApiWebSocketUrl");
+  std::string gameId;
+  {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    gameId = state.gameId;
+  }
+  return "wss://" + Rest::IDefaults::TournamentNotificationApiUrl() +
+         "/ws?token=" + Client::EscapeDataString(Session::Authentication::TokenProvider()()) +
+         "&gameId=" + Client::EscapeDataString(gameId);
+}
+
+IpCheck::IpCheckService& ApiUtil::IpCheckApi() { return IpCheck::IpCheckService::Instance(); }
 
 std::shared_ptr<const BGameApi::Client::Configuration> ApiUtil::GameApiConfiguration(std::string_view accessor) {
   return SessionConfiguration<BGameApi::Client::Configuration>(ServiceAddresses::Current().Game, accessor);

@@ -43,6 +43,10 @@
 #include "api/team/TeamRestControllerApi.h"
 #include "api/team/TournamentRestControllerApi.h"
 
+namespace Velmo::Api::IpCheck {
+class IpCheckService;
+}  // namespace Velmo::Api::IpCheck
+
 namespace Velmo::Api {
 
 // The service runtime's way to the back end: starts the session and hands out new endpoint
@@ -56,7 +60,8 @@ class ApiUtil {
   // An empty game id fails with ArgumentError "gameId cannot be null or empty" ("gameId"), an
   // empty folder with "dataDirectory cannot be null or empty" ("dataDirectory"); nothing changes
   // then. Otherwise stores the game id (and the logger when given), switches the process-wide
-  // JSON defaults to leaving null members out and starts the session.
+  // JSON defaults to leaving null members out, starts the session and gives the IP reputation
+  // checker the facade's logger.
   static void Init(const std::optional<std::string>& gameId, const std::optional<std::string>& dataDirectory,
                    std::shared_ptr<Core::ILogger> logger = nullptr);
   // The session, or null before Init.
@@ -125,6 +130,14 @@ class ApiUtil {
   static std::shared_ptr<Rest::RestClient> RewardRestClient();
   // Forgets the reward-offer client, as a new process would.
   static void ResetRewardRestClientForTesting();
+
+  // The tournament-notification socket: "wss://", the notification host and version, "/ws?token="
+  // with the session's access token of this call and "&gameId=" with the game id, both
+  // percent-encoded. The address holds the token: never log it.
+  static std::string TournamentApiWebSocketUrl();
+  // The IP reputation checker (api/session/ipcheck/IpCheckService.h), its shared instance; Init
+  // hands it the facade's logger.
+  static IpCheck::IpCheckService& IpCheckApi();
 
  private:
   static std::shared_ptr<const BGameApi::Client::Configuration> GameApiConfiguration(std::string_view accessor);

@@ -47,8 +47,16 @@ class EnumTable {
     return table;
   }
 
+  // Members that travel as their numbers, never as text; the texts given are only their names.
+  static EnumTable AsNumbers(std::string_view typeName, std::initializer_list<std::pair<E, std::string_view>> members) {
+    EnumTable table(typeName, members);
+    table.asNumbers_ = true;
+    return table;
+  }
+
   const std::string& TypeName() const { return typeName_; }
   const std::vector<EnumMember<E>>& Members() const { return members_; }
+  bool TravelsAsNumbers() const { return asNumbers_; }
 
   const EnumMember<E>* Find(E value) const {
     auto it = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m.value == value; });
@@ -77,6 +85,7 @@ class EnumTable {
 
   std::string typeName_;
   std::vector<EnumMember<E>> members_;
+  bool asNumbers_ = false;
 };
 
 // The wire texts of the region enumeration that many models nest, each its own type with these
@@ -99,9 +108,10 @@ const EnumTable<E>& EnumTableOf() {
   return DescribeEnum(E{});
 }
 
-// The wire text of a value, or nothing for a value that is no member.
+// The wire text of a value, or nothing for a value that is no member or travels as a number.
 template <DescribedEnum E>
 std::optional<std::string_view> EnumWireText(E value) {
+  if (EnumTableOf<E>().TravelsAsNumbers()) return std::nullopt;
   const EnumMember<E>* member = EnumTableOf<E>().Find(value);
   if (member == nullptr) return std::nullopt;
   return std::string_view(member->wireText);

@@ -13,6 +13,8 @@ struct JsonSettings {
   // Whether the null rule also governs reading: while nulls are omitted, a JSON null read into
   // a member leaves the member at its default instead of failing for a value-typed member.
   bool nullRuleAppliesToReading = false;
+  // Whether member names are matched without regard to letter case when reading.
+  bool caseInsensitiveNames = false;
 
   bool EffectiveOmitNullMembers() const;
 };

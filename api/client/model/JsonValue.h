@@ -157,6 +157,7 @@ struct JsonValue<E> : PlainJsonValue<E> {
     value = static_cast<E>(json_value::ReadEnumNumber(
         json, table.TypeName(),
         [&](std::string_view text, std::int64_t& number) {
+          if (table.TravelsAsNumbers()) return false;
           const EnumMember<E>* member = table.FindWireText(text);
           if (member != nullptr) number = static_cast<std::int64_t>(member->value);
           return member != nullptr;

@@ -82,7 +82,7 @@ void ModelDescriptionCore::Read(const Json& json, void* model, ReadContext& cont
   SeenMembers seen(fields_.size());
   std::size_t hint = 0;
   for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
-    std::size_t position = FindPosition(key, hint);
+    std::size_t position = FindPosition(key, hint, context.Options().caseInsensitiveNames);
     ReadContext::Scope scope(context, key);
     if (position == fields_.size()) {
       if (context.Options().rejectUnknownMembers) context.Fail("Member '" + key + "' is not a member of " + className_);
@@ -140,12 +140,22 @@ std::string ModelDescriptionCore::RequiredMessage(const FieldDescriptor& field) 
 
 // Bodies usually list members in written order, so the member written after the last match is
 // tried first. Gives a position in the written order, or the member count.
-std::size_t ModelDescriptionCore::FindPosition(std::string_view key, std::size_t hint) const {
+std::size_t ModelDescriptionCore::FindPosition(std::string_view key, std::size_t hint, bool caseInsensitive) const {
   const std::size_t count = writeOrder_.size();
   for (std::size_t step = 0; step < count; ++step) {
     std::size_t position = (hint + step) % count;
     if (fields_[writeOrder_[position]]->WireName() == key) return position;
   }
+  if (!caseInsensitive) return count;
+  const auto sameIgnoringCase = [key](std::string_view name) {
+    if (name.size() != key.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(key[i])))
+        return false;
+    return true;
+  };
+  for (std::size_t position = 0; position < count; ++position)
+    if (sameIgnoringCase(fields_[writeOrder_[position]]->WireName())) return position;
   return count;
 }
 

@@ -73,7 +73,7 @@ class ModelDescriptionCore {
   void CheckRequired(const void* model) const;
   void Write(JsonWriter& writer, const void* model, const WriteOptions& options) const;
   // Reads a JSON object into a model that starts at its defaults. Members are matched by wire
-  // name; unknown ones are ignored unless the options reject them; every required member must
+  // name (in any letter case when the options say so, an exact match first); unknown ones are ignored unless the options reject them; every required member must
   // be present (a JSON null is accepted where the member can hold null).
   void Read(const Json& json, void* model, ReadContext& context) const;
   // "class <name> {\n", one "  <Property>: <value>\n" per member in schema order, "}\n".
@@ -88,7 +88,7 @@ class ModelDescriptionCore {
  private:
   const FieldDescriptor* FirstNullRequired(const void* model) const;
   std::string RequiredMessage(const FieldDescriptor& field) const;
-  std::size_t FindPosition(std::string_view key, std::size_t hint) const;
+  std::size_t FindPosition(std::string_view key, std::size_t hint, bool caseInsensitive) const;
 
   std::string className_;
   std::vector<std::unique_ptr<FieldDescriptor>> fields_;

@@ -19,6 +19,8 @@ struct ReadOptions {
   bool rejectUnknownMembers = false;
   // A JSON null leaves the member at its default (counts as present).
   bool skipNullMembers = false;
+  // A member name that matches no wire name exactly may match one in another letter case.
+  bool caseInsensitiveNames = false;
 };
 
 // State of one decode: its options and where in the document it is, so that a failure names

@@ -6,6 +6,7 @@
 #include "api/client/JsonCodec.h"
 #include "api/facade/AdIdExtensions.h"
 #include "api/facade/ApiUtil.h"
+#include "api/session/ipcheck/IpCheckService.h"
 #include "tests/api/session/SessionTestSupport.h"
 
 namespace {
@@ -256,6 +257,31 @@ TEST_F(ApiUtilTest, InitRefusesEmptyArgumentsWithoutChangingAnythingAndKeepsItsL
   EXPECT_TRUE(logger_->Contains("User data not found, returning default user."));
 }
 
+TEST_F(ApiUtilTest, TheNotificationSocketAddressCarriesTheTokenAndGameIdEncoded) {
+  auto addresses = Velmo::Api::ServiceAddresses::Current();
+  addresses.TournamentNotificationHost = "notify.test:8443";
+  Velmo::Api::ServiceAddresses::Set(addresses);
+  EXPECT_EQ(ApiUtil::TournamentApiWebSocketUrl(), "wss://notify.test:8443/v1.0.11/ws?token=&gameId=game-1");
+
+  ApiUtil::Init(std::string("game 1&x=y"), data_.Path().string());
+  StoreAccessToken("a+b/c=d.e_f");
+  EXPECT_EQ(ApiUtil::TournamentApiWebSocketUrl(),
+            "wss://notify.test:8443/v1.0.11/ws?token=a%2Bb%2Fc%3Dd.e_f&gameId=game%201%26x%3Dy");
+  StoreAccessToken("next");
+  EXPECT_EQ(ApiUtil::TournamentApiWebSocketUrl(), "wss://notify.test:8443/v1.0.11/ws?token=next&gameId=game%201%26x%3Dy");
+  ExpectNoLineHolds({"a+b/c=d", "a%2Bb", "token=next"});
+}
+
+TEST_F(ApiUtilTest, InitHandsTheIpCheckerTheFacadesLogger) {
+  EXPECT_EQ(&ApiUtil::IpCheckApi(), &Velmo::Api::IpCheck::IpCheckService::Instance());
+  EXPECT_EQ(ApiUtil::IpCheckApi().Logger(), logger_);
+  ApiUtil::Init(std::string("game-2"), data_.Path().string());
+  EXPECT_EQ(ApiUtil::IpCheckApi().Logger(), logger_) << "an Init without a logger keeps the one given before";
+  const auto other = std::make_shared<session_testing::RecordingLogger>();
+  ApiUtil::Init(std::string("game-2"), data_.Path().string(), other);
+  EXPECT_EQ(ApiUtil::IpCheckApi().Logger(), other);
+}
+
 TEST_F(ApiUtilTest, CopiesWithoutAdIdsLeaveTheOriginalAsItWas) {
   const Velmo::BGameApi::Model::SessionCreateRequest session(
       std::string("device-1"), Velmo::Client::JsonMap{{"os", "android"}}, std::string("idfv-1"),
@@ -299,6 +325,11 @@ TEST(ApiUtilBeforeInitTest, AccessorsNeedingTheSessionFailClearlyAndTheTokenIsEm
         }
         try {
           Velmo::Api::Session::Authentication::GetApiKeyPrefix();
+          ok = false;
+        } catch (const Velmo::Client::InvalidOperationError&) {
+        }
+        try {
+          ApiUtil::TournamentApiWebSocketUrl();
           ok = false;
         } catch (const Velmo::Client::InvalidOperationError&) {
         }

@@ -74,6 +74,22 @@ TEST_F(LogDeliveryRoadTest, PairedAtLaunchTheWholeBufferGoesOutSnapshotsApartInR
   EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] LogDeliveryService started"));
 }
 
+TEST_F(LogDeliveryRoadTest, AFlushHandsOnItsSnapshotsBeforeItsOtherRecords) {
+  LaunchRunning();
+  Velmo::Api::Core::Services::TestService::ResetForTesting();  // every hand-over is logged as a drop
+  log_.Clear();
+  Service().AddMessage(Info("FIRST"));
+  Service().AddMessage(Snapshot("7"));
+  Service().AddMessage(Info("SECOND"));
+  Service().Flush();
+  std::vector<std::string> drops;
+  for (const auto& line : log_.Texts(engine::LogType::Warning))
+    if (line.find("dropped") != std::string::npos) drops.push_back(line.substr(line.find("[VelmoSdkCheck]")));
+  EXPECT_EQ(drops, (std::vector<std::string>{
+                       "[VelmoSdkCheck] RemoteConfig snapshot dropped (TestService not initialized) fetchId=7",
+                       "[VelmoSdkCheck] 2 logs dropped (TestService not initialized)"}));
+}
+
 TEST_F(LogDeliveryRoadTest, APairedDeviceIsSwitchedOnAtLaunchEvenWithThePreferenceOff) {
   Launch(false);
   Loop().RunUntil([] { return Service().IsRunning(); }, 1min);

@@ -82,6 +82,7 @@ void VelmoApi::InitServicesAfterAuthentication() {
   loggerService_.Init();
   profileService_.Init();
   userTagService_.Init();
+  testService_.Init();
   isServicesCreated_ = true;
   Utilities::RaiseOrThrow(State().servicesCreated);
 }
@@ -100,6 +101,7 @@ Api::Core::Services::UserTagService& VelmoApi::UserTagService() { return GetInst
 Api::Core::Services::RewardAppOfferService& VelmoApi::RewardAppOfferService() {
   return GetInstance().rewardAppOfferService_;
 }
+Api::Core::Services::TestService& VelmoApi::TestService() { return GetInstance().testService_; }
 VelmoApi::Fetcher VelmoApi::AttributionFetcher() { return GetInstance().attributionFetcher_; }
 bool VelmoApi::IsInitialized() { return GetInstance().isInitialized_; }
 bool VelmoApi::IsServicesCreated() { return GetInstance().isServicesCreated_; }
@@ -111,6 +113,7 @@ void VelmoApi::ResetForTesting() {
   if (State().instance) State().retired.push_back(std::move(State().instance));
   State().instance.reset(new VelmoApi());
   State().initStarted = false;
+  Api::Core::Services::TestService::ResetForTesting();
   State().onInitialized.Clear();
   State().servicesCreated.Clear();
 }

@@ -11,9 +11,10 @@ using FirebaseService::AnyValue;
 using FirebaseService::RemoteConfig::Core::RemoteConfigData;
 using Utilities::ErrorText;
 using Utilities::VelmoLogger;
+using QueuedMessage = VelmoLoggingCollector::QueuedMessage;
 
 std::mutex VelmoLoggingCollector::s_queueMutex;
-std::vector<QaLogMessage> VelmoLoggingCollector::s_queue;
+std::vector<QueuedMessage> VelmoLoggingCollector::s_queue;
 std::mutex VelmoLoggingCollector::s_snapshotMutex;
 bool VelmoLoggingCollector::s_remoteConfigDefaultsLoaded = false;
 std::optional<VelmoLoggingCollector::Snapshot> VelmoLoggingCollector::s_lastSnapshot;
@@ -24,21 +25,21 @@ bool Enabled() { return LogDeliveryService::LogDeliveryServiceEnabled.load(); }
 const char* ReadySeverity(bool ready) { return ready ? "INFO" : "WARN"; }
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
-QaLogMessage SdkInit(const std::string& sdkType, bool success, std::optional<std::string> error) {
-  QaLogMessage message{"SDK_INIT", "startup", success ? "INFO" : "ERROR", sdkType + (success ? " initialized" : " failed"), {}, {}, {}, {}};
+QueuedMessage SdkInit(const std::string& sdkType, bool success, std::optional<std::string> error) {
+  QueuedMessage message{"SDK_INIT", "startup", success ? "INFO" : "ERROR", sdkType + (success ? " initialized" : " failed"), {}, {}, {}, {}};
   message.data["sdk"] = sdkType;
   message.data["success"] = success ? "true" : "false";
   message.data["errorMessage"] = std::move(error);
   return message;
 }
 
-QaLogMessage AnalyticsEvent(const std::string& eventName, bool firebaseReady) {
-  QaLogMessage message{"ANALYTICS_EVENT", "analytics", ReadySeverity(firebaseReady), eventName, {}, {}, {}, {}};
+QueuedMessage AnalyticsEvent(const std::string& eventName, bool firebaseReady) {
+  QueuedMessage message{"ANALYTICS_EVENT", "analytics", ReadySeverity(firebaseReady), eventName, {}, {}, {}, {}};
   return message;
 }
 }  // namespace
 
-void VelmoLoggingCollector::Enqueue(QaLogMessage message) {
+void VelmoLoggingCollector::Enqueue(QueuedMessage message) {
   std::lock_guard lock(s_queueMutex);
   s_queue.push_back(std::move(message));
 }
@@ -57,7 +58,7 @@ void VelmoLoggingCollector::LogSdkInitFailure(const std::string& sdkType, const 
 void VelmoLoggingCollector::LogAnalyticsEvent(const std::string& eventName, bool firebaseReady,
                                               const Pairs* parameters) {
   if (!Enabled()) return;
-  QaLogMessage message = AnalyticsEvent(eventName, firebaseReady);
+  QueuedMessage message = AnalyticsEvent(eventName, firebaseReady);
   if (parameters)
     for (const auto& [key, value] : *parameters) message.data[key] = value.Text();
   message.data["firebaseReady"] = TrueFalse(firebaseReady);
@@ -77,7 +78,7 @@ void VelmoLoggingCollector::LogAnalyticsEvent(const std::string& eventName, bool
 void VelmoLoggingCollector::LogAnalyticsUserProperty(const std::string& name, const std::optional<std::string>& value,
                                                      bool firebaseReady) {
   if (!Enabled()) return;
-  QaLogMessage message{"ANALYTICS_USER_PROPERTY", "analytics", ReadySeverity(firebaseReady), name, {}, {}, {}, {}};
+  QueuedMessage message{"ANALYTICS_USER_PROPERTY", "analytics", ReadySeverity(firebaseReady), name, {}, {}, {}, {}};
   message.data["value"] = value;
   message.data["firebaseReady"] = TrueFalse(firebaseReady);
   Enqueue(std::move(message));
@@ -85,7 +86,7 @@ void VelmoLoggingCollector::LogAnalyticsUserProperty(const std::string& name, co
 
 void VelmoLoggingCollector::LogRemoteConfigWaitTimeout(std::int32_t timeoutMs) {
   if (!Enabled()) return;
-  QaLogMessage message{"REMOTE_CONFIG_WAIT_TIMEOUT", "startup", "WARN",
+  QueuedMessage message{"REMOTE_CONFIG_WAIT_TIMEOUT", "startup", "WARN",
                        "Remote Config not ready after " + std::to_string(timeoutMs) +
                            "ms; continuing without the first fetch",
                        {}, {}, {}, {}};
@@ -131,7 +132,7 @@ void VelmoLoggingCollector::LogRemoteConfigSnapshot(const std::optional<Snapshot
                               TrueFalse(success) + ")");
       return;
     }
-    QaLogMessage message{"REMOTE_CONFIG_SNAPSHOT", "remote_config", success ? "INFO" : "WARN",
+    QueuedMessage message{"REMOTE_CONFIG_SNAPSHOT", "remote_config", success ? "INFO" : "WARN",
                          std::string("Remote Config fetch ") + (success ? "succeeded" : "failed"), {}, {}, {}, {}};
     message.fetchId = std::to_string(s_nextFetchId++);
     message.before = *beforeValues;
@@ -145,13 +146,23 @@ void VelmoLoggingCollector::LogRemoteConfigSnapshot(const std::optional<Snapshot
   }
 }
 
-std::vector<QaLogMessage> VelmoLoggingCollector::Queued() {
+void VelmoLoggingCollector::AddMessage(LogRecord message) {
+  LogDeliveryService::Instance().AddMessage(std::move(message));
+}
+
+void VelmoLoggingCollector::SetErrorCaptureEnabled(bool) {}
+void VelmoLoggingCollector::SetMonitorEnabled(bool) {}
+void VelmoLoggingCollector::OnRemoteConfigLoggingEnabled() {}
+void VelmoLoggingCollector::ResetRemoteConfigSnapshots() {}
+void VelmoLoggingCollector::ResetAdBlockLogs() {}
+
+std::vector<QueuedMessage> VelmoLoggingCollector::Queued() {
   std::lock_guard lock(s_queueMutex);
   return s_queue;
 }
 
-std::vector<QaLogMessage> VelmoLoggingCollector::Queued(const std::string& logType) {
-  std::vector<QaLogMessage> matching;
+std::vector<QueuedMessage> VelmoLoggingCollector::Queued(const std::string& logType) {
+  std::vector<QueuedMessage> matching;
   for (auto& message : Queued())
     if (message.logType == logType) matching.push_back(std::move(message));
   return matching;

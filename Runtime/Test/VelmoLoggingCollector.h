@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Runtime/FirebaseService/AnyValue.h"
-#include "Runtime/Test/QaLogMessage.h"
+#include "Runtime/Test/LogMessage.h"
 #include "platform/analytics/Parameter.h"
 
 namespace Velmo::Test {
@@ -18,8 +18,23 @@ namespace Velmo::Test {
 // that the remote-configuration defaults are registered). Any thread.
 class VelmoLoggingCollector {
  public:
+  // One queued QA message.
+  struct QueuedMessage {
+    using Data = std::map<std::string, std::optional<std::string>>;
+    using Snapshot = std::map<std::string, std::optional<std::string>>;
+
+    std::string logType;   // "SDK_INIT", "ANALYTICS_EVENT", ...
+    std::string category;  // "startup", "analytics", ...
+    std::string severity;  // "INFO", "WARN", "ERROR"
+    std::string text;
+    Data data;
+    // Remote-configuration snapshots: the fetch's number and the values before and after it.
+    std::string fetchId;
+    Snapshot before, after;
+  };
+
   using Pairs = std::vector<std::pair<std::string, FirebaseService::AnyValue>>;
-  using Snapshot = QaLogMessage::Snapshot;
+  using Snapshot = QueuedMessage::Snapshot;
 
   static void LogSdkInitSuccess(const std::string& sdkType);
   // Also writes the failure through the runtime logger.
@@ -40,17 +55,25 @@ class VelmoLoggingCollector {
   // Queues the values before and after a fetch; without a before map, the one kept last.
   static void LogRemoteConfigSnapshot(const std::optional<Snapshot>& before, bool success);
 
+  // Hands a built record to the delivery service.
+  static void AddMessage(LogRecord message);
+  static void SetErrorCaptureEnabled(bool enabled);
+  static void SetMonitorEnabled(bool enabled);
+  static void OnRemoteConfigLoggingEnabled();
+  static void ResetRemoteConfigSnapshots();
+  static void ResetAdBlockLogs();
+
   // The queue, oldest first.
-  static std::vector<QaLogMessage> Queued();
-  static std::vector<QaLogMessage> Queued(const std::string& logType);
+  static std::vector<QueuedMessage> Queued();
+  static std::vector<QueuedMessage> Queued(const std::string& logType);
   static void ResetForTesting();
 
  private:
-  static void Enqueue(QaLogMessage message);
+  static void Enqueue(QueuedMessage message);
   static Snapshot ToSnapshot(const std::map<std::string, FirebaseService::AnyValue>& values);
 
   static std::mutex s_queueMutex;
-  static std::vector<QaLogMessage> s_queue;
+  static std::vector<QueuedMessage> s_queue;
   static std::mutex s_snapshotMutex;  // the snapshot lock
   static bool s_remoteConfigDefaultsLoaded;
   static std::optional<Snapshot> s_lastSnapshot;

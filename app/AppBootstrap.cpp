@@ -1,9 +1,11 @@
 #include "app/AppBootstrap.h"
 
 #include "Runtime/Core/VelmoLoadHooks.h"
+#include "Runtime/Test/QaPairingSrDebugOptions.h"
 #include "app/MainScene.h"
 #include "app/ThreadDispatcher.h"
 #include "online/NakamaConsentGate.h"
+#include "platform/debugconsole/DebugConsole.h"
 #include "platform/engine/Engine.h"
 
 namespace sudoku {
@@ -23,6 +25,9 @@ void RegisterAppBootstrap() {
   NakamaConsentGate::RegisterLoadHook();
   Velmo::Core::VelmoLoadHooks::Register();
   ThreadDispatcher::RegisterLoadHook();
+  // The QA pairing panel copies and logs advertising ids: development builds only.
+  if (engine::Application::Facts().isDevelopmentBuild)
+    debugconsole::DebugConsole::Instance().AddOptionContainer(Velmo::Test::QaPairingSrDebugOptions::Instance());
 }
 
 }  // namespace sudoku

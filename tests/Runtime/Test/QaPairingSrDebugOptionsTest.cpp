@@ -51,6 +51,8 @@ class QaPairingSrDebugOptionsTest : public runtime_api_testing::BackendFixture {
     server_.Route("POST", "/v1/qa/pairing", [this](const ReceivedRequest&) { return pairReply_; });
     server_.Route("POST", "/v1/eventlog/session", [this](const ReceivedRequest&) { return sessionReply_; });
     server_.Route("POST", "/v1/qa/logs", Reply::Json(200, R"({"accepted":1,"duplicates":0,"duplicate":false})"));
+    // As at launch: the delivery service exists before the facade starts.
+    LogDeliveryService::Instance();
   }
   ~QaPairingSrDebugOptionsTest() override {
     (void)RunUntilIdle();
@@ -64,6 +66,14 @@ class QaPairingSrDebugOptionsTest : public runtime_api_testing::BackendFixture {
   static void Set(const std::string& option, const std::string& value) { console().SetValue(Category(), option, value); }
   static std::string Get(const std::string& option) { return console().GetValue(Category(), option); }
 
+  // Starts the facade and waits for the delivery service's launch check of the pairing.
+  void Start() {
+    StartAndWait();
+    ASSERT_TRUE(VelmoApi::IsInitialized());
+    ASSERT_TRUE(Loop().RunUntil(
+        [&] { return !Requests("GET", "/v1/qa/pairing").empty() && !LogDeliveryService::Instance().IsCheckingPairing(); },
+        std::chrono::minutes(1)));
+  }
   // Runs until a line containing the fragment was logged.
   bool RunUntilLogged(const std::string& fragment) {
     return Loop().RunUntil([&] { return log_.Contains(fragment); }, std::chrono::minutes(1));
@@ -109,8 +119,7 @@ TEST_F(QaPairingSrDebugOptionsTest, PairRefusesEarlyWithoutCallingTheService) {
   Press("Pair");
   EXPECT_EQ(Errors(), (std::vector<std::string>{"[SRDebug] Pair: VelmoApi is not initialized yet."}));
 
-  StartAndWait();
-  ASSERT_TRUE(VelmoApi::IsInitialized());
+  Start();
   log_.Clear();
   for (const std::string code : {" \t ", ""}) {
     Set("Pairing Code", code);
@@ -127,7 +136,7 @@ TEST_F(QaPairingSrDebugOptionsTest, PairRefusesForTheDefaultUsersDevice) {
   auto answer = json::parse(runtime_api_testing::RegistrationAnswer());
   answer["user"]["deviceId"] = "user-device-id";
   server_.Route("POST", "/v1/users", Reply::Json(200, answer.dump()));
-  StartAndWait();
+  StartAndWait();  // without a device id there is no launch check to wait for
   ASSERT_TRUE(VelmoApi::IsInitialized());
   Set("Pairing Code", "QA-1");
   Press("Pair");
@@ -137,7 +146,7 @@ TEST_F(QaPairingSrDebugOptionsTest, PairRefusesForTheDefaultUsersDevice) {
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, PairSendsTheTrimmedCodeAndSwitchesQaLoggingByTheAnswer) {
-  StartAndWait();
+  Start();
   Set("Pairing Code", "  QA-4711 \t");
   Set("Device Alias", "Desk phone");
   Press("Pair");
@@ -157,7 +166,7 @@ TEST_F(QaPairingSrDebugOptionsTest, PairSendsTheTrimmedCodeAndSwitchesQaLoggingB
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, RefusedPairingsNameTheStatusAndItsReason) {
-  StartAndWait();
+  Start();
   Set("Pairing Code", "QA-1");
   const std::vector<std::pair<int, std::string>> cases = {{404, "unknown code"},
                                                           {409, "code already used"},
@@ -185,7 +194,7 @@ TEST_F(QaPairingSrDebugOptionsTest, RefusedPairingsNameTheStatusAndItsReason) {
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, CheckPairingStatusReportsTheQaGateAfterTheCheck) {
-  StartAndWait();
+  Start();
   server_.Route("GET", "/v1/qa/pairing",
                 Reply::Json(200, R"({"paired":true,"ownerName":"Tess","deviceAlias":"Desk phone","loggingEnabled":true})"));
   Press("Check Pairing Status");
@@ -208,7 +217,7 @@ TEST_F(QaPairingSrDebugOptionsTest, UserInfoBeforeTheBackEndSessionExistsReadsNo
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, UserInfoNamesTheSessionUserAndTheFetchersIds) {
-  StartAndWait();
+  Start();
   fetcher_->idfv = "";
   Press("Copy User Info");
   (void)RunUntilIdle();
@@ -238,7 +247,7 @@ TEST_F(QaPairingSrDebugOptionsTest, UserInfoNamesTheSessionUserAndTheFetchersIds
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, TestSessionIsCreatedOnceThenAdoptedAfterClearing) {
-  StartAndWait();
+  Start();
   // The two session-id options finish before they return.
   Press("Log Session Id");
   EXPECT_TRUE(log_.Contains("[SRDebug] SessionId: N/A"));
@@ -263,7 +272,7 @@ TEST_F(QaPairingSrDebugOptionsTest, TestSessionIsCreatedOnceThenAdoptedAfterClea
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, ASessionThatCannotBeOpenedIsReported) {
-  StartAndWait();
+  Start();
   sessionReply_ = Reply::Text(200, "not-a-session-id");
   Press("Create Test Session");
   ASSERT_TRUE(RunUntilLogged("[SRDebug] CreateTestSession failed: "));
@@ -275,7 +284,7 @@ TEST_F(QaPairingSrDebugOptionsTest, ASessionThatCannotBeOpenedIsReported) {
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, SendTestLogOpensASessionWhenThereIsNoneThenSendsOneRecord) {
-  StartAndWait();
+  Start();
   Press("Send Test Log");
   ASSERT_TRUE(RunUntilLogged(std::string("[SRDebug] Test log sent. SessionId: ") + kSessionId));
   ASSERT_TRUE(Loop().RunUntil([&] { return !Requests("POST", "/v1/qa/logs").empty(); }, std::chrono::minutes(1)));
@@ -298,7 +307,7 @@ TEST_F(QaPairingSrDebugOptionsTest, SendTestLogOpensASessionWhenThereIsNoneThenS
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, SendTestLogAdoptsTheLiveSession) {
-  StartAndWait();
+  Start();
   const std::string live = engine::RunToCompletion(VelmoApi::TestService().CreateSessionAsync());
   ASSERT_EQ(live, kSessionId);
   Press("Log Session Id");

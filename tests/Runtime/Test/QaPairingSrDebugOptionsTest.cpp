@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <optional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,12 @@
 #include "Runtime/VelmoApi.h"
 #include "platform/android/ClipboardManager.h"
 #include "platform/debugconsole/DebugConsole.h"
-#include "tests/Runtime/Api/BackendFixture.h"
+#include "tests/Runtime/Test/QaBackendFixture.h"
 
 namespace {
 
 using nlohmann::json;
+using qa_testing::kSessionId;
 using testing_support::ReceivedRequest;
 using testing_support::Reply;
 using Velmo::VelmoApi;
@@ -22,41 +24,41 @@ using Velmo::Test::LogDeliveryService;
 using Velmo::Test::QaPairingSrDebugOptions;
 using Kind = debugconsole::OptionDefinition::Kind;
 
-constexpr char kSessionId[] = "5f0c7a52-3e1b-4c7e-9a4d-2b6f8e1d0c93";
+// The session id as the service keeps it: lower case.
+constexpr char kLiveSessionId[] = "6f9619ff-8b86-d011-b42d-00c04fc964ff";
 constexpr char kUserId[] = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";  // the registered user's id
 
-std::string PairAnswer(bool loggingEnabled) {
-  return json{{"outcome", "PAIRED"},
-              {"ownerName", "Tess"},
-              {"deviceAlias", "Desk phone"},
-              {"pairedAt", "2026-12-26T17:00:00Z"},
-              {"loggingEnabled", loggingEnabled}}
-      .dump();
+Reply PairAnswer(bool loggingEnabled) {
+  return Reply::Json(200, json{{"outcome", "PAIRED"},
+                               {"ownerName", "Tess"},
+                               {"deviceAlias", "Desk phone"},
+                               {"pairedAt", "2026-12-26T17:00:00Z"},
+                               {"loggingEnabled", loggingEnabled}}
+                              .dump());
 }
 
-// The panel in the debug console, over a loopback game service answering the QA endpoints: the
-// launch's pairing check finds the device unpaired, sessions open with kSessionId, logs are
-// accepted; pairing answers as the test says.
-class QaPairingSrDebugOptionsTest : public runtime_api_testing::BackendFixture {
+// The panel in the debug console, over the loopback QA back end: the launch's pairing check
+// finds the device unpaired, so QA logging stays off until the panel pairs it; pairing by code
+// answers as the test says.
+class QaPairingSrDebugOptionsTest : public qa_testing::QaBackendFixture {
  protected:
   QaPairingSrDebugOptionsTest() {
     engine::Application::Facts().deviceName = "Ann's Pixel";
     engine::Application::Facts().deviceModel = "Pixel 7";
-    LogDeliveryService::ResetForTesting();
     android::ClipboardManager::ResetForTesting();
     QaPairingSrDebugOptions::Instance().ResetForTesting();
     console().ResetForTesting();
     console().AddOptionContainer(QaPairingSrDebugOptions::Instance());
-    server_.Route("GET", "/v1/qa/pairing", Reply::Json(404, R"({"error":"not paired"})"));
-    server_.Route("POST", "/v1/qa/pairing", [this](const ReceivedRequest&) { return pairReply_; });
-    server_.Route("POST", "/v1/eventlog/session", [this](const ReceivedRequest&) { return sessionReply_; });
-    server_.Route("POST", "/v1/qa/logs", Reply::Json(200, R"({"accepted":1,"duplicates":0,"duplicate":false})"));
-    // As at launch: the delivery service exists before the facade starts.
-    LogDeliveryService::Instance();
+    SetPairing(Reply::Json(404, R"({"error":"not paired"})"));
+    SetPairReply(PairAnswer(true));
+    auto pairReply = pairReply_;
+    server_.Route("POST", "/v1/qa/pairing", [pairReply](const ReceivedRequest&) {
+      std::lock_guard lock(pairReply->mutex);
+      return pairReply->reply;
+    });
   }
   ~QaPairingSrDebugOptionsTest() override {
     (void)RunUntilIdle();
-    LogDeliveryService::ResetForTesting();
     console().ResetForTesting();
   }
 
@@ -66,28 +68,24 @@ class QaPairingSrDebugOptionsTest : public runtime_api_testing::BackendFixture {
   static void Set(const std::string& option, const std::string& value) { console().SetValue(Category(), option, value); }
   static std::string Get(const std::string& option) { return console().GetValue(Category(), option); }
 
-  // Starts the facade and waits for the delivery service's launch check of the pairing.
-  void Start() {
-    StartAndWait();
-    ASSERT_TRUE(VelmoApi::IsInitialized());
-    ASSERT_TRUE(Loop().RunUntil(
-        [&] { return !Requests("GET", "/v1/qa/pairing").empty() && !LogDeliveryService::Instance().IsCheckingPairing(); },
-        std::chrono::minutes(1)));
+  // What pairing by code answers from now on.
+  void SetPairReply(Reply reply) {
+    std::lock_guard lock(pairReply_->mutex);
+    pairReply_->reply = std::move(reply);
   }
   // Runs until a line containing the fragment was logged.
   bool RunUntilLogged(const std::string& fragment) {
     return Loop().RunUntil([&] { return log_.Contains(fragment); }, std::chrono::minutes(1));
   }
-  std::vector<ReceivedRequest> Requests(const std::string& method, const std::string& path) const {
-    std::vector<ReceivedRequest> found;
-    for (const auto& request : server_.Received())
-      if (request.Method == method && request.Path == path) found.push_back(request);
-    return found;
-  }
   std::vector<std::string> Errors() const { return log_.Texts(engine::LogType::Error); }
 
-  Reply pairReply_ = Reply::Json(200, PairAnswer(true));
-  Reply sessionReply_ = Reply::Text(200, kSessionId);
+ private:
+  // Shared with the server's handler, which may still answer while the fixture is torn down.
+  struct PairReply {
+    std::mutex mutex;
+    Reply reply;
+  };
+  std::shared_ptr<PairReply> pairReply_ = std::make_shared<PairReply>();
 };
 
 TEST_F(QaPairingSrDebugOptionsTest, OffersItsFieldsAndButtonsInOneCategory) {
@@ -119,7 +117,7 @@ TEST_F(QaPairingSrDebugOptionsTest, PairRefusesEarlyWithoutCallingTheService) {
   Press("Pair");
   EXPECT_EQ(Errors(), (std::vector<std::string>{"[SRDebug] Pair: VelmoApi is not initialized yet."}));
 
-  Start();
+  Launch(false);
   log_.Clear();
   for (const std::string code : {" \t ", ""}) {
     Set("Pairing Code", code);
@@ -129,7 +127,7 @@ TEST_F(QaPairingSrDebugOptionsTest, PairRefusesEarlyWithoutCallingTheService) {
   Press("Pair");
   (void)RunUntilIdle();
   EXPECT_EQ(Errors(), std::vector<std::string>(3, "[SRDebug] Pair: pairing code is empty."));
-  EXPECT_TRUE(Requests("POST", "/v1/qa/pairing").empty());
+  EXPECT_TRUE(Received("POST", "/v1/qa/pairing").empty());
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, PairRefusesForTheDefaultUsersDevice) {
@@ -142,31 +140,31 @@ TEST_F(QaPairingSrDebugOptionsTest, PairRefusesForTheDefaultUsersDevice) {
   Press("Pair");
   (void)RunUntilIdle();
   EXPECT_EQ(Errors(), (std::vector<std::string>{"[SRDebug] Pair: no device id yet."}));
-  EXPECT_TRUE(Requests("POST", "/v1/qa/pairing").empty());
+  EXPECT_TRUE(Received("POST", "/v1/qa/pairing").empty());
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, PairSendsTheTrimmedCodeAndSwitchesQaLoggingByTheAnswer) {
-  Start();
+  Launch(false);
   Set("Pairing Code", "  QA-4711 \t");
   Set("Device Alias", "Desk phone");
   Press("Pair");
   ASSERT_TRUE(RunUntilLogged("[VelmoSdkCheck] Paired: outcome=PAIRED owner=Tess alias=Desk phone loggingEnabled=True"));
   EXPECT_TRUE(LogDeliveryService::LogDeliveryServiceEnabled);
-  const auto sent = json::parse(Requests("POST", "/v1/qa/pairing").at(0).Body);
+  const auto sent = json::parse(Received("POST", "/v1/qa/pairing").at(0).Body);
   EXPECT_EQ(sent.at("code"), "QA-4711");
   EXPECT_EQ(sent.at("deviceAlias"), "Desk phone");
   EXPECT_EQ(sent.at("deviceId"), "adjust-1");
 
-  pairReply_ = Reply::Json(200, PairAnswer(false));
+  SetPairReply(PairAnswer(false));
   Press("Pair");
   ASSERT_TRUE(RunUntilLogged("loggingEnabled=False"));
   EXPECT_FALSE(LogDeliveryService::LogDeliveryServiceEnabled);
-  EXPECT_EQ(Requests("POST", "/v1/qa/pairing").size(), 2u);
+  EXPECT_EQ(Received("POST", "/v1/qa/pairing").size(), 2u);
   EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, RefusedPairingsNameTheStatusAndItsReason) {
-  Start();
+  Launch(false);
   Set("Pairing Code", "QA-1");
   const std::vector<std::pair<int, std::string>> cases = {{404, "unknown code"},
                                                           {409, "code already used"},
@@ -176,7 +174,7 @@ TEST_F(QaPairingSrDebugOptionsTest, RefusedPairingsNameTheStatusAndItsReason) {
                                                           {400, "unexpected error"},
                                                           {500, "unexpected error"}};
   for (const auto& [status, reason] : cases) {
-    pairReply_ = Reply::Json(status, R"({"error":"refused"})");
+    SetPairReply(Reply::Json(status, R"({"error":"refused"})"));
     Press("Pair");
     const std::string line = "[VelmoSdkCheck] Pairing failed (" + std::to_string(status) + "): " + reason;
     EXPECT_TRUE(RunUntilLogged(line)) << line;
@@ -186,22 +184,22 @@ TEST_F(QaPairingSrDebugOptionsTest, RefusedPairingsNameTheStatusAndItsReason) {
   EXPECT_FALSE(LogDeliveryService::LogDeliveryServiceEnabled);
 
   // A failure that is not the service's refusal is written whole.
-  pairReply_ = Reply::Json(200, PairAnswer(true));
-  pairReply_.BreakBody = true;
+  Reply broken = PairAnswer(true);
+  broken.BreakBody = true;
+  SetPairReply(broken);
   Press("Pair");
   ASSERT_TRUE(RunUntilLogged("[SRDebug] Pair failed: "));
   EXPECT_FALSE(LogDeliveryService::LogDeliveryServiceEnabled);
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, CheckPairingStatusReportsTheQaGateAfterTheCheck) {
-  Start();
-  server_.Route("GET", "/v1/qa/pairing",
-                Reply::Json(200, R"({"paired":true,"ownerName":"Tess","deviceAlias":"Desk phone","loggingEnabled":true})"));
+  Launch(false);
+  SetPairing(Paired(true, true));
   Press("Check Pairing Status");
   ASSERT_TRUE(RunUntilLogged("[SRDebug] QA logging enabled: True"));
   EXPECT_TRUE(LogDeliveryService::LogDeliveryServiceEnabled);
 
-  server_.Route("GET", "/v1/qa/pairing", Reply::Json(404, R"({"error":"not paired"})"));
+  SetPairing(Reply::Json(404, R"({"error":"not paired"})"));
   Press("Check Pairing Status");
   ASSERT_TRUE(RunUntilLogged("[SRDebug] QA logging enabled: False"));
   EXPECT_FALSE(LogDeliveryService::LogDeliveryServiceEnabled);
@@ -217,7 +215,7 @@ TEST_F(QaPairingSrDebugOptionsTest, UserInfoBeforeTheBackEndSessionExistsReadsNo
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, UserInfoNamesTheSessionUserAndTheFetchersIds) {
-  Start();
+  Launch(false);
   fetcher_->idfv = "";
   Press("Copy User Info");
   (void)RunUntilIdle();
@@ -247,7 +245,7 @@ TEST_F(QaPairingSrDebugOptionsTest, UserInfoNamesTheSessionUserAndTheFetchersIds
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, TestSessionIsCreatedOnceThenAdoptedAfterClearing) {
-  Start();
+  Launch(false);
   // The two session-id options finish before they return.
   Press("Log Session Id");
   EXPECT_TRUE(log_.Contains("[SRDebug] SessionId: N/A"));
@@ -257,8 +255,9 @@ TEST_F(QaPairingSrDebugOptionsTest, TestSessionIsCreatedOnceThenAdoptedAfterClea
   Press("Log Session Id");
   EXPECT_TRUE(log_.Contains(std::string("[SRDebug] SessionId: ") + kSessionId));
 
+  // The live session is adopted in its standard form, not as the service's reply spelled it.
   Press("Create Test Session");
-  EXPECT_TRUE(log_.Contains(std::string("[SRDebug] Test session already exists: ") + kSessionId));
+  EXPECT_TRUE(log_.Contains(std::string("[SRDebug] Test session already exists: ") + kLiveSessionId));
 
   log_.Clear();
   Press("Clear Session Id");
@@ -267,34 +266,34 @@ TEST_F(QaPairingSrDebugOptionsTest, TestSessionIsCreatedOnceThenAdoptedAfterClea
   EXPECT_TRUE(log_.Contains("[SRDebug] SessionId: N/A")) << "the live session is not consulted";
   Press("Create Test Session");
   (void)RunUntilIdle();
-  EXPECT_TRUE(log_.Contains(std::string("[SRDebug] Test session already exists: ") + kSessionId));
-  EXPECT_EQ(Requests("POST", "/v1/eventlog/session").size(), 1u);
+  EXPECT_TRUE(log_.Contains(std::string("[SRDebug] Test session already exists: ") + kLiveSessionId));
+  EXPECT_EQ(Received("POST", "/v1/eventlog/session").size(), 1u);
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, ASessionThatCannotBeOpenedIsReported) {
-  Start();
-  sessionReply_ = Reply::Text(200, "not-a-session-id");
+  Launch(false);
+  SetSession(Reply::Text(200, "not-a-session-id"));
   Press("Create Test Session");
   ASSERT_TRUE(RunUntilLogged("[SRDebug] CreateTestSession failed: "));
   Press("Send Test Log");
   ASSERT_TRUE(RunUntilLogged("[SRDebug] SendTestLog failed: "));
   Press("Log Session Id");
   EXPECT_TRUE(log_.Contains("[SRDebug] SessionId: N/A"));
-  EXPECT_TRUE(Requests("POST", "/v1/qa/logs").empty());
+  EXPECT_TRUE(Received("POST", "/v1/qa/logs").empty());
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, SendTestLogOpensASessionWhenThereIsNoneThenSendsOneRecord) {
-  Start();
+  Launch(false);
   Press("Send Test Log");
   ASSERT_TRUE(RunUntilLogged(std::string("[SRDebug] Test log sent. SessionId: ") + kSessionId));
-  ASSERT_TRUE(Loop().RunUntil([&] { return !Requests("POST", "/v1/qa/logs").empty(); }, std::chrono::minutes(1)));
+  ASSERT_TRUE(Loop().RunUntil([&] { return !Received("POST", "/v1/qa/logs").empty(); }, std::chrono::minutes(1)));
   const auto received = server_.Received();
   std::vector<std::string> order;
   for (const auto& request : received)
     if (request.Path == "/v1/eventlog/session" || request.Path == "/v1/qa/logs") order.push_back(request.Path);
   EXPECT_EQ(order, (std::vector<std::string>{"/v1/eventlog/session", "/v1/qa/logs"}));
 
-  const auto records = json::parse(Requests("POST", "/v1/qa/logs").at(0).Body);
+  const auto records = json::parse(Received("POST", "/v1/qa/logs").at(0).Body);
   ASSERT_EQ(records.size(), 1u);
   const auto& record = records[0];
   EXPECT_EQ(record.at("eventName"), "TEST_LOG");
@@ -302,23 +301,23 @@ TEST_F(QaPairingSrDebugOptionsTest, SendTestLogOpensASessionWhenThereIsNoneThenS
   EXPECT_EQ(record.at("severity"), "info");
   EXPECT_EQ(record.at("message"), "TEST_LOG");
   EXPECT_EQ(record.at("metadata"), json({{"key", 1}}));
-  EXPECT_EQ(record.at("sessionId"), kSessionId);
+  EXPECT_EQ(record.at("sessionId"), kLiveSessionId);
   EXPECT_EQ(record.at("id").get<std::string>().size(), 26u);
 }
 
 TEST_F(QaPairingSrDebugOptionsTest, SendTestLogAdoptsTheLiveSession) {
-  Start();
+  Launch(false);
   const std::string live = engine::RunToCompletion(VelmoApi::TestService().CreateSessionAsync());
   ASSERT_EQ(live, kSessionId);
   Press("Log Session Id");
   EXPECT_TRUE(log_.Contains("[SRDebug] SessionId: N/A"));
 
   Press("Send Test Log");
-  ASSERT_TRUE(RunUntilLogged(std::string("[SRDebug] Test log sent. SessionId: ") + kSessionId));
-  ASSERT_TRUE(Loop().RunUntil([&] { return !Requests("POST", "/v1/qa/logs").empty(); }, std::chrono::minutes(1)));
-  EXPECT_EQ(Requests("POST", "/v1/eventlog/session").size(), 1u);
+  ASSERT_TRUE(RunUntilLogged(std::string("[SRDebug] Test log sent. SessionId: ") + kLiveSessionId));
+  ASSERT_TRUE(Loop().RunUntil([&] { return !Received("POST", "/v1/qa/logs").empty(); }, std::chrono::minutes(1)));
+  EXPECT_EQ(Received("POST", "/v1/eventlog/session").size(), 1u);
   Press("Log Session Id");
-  EXPECT_TRUE(log_.Contains(std::string("[SRDebug] SessionId: ") + kSessionId));
+  EXPECT_TRUE(log_.Contains(std::string("[SRDebug] SessionId: ") + kLiveSessionId));
 }
 
 }  // namespace

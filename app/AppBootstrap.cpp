@@ -4,12 +4,14 @@
 #include "Runtime/Core/VelmoConfig.h"
 #include "Runtime/Core/VelmoConfigAsset.h"
 #include "Runtime/Core/VelmoLoadHooks.h"
+#include "Runtime/Test/QaPairingSrDebugOptions.h"
 #include "Runtime/VelmoApi.h"
 #include "api/settings/ServiceAddresses.h"
 #include "app/LocalAttributionFetcher.h"
 #include "app/MainScene.h"
 #include "app/ThreadDispatcher.h"
 #include "online/NakamaConsentGate.h"
+#include "platform/debugconsole/DebugConsole.h"
 #include "platform/engine/Engine.h"
 
 namespace sudoku {
@@ -33,6 +35,9 @@ void RegisterAppBootstrap() {
   NakamaConsentGate::RegisterLoadHook();
   Velmo::Core::VelmoLoadHooks::Register();
   ThreadDispatcher::RegisterLoadHook();
+  // The QA pairing panel copies and logs advertising ids: development builds only.
+  if (engine::Application::Facts().isDevelopmentBuild)
+    debugconsole::DebugConsole::Instance().AddOptionContainer(Velmo::Test::QaPairingSrDebugOptions::Instance());
 }
 
 }  // namespace sudoku

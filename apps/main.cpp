@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
   options.manualClock = false;
   options.dataFolder = std::filesystem::path(home ? home : ".") / ".local/share/velmo-sudoku";
   auto& eng = engine::Engine::Boot(options);
+#ifdef VELMO_DEVELOPMENT_BUILD
+  engine::Application::Facts().isDevelopmentBuild = true;
+#endif
   auto server = std::make_unique<sudoku::LocalOnlineServer>();
   auto backEnd = std::make_unique<sudoku::LocalBackEnd>();
   sudoku::RegisterAppBootstrap();

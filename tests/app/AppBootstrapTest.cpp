@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <thread>
 
+#include "Runtime/Test/QaPairingSrDebugOptions.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
 #include "app/AppBootstrap.h"
 #include "app/ThreadDispatcher.h"
+#include "platform/debugconsole/DebugConsole.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace std::chrono_literals;
@@ -11,7 +13,11 @@ using testing_support::EngineFixture;
 
 namespace {
 
-class AppBootstrapTest : public EngineFixture {};
+class AppBootstrapTest : public EngineFixture {
+ protected:
+  AppBootstrapTest() { debugconsole::DebugConsole::Instance().ResetForTesting(); }
+  ~AppBootstrapTest() override { debugconsole::DebugConsole::Instance().ResetForTesting(); }
+};
 
 TEST_F(AppBootstrapTest, StartingTheFirstSceneCreatesBothDispatchersAndRunsEarlyWork) {
   sudoku::RegisterAppBootstrap();
@@ -37,6 +43,19 @@ TEST_F(AppBootstrapTest, StartingTheFirstSceneCreatesBothDispatchersAndRunsEarly
   std::sort(ran.begin(), ran.end());
   EXPECT_EQ(ran, (std::vector<std::string>{"game", "runtime"}));
   EXPECT_TRUE(log_.Contains("MainScene loaded"));
+}
+
+TEST_F(AppBootstrapTest, OnlyADevelopmentBuildOffersTheQaPairingPanel) {
+  auto& console = debugconsole::DebugConsole::Instance();
+  const auto& panel = Velmo::Test::QaPairingSrDebugOptions::Instance();
+  sudoku::RegisterAppBootstrap();
+  EXPECT_FALSE(console.HasOptionContainer(panel));
+  EXPECT_TRUE(console.Options().empty());
+
+  engine::Application::Facts().isDevelopmentBuild = true;
+  sudoku::RegisterAppBootstrap();
+  EXPECT_TRUE(console.HasOptionContainer(panel));
+  EXPECT_EQ(console.Options(std::string(Velmo::Test::QaPairingSrDebugOptions::QaPairingCategory)).size(), 10u);
 }
 
 }  // namespace

@@ -1,23 +1,26 @@
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
 
+#include "Runtime/Test/LogMessage.h"
+
 namespace Velmo::Test {
 
-// One QA message waiting for delivery.
-struct QaLogMessage {
-  using Data = std::map<std::string, std::optional<std::string>>;
-  using Snapshot = std::map<std::string, std::optional<std::string>>;
+// The general QA record: event name, category, severity and description as given.
+class QaLogMessage : public LogMessage {
+ public:
+  // Without data the record carries an empty map.
+  QaLogMessage(std::string eventName, std::string category, std::string severity, std::string description,
+               std::optional<LogValueMap> data = std::nullopt);
 
-  std::string logType;   // "SDK_INIT", "ANALYTICS_EVENT", ...
-  std::string category;  // "startup", "analytics", ...
-  std::string severity;  // "INFO", "WARN", "ERROR"
-  std::string text;
-  Data data;
-  // Remote-configuration snapshots: the fetch's number and the values before and after it.
-  std::string fetchId;
-  Snapshot before, after;
+  std::string Category() const override { return _category; }
+  std::string Severity() const override { return _severity; }
+  std::string Description() const override { return _description; }
+
+ private:
+  std::string _category;
+  std::string _severity;
+  std::string _description;
 };
 
 }  // namespace Velmo::Test

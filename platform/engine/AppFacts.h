@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
+
+#include "platform/engine/NetworkReachability.h"
 
 namespace engine {
 
@@ -10,8 +13,9 @@ struct AppFacts {
   std::string version = "1.0.0";
   std::string platform = "Android";
   bool isDevelopmentBuild = false;
+  std::string deviceName = "Stand-in Device";
   std::string deviceModel = "Linux Stand-in";
-  std::string deviceType = "Handheld";
+  std::string deviceType = "Handheld";  // "Unknown", "Handheld", "Console" or "Desktop"
   int systemMemorySizeMb = 4096;
   std::string operatingSystem = "Android OS 14 / API-34";
   std::string processorType = "ARM64 FP ASIMD AES";
@@ -19,6 +23,9 @@ struct AppFacts {
   std::string graphicsDeviceName = "Stand-in GPU";
   int graphicsMemorySizeMb = 2048;
   std::string systemLanguage = "English";
+  // Memory the engine has allocated now, in bytes.
+  std::int64_t allocatedMemoryBytes = 256LL * 1024 * 1024;
+  NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
 };
 

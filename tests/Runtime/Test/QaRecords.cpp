@@ -66,10 +66,16 @@ void QaSession::ResetProcess() {
   LogDeliveryService::ResetForTesting();
 }
 
-QaSession::QaSession() {
+QaSession::QaSession(bool on) {
+  Reset();
+  SetQa(on);
+}
+
+void QaSession::Reset() {
   ResetProcess();
   LogDeliveryService::InitializeOnLoad();
-  SetQa(true);
+  SetQa(false);
+  seen_.clear();
 }
 
 QaSession::~QaSession() { ResetProcess(); }

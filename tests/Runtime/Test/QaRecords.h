@@ -36,7 +36,7 @@ RecordView ViewOf(const LogRecord& record);
 // Make it after the engine has booted.
 class QaSession {
  public:
-  QaSession();
+  explicit QaSession(bool on = true);
   ~QaSession();
   QaSession(const QaSession&) = delete;
   QaSession& operator=(const QaSession&) = delete;
@@ -50,6 +50,8 @@ class QaSession {
   std::vector<RecordView> Views(const std::string& logType);
   // Forgets what was taken in.
   void Clear();
+  // A fresh process again, QA logging off.
+  void Reset();
 
  private:
   static void ResetProcess();

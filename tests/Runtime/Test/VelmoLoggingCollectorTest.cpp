@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Runtime/Test/AdLogMessage.h"
+#include "Runtime/Core/VelmoConfig.h"
+#include "Runtime/Initialization/VelmoThirdPartyInitiator.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
 #include "platform/engine/Application.h"
@@ -24,6 +26,7 @@ using C = VelmoLoggingCollector;
 using State = Velmo::ThirdPartyInitiator::SdkInitializationState;
 using Velmo::ThirdPartyInitiator::InitializationResult;
 using Velmo::ThirdPartyInitiator::SdkInitResult;
+using Velmo::Core::Config::VelmoConfig;
 using None = std::nullopt_t;
 constexpr None none = std::nullopt;
 
@@ -31,8 +34,8 @@ constexpr None none = std::nullopt;
 struct Row {
   const char* name;
   std::function<void()> call;
-  std::string logType, category, severity, description;
-  LogValueMap data;
+  std::string logType = {}, category = {}, severity = {}, description = {};
+  LogValueMap data = {};
 };
 
 // The ad part of an ad record.
@@ -57,14 +60,22 @@ struct AdFields {
 struct AdRow {
   const char* name;
   std::function<void()> call;
-  std::string severity, description;  // an empty severity means no record
-  AdFields ad;
-  LogValueMap data;
+  std::string severity = {}, description = {};  // an empty severity means no record
+  AdFields ad = {};
+  LogValueMap data = {};
 };
 
 class CollectorTest : public testing_support::EngineFixture {
  protected:
-  ~CollectorTest() override { Velmo::ThirdPartyInitiator::VelmoThirdPartyInitiator::OnSdkInitialized().Clear(); }
+  // The runtime's warnings are printed.
+  CollectorTest() {
+    VelmoConfig::ResetForTesting();
+    VelmoConfig::RegisterLogLevelResolver([] { return VelmoConfig::LogLevel::Debug; });
+  }
+  ~CollectorTest() override {
+    Velmo::ThirdPartyInitiator::VelmoThirdPartyInitiator::OnSdkInitialized().Clear();
+    VelmoConfig::ResetForTesting();
+  }
 
   void CheckRecords(const std::vector<Row>& rows) {
     for (const auto& row : rows) {
@@ -526,7 +537,9 @@ TEST_F(ErrorCaptureTest, AtMostAHundredDistinctErrorsUntilCaptureIsSwitchedOff) 
 TEST_F(ErrorCaptureTest, LongStackTracesAreCutWithoutSplittingACharacter) {
   engine::EngineLog::Write(engine::LogType::Error, "deep", std::string(5000, 'x'));
   // "é" is two bytes; the 4000th byte is the first half of one.
-  engine::EngineLog::Write(engine::LogType::Error, "deeper", std::string(3999, 'x') + "éééé");
+  std::string accented(3999, 'x');
+  accented.append("éééé");
+  engine::EngineLog::Write(engine::LogType::Error, "deeper", accented);
   engine::EngineLog::Write(engine::LogType::Error, "exact", std::string(4000, 'y'));
   const auto views = qa_.Views("ERROR_LOG");
   ASSERT_EQ(views.size(), 3u);

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "Runtime/Test/VelmoQaLog.h"
+#include "tests/Runtime/Test/QaRecords.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using qa_test::LogValueMap;
+using Velmo::Test::VelmoQaLog;
+
+class VelmoQaLogTest : public testing_support::EngineFixture {
+ protected:
+  qa_test::QaSession qa_;
+};
+
+TEST_F(VelmoQaLogTest, GameRecordsWithTheirSeveritiesWhileQaIsOn) {
+  LogValueMap data{{"level", 7}};
+  VelmoQaLog::Log("level_won", "won in 3 minutes", data);
+  data.Set("level", 8);  // the record kept its own copy
+  VelmoQaLog::Warning("hint_low", "one hint left");
+  VelmoQaLog::Error("save_failed", "disk full", LogValueMap{{"bytes", 0}});
+  VelmoQaLog::Send("trace", "DEBUG", "any severity goes");
+  VelmoQaLog::Error("", "no event name");
+  qa_.SetQa(false);
+  VelmoQaLog::Error("while_off", "nothing");
+  const auto views = qa_.Views();
+  ASSERT_EQ(views.size(), 4u);
+  const std::vector<std::tuple<std::string, std::string, std::string, LogValueMap>> expected = {
+      {"level_won", "INFO", "won in 3 minutes", {{"level", 7}}},
+      {"hint_low", "WARN", "one hint left", {}},
+      {"save_failed", "ERROR", "disk full", {{"bytes", 0}}},
+      {"trace", "DEBUG", "any severity goes", {}},
+  };
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(std::get<0>(expected[i]));
+    EXPECT_EQ(views[i].logType, std::get<0>(expected[i]));
+    EXPECT_EQ(views[i].category, "game");
+    EXPECT_EQ(views[i].severity, std::get<1>(expected[i]));
+    EXPECT_EQ(views[i].description, std::get<2>(expected[i]));
+    EXPECT_EQ(views[i].data, std::get<3>(expected[i]));
+  }
+}
+
+}  // namespace

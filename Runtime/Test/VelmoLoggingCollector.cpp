@@ -49,6 +49,38 @@ std::int64_t WholeMilliseconds(engine::Duration span) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
 }
 
+// The mediation SDK's error on a failed load or show; nothing without one.
+void SetError(AdLogMessage& message, const admediation::ErrorInfo* errorInfo) {
+  if (!errorInfo) return;
+  message.errorCode = std::to_string(errorInfo->code);
+  message.errorMessage = errorInfo->message;
+}
+
+// An ad-network record: the unit, and the ad source that answered when one did.
+std::shared_ptr<AdLogMessage> NetworkMessage(const char* adEventType, const std::string& mediation,
+                                             const std::string& adType, const std::string& adUnitId,
+                                             const adnetwork::ResponseInfo* responseInfo) {
+  auto message = std::make_shared<AdLogMessage>(adEventType, mediation, adType);
+  message->adUnit = adUnitId;
+  if (const auto* loaded = responseInfo ? responseInfo->GetLoadedAdapterResponseInfo() : nullptr)
+    message->network = loaded->adSourceName;
+  return message;
+}
+
+void SendAdFailure(const char* adEventType, const std::string& mediation, const std::string& adType,
+                   const std::string& adUnitId, const std::optional<std::string>& errorCode,
+                   const std::optional<std::string>& errorMessage) {
+  auto message = std::make_shared<AdLogMessage>(adEventType, mediation, adType);
+  message->errorCode = errorCode;
+  message->errorMessage = errorMessage;
+  message->adUnit = adUnitId;
+  VelmoLoggingCollector::AddMessage(std::move(message));
+}
+
+std::optional<std::string> CodeText(const adnetwork::AdError* error) {
+  return error ? std::optional<std::string>(std::to_string(error->code)) : std::nullopt;
+}
+
 // At most `limit` bytes, never ending inside a character.
 std::string CutUtf8(const std::string& text, std::size_t limit) {
   if (text.size() <= limit) return text;
@@ -174,10 +206,7 @@ void VelmoLoggingCollector::LogMaxAdLoadFailed(const std::string& adType, const 
                                                const admediation::ErrorInfo* errorInfo) {
   if (!Enabled()) return;
   auto message = NewMaxMessage(AdLogType::LoadFailed, adType, adUnitId, nullptr);
-  if (errorInfo) {
-    message->errorCode = std::to_string(errorInfo->code);
-    message->errorMessage = errorInfo->message;
-  }
+  SetError(*message, errorInfo);
   AddMessage(std::move(message));
 }
 
@@ -192,10 +221,7 @@ void VelmoLoggingCollector::LogMaxAdShowFailed(const std::string& adType, const 
                                                const admediation::AdInfo* adInfo) {
   if (!Enabled()) return;
   auto message = NewMaxMessage(AdLogType::ShowFailed, adType, adUnitId, adInfo);
-  if (errorInfo) {
-    message->errorCode = std::to_string(errorInfo->code);
-    message->errorMessage = errorInfo->message;
-  }
+  SetError(*message, errorInfo);
   AddMessage(std::move(message));
 }
 
@@ -222,69 +248,49 @@ void VelmoLoggingCollector::LogAdMobAdLoaded(const std::string& mediation, const
                                              const std::string& adUnitId,
                                              const adnetwork::ResponseInfo* responseInfo) {
   if (!Enabled()) return;
-  auto message = std::make_shared<AdLogMessage>(AdLogType::Loaded, mediation, adType);
-  message->adUnit = adUnitId;
-  if (const auto* loaded = responseInfo ? responseInfo->GetLoadedAdapterResponseInfo() : nullptr) {
-    message->network = loaded->adSourceName;
+  auto message = NetworkMessage(AdLogType::Loaded, mediation, adType, adUnitId, responseInfo);
+  if (const auto* loaded = responseInfo ? responseInfo->GetLoadedAdapterResponseInfo() : nullptr)
     message->latencyMs = loaded->latencyMillis;
-  }
   AddMessage(std::move(message));
 }
 
 void VelmoLoggingCollector::LogAdMobAdLoadFailed(const std::string& mediation, const std::string& adType,
                                                  const std::string& adUnitId, const adnetwork::AdError* error) {
-  LogAdLoadFailure(mediation, adType, adUnitId, error ? Text(std::to_string(error->code)) : std::nullopt,
-                   error ? error->message : std::nullopt);
+  LogAdLoadFailure(mediation, adType, adUnitId, CodeText(error), error ? error->message : std::nullopt);
 }
 
 void VelmoLoggingCollector::LogAdLoadFailure(const std::string& mediation, const std::string& adType,
                                              const std::string& adUnitId, const Text& errorCode,
                                              const Text& errorMessage) {
   if (!Enabled()) return;
-  auto message = std::make_shared<AdLogMessage>(AdLogType::LoadFailed, mediation, adType);
-  message->errorCode = errorCode;
-  message->errorMessage = errorMessage;
-  message->adUnit = adUnitId;
-  AddMessage(std::move(message));
+  SendAdFailure(AdLogType::LoadFailed, mediation, adType, adUnitId, errorCode, errorMessage);
 }
 
 void VelmoLoggingCollector::LogAdMobAdShown(const std::string& mediation, const std::string& adType,
                                             const std::string& adUnitId,
                                             const adnetwork::ResponseInfo* responseInfo) {
   if (!Enabled()) return;
-  auto message = std::make_shared<AdLogMessage>(AdLogType::Shown, mediation, adType);
-  message->adUnit = adUnitId;
-  if (const auto* loaded = responseInfo ? responseInfo->GetLoadedAdapterResponseInfo() : nullptr)
-    message->network = loaded->adSourceName;
-  AddMessage(std::move(message));
+  AddMessage(NetworkMessage(AdLogType::Shown, mediation, adType, adUnitId, responseInfo));
 }
 
 void VelmoLoggingCollector::LogAdMobAdShowFailed(const std::string& mediation, const std::string& adType,
                                                  const std::string& adUnitId, const adnetwork::AdError* error) {
   if (!Enabled()) return;
-  LogAdShowFailure(mediation, adType, adUnitId, error ? Text(std::to_string(error->code)) : std::nullopt,
-                   error ? error->message : std::nullopt);
+  LogAdShowFailure(mediation, adType, adUnitId, CodeText(error), error ? error->message : std::nullopt);
 }
 
 void VelmoLoggingCollector::LogAdShowFailure(const std::string& mediation, const std::string& adType,
                                              const std::string& adUnitId, const Text& errorCode,
                                              const Text& errorMessage) {
   if (!Enabled()) return;
-  auto message = std::make_shared<AdLogMessage>(AdLogType::ShowFailed, mediation, adType);
-  message->errorCode = errorCode;
-  message->errorMessage = errorMessage;
-  message->adUnit = adUnitId;
-  AddMessage(std::move(message));
+  SendAdFailure(AdLogType::ShowFailed, mediation, adType, adUnitId, errorCode, errorMessage);
 }
 
 void VelmoLoggingCollector::LogAdMobAdRevenue(const std::string& mediation, const std::string& adType,
                                               const std::string& adUnitId, const adnetwork::AdValue* adValue,
                                               const adnetwork::ResponseInfo* responseInfo) {
   if (!Enabled() || !adValue) return;
-  auto message = std::make_shared<AdLogMessage>(AdLogType::Revenue, mediation, adType);
-  message->adUnit = adUnitId;
-  if (const auto* loaded = responseInfo ? responseInfo->GetLoadedAdapterResponseInfo() : nullptr)
-    message->network = loaded->adSourceName;
+  auto message = NetworkMessage(AdLogType::Revenue, mediation, adType, adUnitId, responseInfo);
   message->revenue = static_cast<double>(adValue->value) / 1'000'000.0;
   message->currency = adValue->currencyCode.value_or("USD");
   message->LogData->Set("revenuePrecision", adnetwork::ToString(adValue->precision));

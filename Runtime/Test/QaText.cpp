@@ -22,8 +22,8 @@ std::string QaText::Fixed(double value, int decimals) {
     else
       ++kept[i];
   }
-  std::string text = decimals > 0 ? kept.substr(0, kept.size() - decimals) + "." + kept.substr(kept.size() - decimals)
-                                  : kept;
+  std::string text =
+      decimals > 0 ? kept.substr(0, kept.size() - decimals) + "." + kept.substr(kept.size() - decimals) : kept;
   const bool zero = kept.find_first_not_of('0') == std::string::npos;
   return (value < 0 && !zero ? "-" : "") + text;
 }

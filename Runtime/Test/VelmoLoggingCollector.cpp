@@ -99,8 +99,8 @@ void VelmoLoggingCollector::OnStartupBegin(const std::vector<std::string>& sdkId
   {
     std::lock_guard lock(s_hookLock);
     s_stepRecorder = {};
-    s_stepRecorder = VelmoThirdPartyInitiator::OnSdkInitialized().Add(&LogStartupStep,
-                                                                     "VelmoLoggingCollector.LogStartupStep");
+    s_stepRecorder =
+        VelmoThirdPartyInitiator::OnSdkInitialized().Add(&LogStartupStep, "VelmoLoggingCollector.LogStartupStep");
   }
   engine::Spawn(CheckStartupStalledAsync(sdkIds), "VelmoLoggingCollector.CheckStartupStalledAsync");
 }
@@ -245,8 +245,7 @@ std::string VelmoLoggingCollector::MaxAdType(const Text& adFormat) {
 // ---- Ads of the ad-network SDK ------------------------------------------------------------
 
 void VelmoLoggingCollector::LogAdMobAdLoaded(const std::string& mediation, const std::string& adType,
-                                             const std::string& adUnitId,
-                                             const adnetwork::ResponseInfo* responseInfo) {
+                                             const std::string& adUnitId, const adnetwork::ResponseInfo* responseInfo) {
   if (!Enabled()) return;
   auto message = NetworkMessage(AdLogType::Loaded, mediation, adType, adUnitId, responseInfo);
   if (const auto* loaded = responseInfo ? responseInfo->GetLoadedAdapterResponseInfo() : nullptr)
@@ -267,8 +266,7 @@ void VelmoLoggingCollector::LogAdLoadFailure(const std::string& mediation, const
 }
 
 void VelmoLoggingCollector::LogAdMobAdShown(const std::string& mediation, const std::string& adType,
-                                            const std::string& adUnitId,
-                                            const adnetwork::ResponseInfo* responseInfo) {
+                                            const std::string& adUnitId, const adnetwork::ResponseInfo* responseInfo) {
   if (!Enabled()) return;
   AddMessage(NetworkMessage(AdLogType::Shown, mediation, adType, adUnitId, responseInfo));
 }
@@ -391,8 +389,8 @@ void VelmoLoggingCollector::LogAnalyticsUserProperty(const std::string& name, co
 }
 
 void VelmoLoggingCollector::LogConsentResult(const std::string& outcome, const std::string& umpStatus,
-                                             const std::string& gdprType, bool canRequestAds,
-                                             std::int64_t durationMs, const Text& error) {
+                                             const std::string& gdprType, bool canRequestAds, std::int64_t durationMs,
+                                             const Text& error) {
   if (!Enabled()) return;
   std::string description = "Consent flow " + outcome + ": ump=" + umpStatus + " gdpr=" + gdprType +
                             " canRequestAds=" + QaText::TrueFalse(canRequestAds);
@@ -469,8 +467,7 @@ void VelmoLoggingCollector::OnRemoteConfigLoggingEnabled() {
     }
   }
   // Logged outside the lock: the line passes through the engine log's sinks.
-  if (failure)
-    VelmoLogger::LogError("[VelmoSdkCheck] OnRemoteConfigLoggingEnabled error: " + ErrorText::Full(failure));
+  if (failure) VelmoLogger::LogError("[VelmoSdkCheck] OnRemoteConfigLoggingEnabled error: " + ErrorText::Full(failure));
 }
 
 void VelmoLoggingCollector::ResetRemoteConfigSnapshots() {
@@ -511,7 +508,8 @@ void VelmoLoggingCollector::LogRemoteConfigSnapshot(const std::optional<Snapshot
     }
     AddMessage(std::move(message));
   } catch (...) {
-    VelmoLogger::LogError("[VelmoSdkCheck] LogRemoteConfigSnapshot error: " + ErrorText::Full(std::current_exception()));
+    VelmoLogger::LogError("[VelmoSdkCheck] LogRemoteConfigSnapshot error: " +
+                          ErrorText::Full(std::current_exception()));
   }
 }
 
@@ -554,7 +552,8 @@ void VelmoLoggingCollector::AddMessage(LogRecord message) {
 void VelmoLoggingCollector::FlushPendingPrivacyMessages() {}
 void VelmoLoggingCollector::LogAttStatus(const Text&, bool, bool, const Text&) {}
 void VelmoLoggingCollector::LogConsentState(const VelmoConsentState::Snapshot&) {}
-void VelmoLoggingCollector::LogConsentSignal(const Text&, const Text&, const std::vector<std::pair<std::string, Text>>&) {}
+void VelmoLoggingCollector::LogConsentSignal(const Text&, const Text&,
+                                             const std::vector<std::pair<std::string, Text>>&) {}
 
 void VelmoLoggingCollector::ResetForTesting() {
   SetErrorCaptureEnabled(false);

@@ -76,14 +76,14 @@ class VelmoLoggingCollector {
   // Ads of the ad-network SDK, under the mediation the caller names.
   static void LogAdMobAdLoaded(const std::string& mediation, const std::string& adType, const std::string& adUnitId,
                                const adnetwork::ResponseInfo* responseInfo);
-  static void LogAdMobAdLoadFailed(const std::string& mediation, const std::string& adType,
-                                   const std::string& adUnitId, const adnetwork::AdError* error);
+  static void LogAdMobAdLoadFailed(const std::string& mediation, const std::string& adType, const std::string& adUnitId,
+                                   const adnetwork::AdError* error);
   static void LogAdLoadFailure(const std::string& mediation, const std::string& adType, const std::string& adUnitId,
                                const Text& errorCode, const Text& errorMessage);
   static void LogAdMobAdShown(const std::string& mediation, const std::string& adType, const std::string& adUnitId,
                               const adnetwork::ResponseInfo* responseInfo);
-  static void LogAdMobAdShowFailed(const std::string& mediation, const std::string& adType,
-                                   const std::string& adUnitId, const adnetwork::AdError* error);
+  static void LogAdMobAdShowFailed(const std::string& mediation, const std::string& adType, const std::string& adUnitId,
+                                   const adnetwork::AdError* error);
   static void LogAdShowFailure(const std::string& mediation, const std::string& adType, const std::string& adUnitId,
                                const Text& errorCode, const Text& errorMessage);
   // Nothing without a paid value.
@@ -140,7 +140,8 @@ class VelmoLoggingCollector {
   static void FlushPendingPrivacyMessages();
   static void LogAttStatus(const Text& status, bool authorized, bool promptShown, const Text& reason);
   static void LogConsentState(const VelmoConsentState::Snapshot& consent);
-  static void LogConsentSignal(const Text& sdk, const Text& signal, const std::vector<std::pair<std::string, Text>>& fields);
+  static void LogConsentSignal(const Text& sdk, const Text& signal,
+                               const std::vector<std::pair<std::string, Text>>& fields);
 
   // A fresh process: nothing reported, nothing kept, capture and the step recorder off.
   static void ResetForTesting();

@@ -24,7 +24,8 @@ void VelmoQaLog::Error(const std::string& eventName, const std::string& message,
 void VelmoQaLog::Send(const std::string& eventName, const std::string& severity, const std::string& message,
                       const std::optional<LogValueMap>& data) {
   if (!LogDeliveryService::LogDeliveryServiceEnabled || eventName.empty()) return;
-  LogDeliveryService::Instance().AddMessage(std::make_shared<QaLogMessage>(eventName, Category, severity, message, data));
+  LogDeliveryService::Instance().AddMessage(
+      std::make_shared<QaLogMessage>(eventName, Category, severity, message, data));
 }
 
 }  // namespace Velmo::Test

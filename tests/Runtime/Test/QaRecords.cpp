@@ -51,8 +51,14 @@ using Velmo::Test::RemoteConfigSnapshotMessage;
 using Velmo::Test::VelmoLoggingCollector;
 
 RecordView ViewOf(const LogRecord& record) {
-  RecordView view{record->LogType, record->Category(), record->Severity(), record->Description(),
-                  record->LogData.value_or(LogValueMap{}), {}, {}, {}};
+  RecordView view{record->LogType,
+                  record->Category(),
+                  record->Severity(),
+                  record->Description(),
+                  record->LogData.value_or(LogValueMap{}),
+                  {},
+                  {},
+                  {}};
   if (const auto* snapshot = dynamic_cast<const RemoteConfigSnapshotMessage*>(record.get())) {
     view.fetchId = snapshot->fetchId;
     view.before = snapshot->beforeFetch.value_or(LogValueMap{});

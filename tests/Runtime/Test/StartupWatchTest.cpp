@@ -22,7 +22,8 @@ class StartupWatchTest : public StepLab {
   }
   std::vector<std::string> Types() {
     std::vector<std::string> types;
-    for (const auto& view : qa_.Views()) types.push_back(view.logType + (view.data.Contains("step") ? " " + *view.data["step"].As<std::string>() : ""));
+    for (const auto& view : qa_.Views())
+      types.push_back(view.logType + (view.data.Contains("step") ? " " + *view.data["step"].As<std::string>() : ""));
     return types;
   }
   qa_test::QaSession qa_;
@@ -45,7 +46,8 @@ TEST_F(StartupWatchTest, ARunThatEndsInTimeReportsItsStepsAndNoStall) {
   EXPECT_EQ(views[2].description, "Startup finished in 29.0s, failed: B");
   // After the run the recorder is gone.
   qa_.Clear();
-  VelmoThirdPartyInitiator::OnSdkInitialized().RaiseEach(nullptr, SdkInitResult("A", SdkInitializationState::Completed));
+  VelmoThirdPartyInitiator::OnSdkInitialized().RaiseEach(nullptr,
+                                                         SdkInitResult("A", SdkInitializationState::Completed));
   EXPECT_TRUE(qa_.Records().empty());
 }
 

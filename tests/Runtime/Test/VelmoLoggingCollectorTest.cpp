@@ -234,7 +234,8 @@ TEST_F(CollectorTest, AdNetworkAdRecords) {
       {"load failed", [&] { C::LogAdMobAdLoadFailed("admob-mediation", "interstitial", "i1", &noFill); }, "WARN",
        "admob-mediation interstitial load_failed: No fill.",
        {"LOAD_FAILED", "admob-mediation", "interstitial", none, "i1", none, none, none, "3", "No fill.", none}, {}},
-      {"load failed without an error", [] { C::LogAdMobAdLoadFailed("admob-mediation", "interstitial", "i1", nullptr); },
+      {"load failed without an error",
+       [] { C::LogAdMobAdLoadFailed("admob-mediation", "interstitial", "i1", nullptr); },
        "WARN", "admob-mediation interstitial load_failed: ",
        {"LOAD_FAILED", "admob-mediation", "interstitial", none, "i1", none, none, none, none, none, none}, {}},
       {"load failure by texts", [] { C::LogAdLoadFailure("app-open-ads", "app_open", "a1", "timeout", "too slow"); },
@@ -313,7 +314,8 @@ TEST_F(CollectorTest, AnalyticsAndConsentRecords) {
   CheckRecords({
       {"event with pairs", [&] { C::LogAnalyticsEvent("level_end", true, &pairs); }, "ANALYTICS_EVENT", "analytics",
        "INFO", "level_end", {{"level", 4}, {"mode", "easy"}, {"score", 12.5}, {"firebaseReady", true}}},
-      {"event before analytics is ready", [] { C::LogAnalyticsEvent("app_open", false, static_cast<const C::Pairs*>(nullptr)); },
+      {"event before analytics is ready",
+       [] { C::LogAnalyticsEvent("app_open", false, static_cast<const C::Pairs*>(nullptr)); },
        "ANALYTICS_EVENT", "analytics", "WARN", "app_open", {{"firebaseReady", false}}},
       {"event with parameter objects", [&] { C::LogAnalyticsEvent("ad_impression", true, &parameters); },
        "ANALYTICS_EVENT", "analytics", "INFO", "ad_impression",
@@ -328,7 +330,8 @@ TEST_F(CollectorTest, AnalyticsAndConsentRecords) {
         {"canRequestAds", true},
         {"durationMs", 1234},
         {"errorMessage", none}}},
-      {"consent without ads or error", [] { C::LogConsentResult("not_required", "NotRequired", "None", false, 0, none); },
+      {"consent without ads or error",
+       [] { C::LogConsentResult("not_required", "NotRequired", "None", false, 0, none); },
        "CONSENT_RESULT", "consent", "WARN", "Consent flow not_required: ump=NotRequired gdpr=None canRequestAds=False",
        {{"outcome", "not_required"},
         {"umpStatus", "NotRequired"},
@@ -376,7 +379,8 @@ TEST_F(CollectorTest, HealthRecords) {
          facts.internetReachability = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
          C::LogHeartbeat(30.5f);
        },
-       "HEARTBEAT", "health", "INFO", "fps=31 memory=1024MB interLoaded= rewarded=False internet=ReachableViaCarrierDataNetwork",
+       "HEARTBEAT", "health", "INFO",
+       "fps=31 memory=1024MB interLoaded= rewarded=False internet=ReachableViaCarrierDataNetwork",
        {{"fps", 30.5},
         {"memoryMb", 1024},
         {"interstitialLoaded", none},
@@ -487,7 +491,8 @@ class ErrorCaptureTest : public CollectorTest {
 
 TEST_F(ErrorCaptureTest, EngineErrorsAndExceptionsBecomeRecords) {
   CheckRecords({
-      {"error line", [] { engine::EngineLog::Write(engine::LogType::Error, "Board broke", "Board.Solve ()\nGame.Update ()"); },
+      {"error line",
+       [] { engine::EngineLog::Write(engine::LogType::Error, "Board broke", "Board.Solve ()\nGame.Update ()"); },
        "ERROR_LOG", "error", "ERROR", "Board broke",
        {{"logType", "Error"}, {"stackTrace", "Board.Solve ()\nGame.Update ()"}}},
       {"exception", [] { engine::EngineLog::Exception(TracedError("Null reference", "Menu.Open ()")); }, "ERROR_LOG",

@@ -82,6 +82,7 @@ void VelmoApi::InitServicesAfterAuthentication() {
   loggerService_.Init();
   profileService_.Init();
   userTagService_.Init();
+  testService_.Init();
   isServicesCreated_ = true;
   Utilities::RaiseOrThrow(State().servicesCreated);
 }
@@ -97,6 +98,7 @@ Api::Core::Services::ProgressService& VelmoApi::ProgressService() { return GetIn
 Api::Core::Services::LoggerService& VelmoApi::LoggerService() { return GetInstance().loggerService_; }
 Api::Core::Services::ProfileService& VelmoApi::ProfileService() { return GetInstance().profileService_; }
 Api::Core::Services::UserTagService& VelmoApi::UserTagService() { return GetInstance().userTagService_; }
+Api::Core::Services::TestService& VelmoApi::TestService() { return GetInstance().testService_; }
 VelmoApi::Fetcher VelmoApi::AttributionFetcher() { return GetInstance().attributionFetcher_; }
 bool VelmoApi::IsInitialized() { return GetInstance().isInitialized_; }
 bool VelmoApi::IsServicesCreated() { return GetInstance().isServicesCreated_; }
@@ -108,6 +110,7 @@ void VelmoApi::ResetForTesting() {
   if (State().instance) State().retired.push_back(std::move(State().instance));
   State().instance.reset(new VelmoApi());
   State().initStarted = false;
+  Api::Core::Services::TestService::ResetForTesting();
   State().onInitialized.Clear();
   State().servicesCreated.Clear();
 }

@@ -9,6 +9,7 @@
 #include "Runtime/Api/Core/Services/LoggerService.h"
 #include "Runtime/Api/Core/Services/ProfileService.h"
 #include "Runtime/Api/Core/Services/ProgressService.h"
+#include "Runtime/Api/Core/Services/TestService.h"
 #include "Runtime/Api/Core/Services/UserTagService.h"
 #include "platform/engine/SubscriberList.h"
 #include "platform/engine/Task.h"
@@ -36,6 +37,7 @@ class VelmoApi {
   static Api::Core::Services::LoggerService& LoggerService();
   static Api::Core::Services::ProfileService& ProfileService();
   static Api::Core::Services::UserTagService& UserTagService();
+  static Api::Core::Services::TestService& TestService();
   // The fetcher given to Init, or null before.
   static Fetcher AttributionFetcher();
   static bool IsInitialized();
@@ -67,6 +69,7 @@ class VelmoApi {
   Api::Core::Services::LoggerService loggerService_;
   Api::Core::Services::ProfileService profileService_;
   Api::Core::Services::UserTagService userTagService_;
+  Api::Core::Services::TestService testService_;
   std::atomic<bool> isInitialized_ = false;
   std::atomic<bool> isServicesCreated_ = false;
 };

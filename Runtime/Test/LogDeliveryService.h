@@ -71,6 +71,9 @@ class LogDeliveryService {
 
  private:
   LogDeliveryService();
+  // Starts the first pairing check, at once when the back-end facade is initialized, else when
+  // it announces it.
+  void Begin();
 
   void OnAuthenticated();
   engine::Task<void> CheckPairingLoopAsync();
@@ -80,7 +83,8 @@ class LogDeliveryService {
   static bool IsMainThread();
 
   static inline bool s_allowedHere = true;
-  static inline std::thread::id s_mainThreadId{};
+  // Written by the load hook, read by AddMessage on any thread.
+  static inline std::atomic<std::thread::id> s_mainThreadId{};
   static std::unique_ptr<LogDeliveryService> _instance;
 
   std::unique_ptr<LogBuffer> _logBuffer;

@@ -73,7 +73,11 @@ TEST_F(QaMonitorTest, OneMonitorObjectHoweverOftenItIsEnabled) {
   EXPECT_EQ(engine::SceneManager::Current().ObjectCount(), objects);
   auto* object = engine::GameObject::Find(QaMonitor::ObjectName);
   ASSERT_NE(object, nullptr);
-  EXPECT_TRUE(object->IsPersistent());
+  // It outlives scene loads.
+  engine::SceneManager::Current().Register("Menu", 1, [] {});
+  engine::SceneManager::Current().LoadSceneNow("Menu");
+  EXPECT_EQ(engine::GameObject::Find(QaMonitor::ObjectName), object);
+  EXPECT_FALSE(object->IsDestroyed());
 
   RunFor(40s);
   QaMonitor::SetEnabled(false);

@@ -2,6 +2,9 @@
 
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
+#include "Runtime/Api/Core/Services/TestService.h"
 #include "Runtime/Test/VelmoQaLog.h"
 #include "tests/Runtime/Test/QaRecords.h"
 #include "tests/support/EngineFixture.h"
@@ -42,6 +45,19 @@ TEST_F(VelmoQaLogTest, GameRecordsWithTheirSeveritiesWhileQaIsOn) {
     EXPECT_EQ(views[i].description, std::get<2>(expected[i]));
     EXPECT_EQ(views[i].data, std::get<3>(expected[i]));
   }
+}
+
+TEST_F(VelmoQaLogTest, AWarningGoesOutAsAGameWarning) {
+  VelmoQaLog::Warning("hint_low", "one hint left", LogValueMap{{"left", 1}});
+  const auto& records = qa_.Records();
+  ASSERT_EQ(records.size(), 1u);
+  const auto wire = nlohmann::json::parse(
+      Velmo::Api::Core::Services::TestService().ToRequest(*records[0], std::nullopt, std::nullopt).ToJson());
+  EXPECT_EQ(wire["severity"], "warning");
+  EXPECT_EQ(wire["category"], "game");
+  EXPECT_EQ(wire["eventName"], "hint_low");
+  EXPECT_EQ(wire["message"], "one hint left");
+  EXPECT_EQ(wire["metadata"], (nlohmann::json{{"left", 1}}));
 }
 
 }  // namespace

@@ -13,30 +13,30 @@ using testing_support::ReceivedRequest;
 using testing_support::Reply;
 using Velmo::Test::LogDeliveryService;
 
-QaBackendFixture::QaBackendFixture()
-    : pairing_(Paired(true, true)),
-      session_(Reply::Text(200, kSessionId)),
-      logs_(Reply::Json(200, R"({"accepted":1,"duplicates":0,"duplicate":false})")) {
+QaBackendFixture::QaBackendFixture() {
+  answers_->pairing = Paired(true, true);
+  answers_->session = Reply::Text(200, kSessionId);
+  answers_->logs = Reply::Json(200, R"({"accepted":1,"duplicates":0,"duplicate":false})");
   LogDeliveryService::ResetForTesting();
   Velmo::Test::VelmoLoggingCollector::ResetForTesting();
   Velmo::Utilities::ThreadDispatcher::Init();
-  server_.Route("GET", "/v1/qa/pairing", [this](const ReceivedRequest&) {
-    const double now = std::chrono::duration<double>(Clock().Elapsed()).count();
-    std::lock_guard lock(mutex_);
-    pairingTimes_.push_back(now);
-    return pairing_;
+  auto answers = answers_;
+  engine::ManualClock* clock = &Clock();
+  server_.Route("GET", "/v1/qa/pairing", [answers, clock](const ReceivedRequest&) {
+    const double now = std::chrono::duration<double>(clock->Elapsed()).count();
+    std::lock_guard lock(answers->mutex);
+    answers->pairingTimes.push_back(now);
+    return answers->pairing;
   });
-  server_.Route("POST", "/v1/eventlog/session", [this](const ReceivedRequest&) {
-    std::lock_guard lock(mutex_);
-    return session_;
-  });
-  server_.Route("POST", "/v1/eventlog/session/without-ad-ids", [this](const ReceivedRequest&) {
-    std::lock_guard lock(mutex_);
-    return session_;
-  });
-  server_.Route("POST", "/v1/qa/logs", [this](const ReceivedRequest&) {
-    std::lock_guard lock(mutex_);
-    return logs_;
+  auto session = [answers](const ReceivedRequest&) {
+    std::lock_guard lock(answers->mutex);
+    return answers->session;
+  };
+  server_.Route("POST", "/v1/eventlog/session", session);
+  server_.Route("POST", "/v1/eventlog/session/without-ad-ids", session);
+  server_.Route("POST", "/v1/qa/logs", [answers](const ReceivedRequest&) {
+    std::lock_guard lock(answers->mutex);
+    return answers->logs;
   });
   server_.Route("POST", "/v1/qa/remote-config",
                 Reply::Json(200, R"({"keyCount":2,"changedCount":1,"duplicate":false,"sessionFound":true})"));
@@ -48,8 +48,8 @@ QaBackendFixture::~QaBackendFixture() {
 }
 
 void QaBackendFixture::SetPairing(Reply reply) {
-  std::lock_guard lock(mutex_);
-  pairing_ = std::move(reply);
+  std::lock_guard lock(answers_->mutex);
+  answers_->pairing = std::move(reply);
 }
 
 Reply QaBackendFixture::Paired(bool paired, bool loggingEnabled) {
@@ -61,18 +61,18 @@ Reply QaBackendFixture::Paired(bool paired, bool loggingEnabled) {
 }
 
 void QaBackendFixture::SetSession(Reply reply) {
-  std::lock_guard lock(mutex_);
-  session_ = std::move(reply);
+  std::lock_guard lock(answers_->mutex);
+  answers_->session = std::move(reply);
 }
 
 void QaBackendFixture::SetLogs(Reply reply) {
-  std::lock_guard lock(mutex_);
-  logs_ = std::move(reply);
+  std::lock_guard lock(answers_->mutex);
+  answers_->logs = std::move(reply);
 }
 
 std::vector<double> QaBackendFixture::PairingTimes() const {
-  std::lock_guard lock(mutex_);
-  return pairingTimes_;
+  std::lock_guard lock(answers_->mutex);
+  return answers_->pairingTimes;
 }
 
 std::vector<ReceivedRequest> QaBackendFixture::Received(const std::string& method, const std::string& path) const {

@@ -50,9 +50,13 @@ class QaBackendFixture : public runtime_api_testing::BackendFixture {
   static Velmo::Test::LogRecord Snapshot(const std::string& fetchId);
 
  private:
-  mutable std::mutex mutex_;
-  testing_support::Reply pairing_, session_, logs_;
-  std::vector<double> pairingTimes_;
+  // Shared with the server's handlers, which may still answer while the fixture is torn down.
+  struct Answers {
+    std::mutex mutex;
+    testing_support::Reply pairing, session, logs;
+    std::vector<double> pairingTimes;
+  };
+  std::shared_ptr<Answers> answers_ = std::make_shared<Answers>();
 };
 
 }  // namespace qa_testing

@@ -5,6 +5,8 @@ velmo_tests(api_tests api velmo_api)
 velmo_tests(online_tests online velmo_online velmo_save velmo_app)
 velmo_tests(save_tests save velmo_save)
 velmo_tests(integration_tests integration velmo_integration)
+# The analytics fixture it shares reads the QA records that delivery took in.
+target_sources(integration_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Runtime/Test/QaRecords.cpp)
 velmo_tests(screens_tests screens velmo_screens velmo_app velmo_online velmo_save)
 target_sources(screens_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/online/OnlineFixture.cpp)
 # The app itself, driven through a pseudo-terminal.

@@ -29,8 +29,8 @@ const char* ToString(LogType type) {
   return "?";
 }
 
-void EngineLog::Write(LogType type, std::string_view text) {
-  LogLine line{type, std::string(text)};
+void EngineLog::Write(LogType type, std::string_view text, std::string_view stackTrace) {
+  LogLine line{type, std::string(text), std::string(stackTrace)};
   std::vector<Sink> sinks;
   bool echo;
   {
@@ -45,7 +45,10 @@ void EngineLog::Write(LogType type, std::string_view text) {
 void EngineLog::Info(std::string_view text) { Write(LogType::Info, text); }
 void EngineLog::Warning(std::string_view text) { Write(LogType::Warning, text); }
 void EngineLog::Error(std::string_view text) { Write(LogType::Error, text); }
-void EngineLog::Exception(const std::exception& error) { Write(LogType::Exception, error.what()); }
+void EngineLog::Exception(const std::exception& error) {
+  const auto* carrier = dynamic_cast<const StackTraceCarrier*>(&error);
+  Write(LogType::Exception, error.what(), carrier ? carrier->StackTrace() : std::string());
+}
 
 void EngineLog::Exception(std::exception_ptr error) {
   try {

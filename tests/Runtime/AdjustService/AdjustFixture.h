@@ -84,10 +84,13 @@ class AdjustFixture : public firebase_test::FirebaseFixture {
     for (const auto& event : EventNames()) count += event == name;
     return count;
   }
-  static std::vector<std::string> QaFailures() {
+  std::vector<std::string> QaFailures() {
     std::vector<std::string> texts;
-    for (auto& message : Collector::Queued("SDK_INIT"))
-      if (message.data["success"] == "false") texts.push_back(message.data["errorMessage"].value_or(""));
+    for (auto& message : Queued("SDK_INIT"))
+      if (message.data["success"] == "false") {
+        const auto* error = message.data["errorMessage"].As<std::string>();
+        texts.push_back(error ? *error : "");
+      }
     return texts;
   }
   static attribution::AdjustAttribution Record(const std::string& network, const std::string& campaign = "camp") {

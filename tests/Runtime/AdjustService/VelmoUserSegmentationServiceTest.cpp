@@ -92,10 +92,10 @@ TEST_F(VelmoUserSegmentationServiceTest, TheFirstAttributionIsSentOncePerInstall
 
   // A second attribution in the same launch: only the QA success message.
   const size_t events = Calls(Kind::LogEvent).size();
-  const size_t successes = Collector::Queued("SDK_INIT").size();
+  const size_t successes = Queued("SDK_INIT").size();
   AdjustService::OnAttributionInfoFetched().RaiseEach({}, Adapter::Attribution(Record("Other")));
   EXPECT_EQ(Calls(Kind::LogEvent).size(), events);
-  EXPECT_EQ(Collector::Queued("SDK_INIT").size(), successes + 1);
+  EXPECT_EQ(Queued("SDK_INIT").size(), successes + 1);
   EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] AdjustService --> Init() -->  LogAttribution no need"));
 }
 

@@ -37,11 +37,12 @@ class FacebookServiceTest : public adjust_test::AdjustFixture, public ::testing:
     }
     return options;
   }
-  static std::vector<std::string> QaOutcomes() {
+  std::vector<std::string> QaOutcomes() {
     std::vector<std::string> outcomes;
-    for (auto& message : Collector::Queued("SDK_INIT"))
+    for (auto& message : Queued("SDK_INIT"))
       if (message.data["sdk"] == "facebook")
-        outcomes.push_back(message.data["success"] == "true" ? "success" : *message.data["errorMessage"]);
+        outcomes.push_back(message.data["success"] == "true" ? "success"
+                                                             : *message.data["errorMessage"].As<std::string>());
     return outcomes;
   }
   int raised_ = 0;
@@ -73,6 +74,7 @@ TEST_P(FacebookServiceTest, TheStepEndsWithTheStartsOutcome) {
     adjust_test::ResetAttribution();
     SocialSdk::SetCallbackThread(GetParam());
     Collector::ResetForTesting();
+    qa_.Reset();
     EnableQa();
     raised_ = 0;
     initialized_ = FacebookService::FacebookInitialized().Add([this] { ++raised_; });

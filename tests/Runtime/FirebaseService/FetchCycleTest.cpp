@@ -118,7 +118,7 @@ TEST_F(FetchCycleTest, AThrowingReadySubscriberFailsThatFetchAndTheNextSuccessIs
   EXPECT_TRUE(Service::HasCachedRemoteConfig());
   EXPECT_TRUE(log_.Contains("[FirebaseCore] Failed to fetch Remote Config: std::logic_error: handler broke"));
   EXPECT_FALSE(log_.Contains("Remote Config ready!"));
-  EXPECT_TRUE(Collector::Queued("SDK_INIT").size() == 1u);  // no remote-config success report
+  EXPECT_TRUE(Queued("SDK_INIT").size() == 1u);  // no remote-config success report
   EXPECT_EQ(events_, (std::vector<std::string>{"ready", "completed:false"}));
   events_.clear();
   ScriptFetch(FetchOutcome::Success);
@@ -130,21 +130,21 @@ TEST_F(FetchCycleTest, QaSnapshotsBracketEveryFetchOnceDefaultsAreRegistered) {
   EnableQa();
   ScriptFetch(FetchOutcome::Success, {{"app_open_ad_on_start_show_interval_in_hours", "6"}});
   ASSERT_TRUE(Start());
-  auto snapshots = Collector::Queued("REMOTE_CONFIG_SNAPSHOT");
+  auto snapshots = Queued("REMOTE_CONFIG_SNAPSHOT");
   ASSERT_EQ(snapshots.size(), 1u);
   EXPECT_EQ(snapshots[0].fetchId, "0");
-  EXPECT_EQ(snapshots[0].before["app_open_ad_on_start_show_interval_in_hours"], "1");
-  EXPECT_EQ(snapshots[0].after["app_open_ad_on_start_show_interval_in_hours"], "6");
+  EXPECT_EQ(snapshots[0].before["app_open_ad_on_start_show_interval_in_hours"], 1);
+  EXPECT_EQ(snapshots[0].after["app_open_ad_on_start_show_interval_in_hours"], 6);
   EXPECT_EQ(snapshots[0].after["ad_revenue_event_config"], R"({"admob":true,"admobBackfill":true,"max":true})");
-  EXPECT_EQ(snapshots[0].after["app_open_ad_enabled"], "False");
+  EXPECT_EQ(snapshots[0].after["app_open_ad_enabled"], false);
 
   ScriptFetch(FetchOutcome::Error);
   EXPECT_FALSE(Fetch());
-  snapshots = Collector::Queued("REMOTE_CONFIG_SNAPSHOT");
+  snapshots = Queued("REMOTE_CONFIG_SNAPSHOT");
   ASSERT_EQ(snapshots.size(), 2u);
   EXPECT_EQ(snapshots[1].fetchId, "1");
   EXPECT_TRUE(snapshots[1].after.empty());
-  EXPECT_EQ(snapshots[1].before["app_open_ad_on_start_show_interval_in_hours"], "6");
+  EXPECT_EQ(snapshots[1].before["app_open_ad_on_start_show_interval_in_hours"], 6);
 }
 
 TEST_F(FetchCycleTest, WithoutRegisteredDefaultsNoSnapshotIsTaken) {
@@ -153,7 +153,7 @@ TEST_F(FetchCycleTest, WithoutRegisteredDefaultsNoSnapshotIsTaken) {
   ASSERT_FALSE(Start());
   EXPECT_FALSE(Collector::RemoteConfigDefaultsLoaded());
   EXPECT_FALSE(Fetch());
-  EXPECT_TRUE(Collector::Queued("REMOTE_CONFIG_SNAPSHOT").empty());
+  EXPECT_TRUE(Queued("REMOTE_CONFIG_SNAPSHOT").empty());
   EXPECT_FALSE(log_.Contains("RemoteConfig snapshot skipped"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(FetchCycleTest, TheSnapshotIsSkippedWhenQaCameOnBetweenCaptureAndLog) {
   engine::SpawnWith<bool>(Service::FetchRemoteConfigAsync(), [&](std::exception_ptr, std::optional<bool> v) { result = v; });
   EnableQa();  // the capture before the fetch found QA off
   ASSERT_TRUE(Loop().RunUntil([&] { return result.has_value(); }));
-  EXPECT_TRUE(Collector::Queued("REMOTE_CONFIG_SNAPSHOT").empty());
+  EXPECT_TRUE(Queued("REMOTE_CONFIG_SNAPSHOT").empty());
   EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] RemoteConfig snapshot skipped: no before values (success=True)"));
 }
 
@@ -243,7 +243,7 @@ TEST_F(FetchCycleTest, TheStartUpWait) {
   EXPECT_NEAR(Now() - before, 2.0, 0.1);
   EXPECT_TRUE(log_.Contains("[FirebaseCore] Remote Config arrived before the startup wait elapsed."));
   EXPECT_EQ(Service::OnRemoteConfigReady().Count(), 0u);
-  EXPECT_TRUE(Collector::Queued("REMOTE_CONFIG_WAIT_TIMEOUT").empty());
+  EXPECT_TRUE(Queued("REMOTE_CONFIG_WAIT_TIMEOUT").empty());
 }
 
 TEST_F(FetchCycleTest, TheStartUpWaitTimesOutAfterFiveSecondsOnAFirstRunWithoutNetwork) {
@@ -254,11 +254,11 @@ TEST_F(FetchCycleTest, TheStartUpWaitTimesOutAfterFiveSecondsOnAFirstRunWithoutN
   EXPECT_TRUE(engine::RunToCompletion(Service::RemoteConfigStepAsync()));
   EXPECT_NEAR(Now() - before, 5.0, 0.1);
   EXPECT_TRUE(log_.Contains("[FirebaseCore] Remote Config did not arrive within 5000ms. Continuing with default values."));
-  auto timeouts = Collector::Queued("REMOTE_CONFIG_WAIT_TIMEOUT");
+  auto timeouts = Queued("REMOTE_CONFIG_WAIT_TIMEOUT");
   ASSERT_EQ(timeouts.size(), 1u);
-  EXPECT_EQ(timeouts[0].text, "Remote Config not ready after 5000ms; continuing without the first fetch");
+  EXPECT_EQ(timeouts[0].description, "Remote Config not ready after 5000ms; continuing without the first fetch");
   EXPECT_EQ(timeouts[0].severity, "WARN");
-  EXPECT_EQ(timeouts[0].data["timeoutMs"], "5000");
+  EXPECT_EQ(timeouts[0].data["timeoutMs"], 5000);
   EXPECT_EQ(Service::OnRemoteConfigReady().Count(), 0u);
 }
 

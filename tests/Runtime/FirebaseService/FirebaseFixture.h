@@ -20,6 +20,7 @@
 #include "platform/analytics/FirebaseRemoteConfig.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/consent/ConsentInformation.h"
+#include "tests/Runtime/Test/QaRecords.h"
 #include "tests/support/EngineFixture.h"
 
 namespace firebase_test {
@@ -54,9 +55,12 @@ class FirebaseFixture : public testing_support::EngineFixture {
   void RestartApp() {
     ResetProcess();
     Restart();
+    qa_.Reset();
   }
 
   static void EnableQa() { Velmo::Test::LogDeliveryService::LogDeliveryServiceEnabled = true; }
+  // The QA records of one type that delivery has taken in, oldest first.
+  std::vector<qa_test::RecordView> Queued(const std::string& logType) { return qa_.Views(logType); }
 
   static void ScriptFetch(firebase::FetchOutcome outcome, std::map<std::string, std::string> values = {},
                           engine::Duration delay = engine::Duration{0}) {
@@ -85,6 +89,8 @@ class FirebaseFixture : public testing_support::EngineFixture {
   }
 
   static std::vector<firebase::AnalyticsCall> Calls(Kind kind) { return firebase::FirebaseAnalytics::Calls(kind); }
+
+  qa_test::QaSession qa_{false};
 };
 
 }  // namespace firebase_test

@@ -40,7 +40,7 @@ TEST_F(VelmoFirebaseServiceTest, AStartCreatesTheAdaptersRegistersDefaultsAndRun
   EXPECT_EQ(firebase::FirebaseRemoteConfig::Defaults().size(), 11u);  // the runtime's keys (no game module here)
   EXPECT_EQ(firebase::FirebaseRemoteConfig::Fetches(), std::vector<engine::Duration>{engine::Duration{0}});
   EXPECT_TRUE(Collector::RemoteConfigDefaultsLoaded());
-  auto sdkInit = Collector::Queued("SDK_INIT");
+  auto sdkInit = Queued("SDK_INIT");
   ASSERT_EQ(sdkInit.size(), 2u);
   EXPECT_EQ(sdkInit[0].data["sdk"], "firebase");
   EXPECT_EQ(sdkInit[0].data["success"], "true");
@@ -78,7 +78,7 @@ TEST_F(VelmoFirebaseServiceTest, AFailedDependencyCheckLeavesTheServiceUnstarted
   EXPECT_EQ(Service::RemoteConfigAdapter(), nullptr);
   EXPECT_EQ(failures_, std::vector<std::string>{"Could not resolve Firebase dependencies: UnavailableMissing"});
   EXPECT_EQ(log_.Texts(engine::LogType::Error).front(), "Could not resolve Firebase dependencies: UnavailableMissing");
-  auto sdkInit = Collector::Queued("SDK_INIT");
+  auto sdkInit = Queued("SDK_INIT");
   ASSERT_EQ(sdkInit.size(), 1u);
   EXPECT_EQ(sdkInit[0].data["success"], "false");
   EXPECT_EQ(sdkInit[0].data["errorMessage"], "Could not resolve Firebase dependencies: UnavailableMissing");
@@ -265,14 +265,14 @@ TEST_F(VelmoFirebaseServiceTest, EventsAndUserPropertiesBeforeTheStartAreDropped
   EXPECT_TRUE(log_.Contains("Cannot log event 'c_level_start' - Firebase not initialized"));
   EXPECT_TRUE(log_.Contains("Cannot log event 'c_ad_Interstital_total' - Firebase not initialized"));
   EXPECT_TRUE(log_.Contains("Cannot set user property 'segment' - Firebase not initialized"));
-  auto events = Collector::Queued("ANALYTICS_EVENT");
+  auto events = Queued("ANALYTICS_EVENT");
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].severity, "WARN");
-  EXPECT_EQ(events[0].text, "c_level_start");
-  EXPECT_EQ(events[0].data["level"], "3");
-  EXPECT_EQ(events[0].data["firebaseReady"], "False");
-  EXPECT_EQ(events[1].text, "c_ad_Interstital_total");
-  auto property = Collector::Queued("ANALYTICS_USER_PROPERTY");
+  EXPECT_EQ(events[0].description, "c_level_start");
+  EXPECT_EQ(events[0].data["level"], 3);
+  EXPECT_EQ(events[0].data["firebaseReady"], false);
+  EXPECT_EQ(events[1].description, "c_ad_Interstital_total");
+  auto property = Queued("ANALYTICS_USER_PROPERTY");
   ASSERT_EQ(property.size(), 1u);
   EXPECT_EQ(property[0].data["value"], "whale");
   EXPECT_EQ(property[0].severity, "WARN");
@@ -286,8 +286,8 @@ TEST_F(VelmoFirebaseServiceTest, EventsAndUserPropertiesBeforeTheStartAreDropped
   Service::SetUserProperty("segment", std::string("minnow"));
   ASSERT_EQ(Calls(Kind::LogEvent).size(), 1u);
   EXPECT_EQ(Calls(Kind::SetUserProperty).back().value, "minnow");
-  EXPECT_EQ(Collector::Queued("ANALYTICS_EVENT").back().severity, "INFO");
-  EXPECT_EQ(Collector::Queued("ANALYTICS_EVENT").back().data["firebaseReady"], "True");
+  EXPECT_EQ(Queued("ANALYTICS_EVENT").back().severity, "INFO");
+  EXPECT_EQ(Queued("ANALYTICS_EVENT").back().data["firebaseReady"], true);
 }
 
 TEST_F(VelmoFirebaseServiceTest, EveryEventFormReachesTheSdkWithItsName) {

@@ -72,7 +72,7 @@ TerminalView::TerminalView(engine::UiNode& root, std::function<void()> onQuit)
   std::setlocale(LC_CTYPE, "");
   logSink_ = engine::EngineLog::AddSink([log = log_](const engine::LogLine& line) {
     std::lock_guard lock(log->mutex);
-    log->lines.push_back({line.type, OneLine(line.text)});
+    log->lines.push_back({line.type, OneLine(line.text), {}});
     if (log->lines.size() > kLogKept) log->lines.pop_front();
     log->changed = true;
   });

@@ -7,7 +7,7 @@
 namespace Velmo::BGameApi::Api {
 
 // Asks the game service to delete the player's data.
-#define VELMO_GAME_DELETION_REQUESTS_OPERATIONS(X)                              \
+#define VELMO_GAME_DELETION_REQUESTS_OPERATIONS(X)         \
   X(Model::DeletionRequestResponse, CreateDeletionRequest)
 VELMO_ENDPOINT(DeletionRequestsApi, VELMO_GAME_DELETION_REQUESTS_OPERATIONS);
 

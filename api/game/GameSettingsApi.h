@@ -18,7 +18,7 @@ namespace Velmo::BGameApi::Api {
 // (sub-paths of it). The only credential is "X-BUILD-KEY" from the configuration's key (and its
 // prefix, when one is set); the game id and bearer token of a configuration are never sent. The
 // key is a credential: nothing here logs it.
-#define VELMO_GAME_SETTINGS_OPERATIONS(X)                                      \
+#define VELMO_GAME_SETTINGS_OPERATIONS(X)                                           \
   X(std::vector<Model::MediationConfigResponse>, Configs)                           \
   X(Model::LibraryVersionsResponse, LibraryVersions, (Velmo::Client::Uuid, gameId)) \
   X(Model::GameNetworksResponse, Networks, (Velmo::Client::Uuid, gameId))           \

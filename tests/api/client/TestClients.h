@@ -47,7 +47,7 @@ class Profile : public Velmo::Client::ModelBase<Profile> {
 namespace Velmo::TestB::Api {
 
 // GET /v1/profiles/{userId}?fields=... and POST /v1/profiles, in all four forms.
-#define VELMO_TESTB_PROFILES_OPERATIONS(X)                                                              \
+#define VELMO_TESTB_PROFILES_OPERATIONS(X)                                                                      \
   X(Model::Profile, GetProfile, (std::optional<std::string>, userId), (std::optional<std::string>, fields, {})) \
   X(std::string, SaveProfile, (std::optional<Model::Profile>, profile))
 VELMO_ENDPOINT(ProfilesApi, VELMO_TESTB_PROFILES_OPERATIONS);

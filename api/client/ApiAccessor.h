@@ -40,8 +40,8 @@ class IApiAccessor {
 // Base of every endpoint class of one runtime copy: its fields (Configuration, Client,
 // AsynchronousClient, ApiClient, ExceptionFactory), its seven constructors and the sending of
 // described operations. Endpoint classes inherit the constructors (`using ApiAccessor::ApiAccessor;`)
-// and forward the four forms of each operation to Send, SendAsync, Data and DataAsync; see
-// api/client/README.md.
+// and forward the four forms of each operation to Send, SendAsync, Plain and PlainAsync, as the
+// macros of EndpointMembers.h write them; see api/client/README.md.
 //
 // The accessors carry the names the endpoint pattern gives them (Configuration(), Client(),
 // ApiClient(), ExceptionFactory()), which hide the runtime's type names inside endpoint

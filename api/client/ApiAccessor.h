@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,11 @@
 #include "api/client/RequestOptions.h"
 
 namespace Velmo::Client {
+
+// What the with-response forms of an operation decode: its result type, or untyped JSON for an
+// operation without a result (void).
+template <class R>
+using WireResult = std::conditional_t<std::is_void_v<R>, Json, R>;
 
 // What every endpoint object offers beside its operations.
 template <ClientTraits Traits>
@@ -34,8 +40,8 @@ class IApiAccessor {
 // Base of every endpoint class of one runtime copy: its fields (Configuration, Client,
 // AsynchronousClient, ApiClient, ExceptionFactory), its seven constructors and the sending of
 // described operations. Endpoint classes inherit the constructors (`using ApiAccessor::ApiAccessor;`)
-// and forward the four forms of each operation to Send, SendAsync, Data and DataAsync; see
-// api/client/README.md.
+// and forward the four forms of each operation to Send, SendAsync, Plain and PlainAsync, as the
+// macros of EndpointMembers.h write them; see api/client/README.md.
 //
 // The accessors carry the names the endpoint pattern gives them (Configuration(), Client(),
 // ApiClient(), ExceptionFactory()), which hide the runtime's type names inside endpoint
@@ -120,6 +126,10 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
 
  protected:
   using Exception = ApiException<Traits>;
+  // The names an operation's description uses.
+  using Verb = Velmo::Client::Verb;
+  using Place = Velmo::Client::Place;
+  using Identity = Velmo::Client::Identity;
 
   // One call of a described operation, blocking: its options built from the arguments (in the
   // operation's parameter order), sent through Client() and checked by the exception factory.
@@ -192,6 +202,21 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
   template <class T>
   static engine::Task<void> DoneAsync(engine::Task<ApiResponse<T>> call) {
     co_await std::move(call);
+  }
+  // The plain forms of an operation with result type R (void: nothing but the exchange's errors).
+  template <class R>
+  static Result<R> Plain([[maybe_unused]] ApiResponse<WireResult<R>>&& response,
+                         [[maybe_unused]] const Operation& operation) {
+    if constexpr (!std::is_void_v<R>) return Data(std::move(response), operation);
+  }
+  template <class R>
+  static engine::Task<Result<R>> PlainAsync(engine::Task<ApiResponse<WireResult<R>>> call,
+                                            [[maybe_unused]] const Operation& operation) {
+    if constexpr (std::is_void_v<R>) {
+      return DoneAsync(std::move(call));
+    } else {
+      return DataAsync(std::move(call), operation);
+    }
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "api/client/ApiClient.h"
 #include "api/client/ApiException.h"
 #include "api/client/Configuration.h"
+#include "api/client/EndpointMembers.h"
 
 // Declares, inside a service's client namespace, the runtime's names for that service's copy:
 //   namespace Velmo::BProfileApi::Client {

@@ -47,54 +47,10 @@ class Profile : public Velmo::Client::ModelBase<Profile> {
 namespace Velmo::TestB::Api {
 
 // GET /v1/profiles/{userId}?fields=... and POST /v1/profiles, in all four forms.
-class IProfilesApiSync : public virtual Client::IApiAccessor {
- public:
-  virtual std::optional<Model::Profile> GetProfile(std::optional<std::string> userId,
-                                                   std::optional<std::string> fields = {}) = 0;
-  virtual Client::ApiResponse<Model::Profile> GetProfileWithHttpInfo(std::optional<std::string> userId,
-                                                                     std::optional<std::string> fields = {}) = 0;
-  virtual std::string SaveProfile(std::optional<Model::Profile> profile) = 0;
-  virtual Client::ApiResponse<std::string> SaveProfileWithHttpInfo(std::optional<Model::Profile> profile) = 0;
-};
-
-class IProfilesApiAsync : public virtual Client::IApiAccessor {
- public:
-  virtual engine::Task<std::optional<Model::Profile>> GetProfileAsync(std::optional<std::string> userId,
-                                                                      std::optional<std::string> fields = {},
-                                                                      engine::CancellationToken token = {}) = 0;
-  virtual engine::Task<Client::ApiResponse<Model::Profile>> GetProfileWithHttpInfoAsync(
-      std::optional<std::string> userId, std::optional<std::string> fields = {},
-      engine::CancellationToken token = {}) = 0;
-  virtual engine::Task<std::string> SaveProfileAsync(std::optional<Model::Profile> profile,
-                                                     engine::CancellationToken token = {}) = 0;
-  virtual engine::Task<Client::ApiResponse<std::string>> SaveProfileWithHttpInfoAsync(
-      std::optional<Model::Profile> profile, engine::CancellationToken token = {}) = 0;
-};
-
-class IProfilesApi : public IProfilesApiSync, public IProfilesApiAsync {};
-
-class ProfilesApi : public Client::ApiAccessor, public IProfilesApi {
- public:
-  using ApiAccessor::ApiAccessor;
-
-  std::optional<Model::Profile> GetProfile(std::optional<std::string> userId,
-                                           std::optional<std::string> fields = {}) override;
-  Client::ApiResponse<Model::Profile> GetProfileWithHttpInfo(std::optional<std::string> userId,
-                                                             std::optional<std::string> fields = {}) override;
-  engine::Task<std::optional<Model::Profile>> GetProfileAsync(std::optional<std::string> userId,
-                                                              std::optional<std::string> fields = {},
-                                                              engine::CancellationToken token = {}) override;
-  engine::Task<Client::ApiResponse<Model::Profile>> GetProfileWithHttpInfoAsync(
-      std::optional<std::string> userId, std::optional<std::string> fields = {},
-      engine::CancellationToken token = {}) override;
-
-  std::string SaveProfile(std::optional<Model::Profile> profile) override;
-  Client::ApiResponse<std::string> SaveProfileWithHttpInfo(std::optional<Model::Profile> profile) override;
-  engine::Task<std::string> SaveProfileAsync(std::optional<Model::Profile> profile,
-                                             engine::CancellationToken token = {}) override;
-  engine::Task<Client::ApiResponse<std::string>> SaveProfileWithHttpInfoAsync(
-      std::optional<Model::Profile> profile, engine::CancellationToken token = {}) override;
-};
+#define VELMO_TESTB_PROFILES_OPERATIONS(X)                                                                      \
+  X(Model::Profile, GetProfile, (std::optional<std::string>, userId), (std::optional<std::string>, fields, {})) \
+  X(std::string, SaveProfile, (std::optional<Model::Profile>, profile))
+VELMO_ENDPOINT(ProfilesApi, VELMO_TESTB_PROFILES_OPERATIONS);
 
 }  // namespace Velmo::TestB::Api
 

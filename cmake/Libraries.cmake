@@ -5,8 +5,6 @@ target_precompile_headers(velmo_platform PUBLIC <nlohmann/json.hpp> <string> <ve
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/engine/Engine.cpp PROPERTIES
   COMPILE_DEFINITIONS VELMO_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
 velmo_library(velmo_api api velmo_platform)
-# The runtime copies' shared header is parsed once, not in every source.
-target_precompile_headers(velmo_api PRIVATE ${CMAKE_SOURCE_DIR}/api/client/ClientCopy.h)
 # The session layer's files repeat file-local helper names (overloads of one name would mix).
 velmo_unity_by_folder(velmo_api 12 EXCLUDE api/session)
 # The runtime reads the clients' process-wide JSON defaults (api/client/model/).

@@ -2,11 +2,10 @@ velmo_tests(platform_tests platform velmo_platform)
 velmo_tests(runtime_tests Runtime velmo_runtime)
 velmo_tests(app_tests app velmo_app)
 # The test framework parsed once (precompiled headers hold no header of ours: a cache shared by
-# several checkouts could hand one checkout's compiled headers to another). Folders whose test
-# files repeat file-local names (or trip a false warning when joined) compile file by file.
+# several checkouts could hand one checkout's compiled headers to another). The team tests
+# compile file by file: joined, they trip a false string-overread warning.
 velmo_tests(api_tests api velmo_api PRECOMPILE <gtest/gtest.h> <gmock/gmock.h>)
-velmo_unity_by_folder(api_tests 12 EXCLUDE
-  tests/api/competition tests/api/config tests/api/events tests/api/session tests/api/team)
+velmo_unity_by_folder(api_tests 12 EXCLUDE tests/api/team)
 velmo_tests(online_tests online velmo_online velmo_save velmo_app)
 velmo_tests(save_tests save velmo_save)
 velmo_tests(integration_tests integration velmo_integration)

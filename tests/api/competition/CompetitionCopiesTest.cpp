@@ -38,7 +38,7 @@ class Probe : public Velmo::Client::ModelBase<Probe> {
 };
 VELMO_MODEL_DEFINITION(Probe, VELMO_TEST_COMPETITION_PROBE_MEMBERS)
 
-namespace {
+namespace competition_copies_test {
 
 namespace Tournament = Velmo::BTournamentApi::Client;
 namespace Leaderboard = Velmo::BLeaderboardApi::Client;

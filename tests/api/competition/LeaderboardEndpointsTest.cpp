@@ -11,7 +11,7 @@
 #include "api/competition/leaderboard/ScoreRestControllerApi.h"
 #include "tests/api/competition/CompetitionTestSupport.h"
 
-namespace {
+namespace leaderboard_endpoints_test {
 
 using namespace Velmo::BLeaderboardApi::Api;
 using testing_support::MissingArgument;

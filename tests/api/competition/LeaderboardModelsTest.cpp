@@ -13,7 +13,7 @@
 #include "api/competition/tournament/Profile.h"
 #include "tests/api/competition/CompetitionTestSupport.h"
 
-namespace {
+namespace leaderboard_models_test {
 
 using namespace Velmo::BLeaderboardApi::Model;
 using Velmo::Client::Uuid;

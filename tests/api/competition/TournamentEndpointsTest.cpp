@@ -10,7 +10,7 @@
 #include "api/competition/tournament/TournamentRestControllerApi.h"
 #include "tests/api/competition/CompetitionTestSupport.h"
 
-namespace {
+namespace tournament_endpoints_test {
 
 using namespace Velmo::BTournamentApi::Api;
 using testing_support::Reply;

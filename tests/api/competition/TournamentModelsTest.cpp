@@ -16,7 +16,7 @@
 #include "api/competition/tournament/User.h"
 #include "tests/api/competition/CompetitionTestSupport.h"
 
-namespace {
+namespace tournament_models_test {
 
 using namespace Velmo::BTournamentApi::Model;
 using Velmo::Client::DateTime;

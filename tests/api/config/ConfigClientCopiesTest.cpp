@@ -15,7 +15,7 @@
 #include "api/game/GameClient.h"
 #include "tests/support/ClientTestSupport.h"
 
-namespace {
+namespace config_client_copies_test {
 
 namespace ConfigCopy = Velmo::BConfigApi::Client;
 namespace CrossCopy = Velmo::BCrossPromotionApi::Client;

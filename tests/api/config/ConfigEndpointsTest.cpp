@@ -14,7 +14,7 @@
 #include "api/config/configservice/ProfilerLogRestControllerApi.h"
 #include "tests/support/ClientTestSupport.h"
 
-namespace {
+namespace config_endpoints_test {
 
 using namespace Velmo::BConfigApi::Api;
 using namespace Velmo::BConfigApi::Model;

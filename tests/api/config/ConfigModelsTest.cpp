@@ -18,7 +18,7 @@
 #include "tests/support/ClientTestSupport.h"
 
 namespace Velmo::BConfigApi::Model {
-namespace {
+namespace config_models_test {
 
 using Velmo::Client::ArgumentNullError;
 using Velmo::Client::CustomJsonCodec;

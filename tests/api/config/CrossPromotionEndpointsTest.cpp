@@ -9,7 +9,7 @@
 #include "api/config/crosspromotion/CrossPromotionRestControllerV2Api.h"
 #include "tests/support/ClientTestSupport.h"
 
-namespace {
+namespace cross_promotion_endpoints_test {
 
 using namespace Velmo::BCrossPromotionApi::Api;
 using namespace Velmo::BCrossPromotionApi::Model;

@@ -11,7 +11,7 @@
 #include "tests/support/ClientTestSupport.h"
 
 namespace Velmo::BCrossPromotionApi::Model {
-namespace {
+namespace cross_promotion_models_test {
 
 using Velmo::Client::ArgumentNullError;
 using Velmo::Client::CustomJsonCodec;

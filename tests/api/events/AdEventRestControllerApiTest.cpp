@@ -8,7 +8,7 @@
 #include "platform/engine/Task.h"
 #include "tests/api/events/EventClientTestSupport.h"
 
-namespace {
+namespace ad_event_rest_controller_api_test {
 
 using events_test::EventEndpointTest;
 using events_test::FacadeConfiguration;

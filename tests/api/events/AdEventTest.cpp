@@ -8,7 +8,7 @@
 #include "api/events/adevent/AdEvent.h"
 #include "tests/support/ClientTestSupport.h"
 
-namespace {
+namespace ad_event_test {
 
 using Velmo::BAdEventService::Model::AdEvent;
 using Velmo::Client::CustomJsonCodec;

@@ -11,7 +11,7 @@
 #include "api/events/level/LevelClient.h"
 #include "tests/api/events/EventClientTestSupport.h"
 
-namespace {
+namespace event_client_copies_test {
 
 namespace Level = Velmo::BLevelApi::Client;
 namespace Activity = Velmo::BActivityApi::Client;

@@ -10,7 +10,7 @@
 #include "api/events/externalevent/StatusResponse.h"
 #include "tests/support/ClientTestSupport.h"
 
-namespace {
+namespace external_event_models_test {
 
 using Velmo::BExternalEventApi::Model::ExternalEventRequest;
 using Velmo::BExternalEventApi::Model::ExternalEventResponse;

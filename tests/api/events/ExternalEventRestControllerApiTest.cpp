@@ -12,7 +12,7 @@
 #include "platform/engine/Task.h"
 #include "tests/api/events/EventClientTestSupport.h"
 
-namespace {
+namespace external_event_rest_controller_api_test {
 
 using events_test::EventEndpointTest;
 using events_test::FacadeConfiguration;

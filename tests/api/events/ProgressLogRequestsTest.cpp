@@ -9,7 +9,7 @@
 #include "api/events/level/ProgressLogRequest.h"
 #include "api/events/level/ProgressLogWithoutAdIdsRequest.h"
 
-namespace {
+namespace progress_log_requests_test {
 
 using Velmo::BLevelApi::Model::ProgressLogRequest;
 using Velmo::BLevelApi::Model::ProgressLogWithoutAdIdsRequest;

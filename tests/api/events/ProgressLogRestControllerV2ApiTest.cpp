@@ -9,7 +9,7 @@
 #include "platform/engine/Task.h"
 #include "tests/api/events/EventClientTestSupport.h"
 
-namespace {
+namespace progress_log_rest_controller_v2_api_test {
 
 using events_test::EventEndpointTest;
 using events_test::FacadeConfiguration;

@@ -13,7 +13,7 @@
 #include "platform/engine/AtomicFile.h"
 #include "tests/api/session/SessionTestSupport.h"
 
-namespace {
+namespace authentication_test {
 
 using session_testing::JwtExpiringAt;
 using session_testing::ReadText;

@@ -273,7 +273,6 @@ void VelmoLoggingCollector::LogAdMobAdShown(const std::string& mediation, const 
 
 void VelmoLoggingCollector::LogAdMobAdShowFailed(const std::string& mediation, const std::string& adType,
                                                  const std::string& adUnitId, const adnetwork::AdError* error) {
-  if (!Enabled()) return;
   LogAdShowFailure(mediation, adType, adUnitId, CodeText(error), error ? error->message : std::nullopt);
 }
 

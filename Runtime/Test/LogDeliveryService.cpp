@@ -7,7 +7,6 @@
 #include "Runtime/Test/QaLogMessage.h"
 #include "Runtime/Test/RemoteConfigSnapshotMessage.h"
 #include "Runtime/Test/SdkInitMessage.h"
-#include "Runtime/Test/Ulid.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
 #include "Runtime/Utilities/VelmoLogger.h"
@@ -276,7 +275,7 @@ void LogDeliveryService::Disable() {
 
 void LogDeliveryService::OnLogsRejected() {
   if (!Enabled() || _isCheckingPairing) return;
-  const auto now = Ulid::UtcNow();
+  const auto now = engine::Engine::UtcNow();
   const bool checkedBefore = _lastRejectedCheck != std::chrono::system_clock::time_point::min();
   if (checkedBefore && now - _lastRejectedCheck < std::chrono::seconds(RejectedCheckIntervalSeconds)) return;
   _lastRejectedCheck = now;

@@ -5,6 +5,7 @@
 
 #include "Runtime/Test/LogDeliveryService.h"
 #include "Runtime/Test/LogMessage.h"
+#include "Runtime/Test/QaText.h"
 #include "Runtime/Test/TestLogType.h"
 #include "Runtime/Utilities/ErrorText.h"
 #include "Runtime/Utilities/VelmoLogger.h"
@@ -36,8 +37,6 @@ std::string WithoutTrailingSpace(std::string text) {
   text.erase(last == std::string::npos ? 0 : last + 1);
   return text;
 }
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 // The failure being handled, whole, for the "failed: " lines.
 std::string CurrentFailure() { return ErrorText::Full(std::current_exception()); }
@@ -145,7 +144,7 @@ engine::Task<void> QaPairingSrDebugOptions::PairAsync() {
     if (!answer) co_return;
     VelmoLogger::Log("[VelmoSdkCheck] Paired: outcome=" + answer->Outcome.value_or("") +
                      " owner=" + answer->OwnerName.value_or("") + " alias=" + answer->DeviceAlias.value_or("") +
-                     " loggingEnabled=" + TrueFalse(answer->LoggingEnabled));
+                     " loggingEnabled=" + QaText::TrueFalse(answer->LoggingEnabled));
     LogDeliveryService::Instance().SetLoggingEnabled(answer->LoggingEnabled);
   } catch (const BGameApi::Client::ApiException& error) {
     VelmoLogger::LogError("[VelmoSdkCheck] Pairing failed (" + std::to_string(error.ErrorCode()) +
@@ -159,7 +158,7 @@ engine::Task<void> QaPairingSrDebugOptions::CheckPairingStatusAsync() {
   try {
     co_await LogDeliveryService::Instance().CheckPairingAsync();
     EngineLog::Info(std::string("[SRDebug] QA logging enabled: ") +
-                    TrueFalse(LogDeliveryService::LogDeliveryServiceEnabled));
+                    QaText::TrueFalse(LogDeliveryService::LogDeliveryServiceEnabled.load()));
   } catch (...) {
     EngineLog::Error("[SRDebug] CheckPairingStatus failed: " + CurrentFailure());
   }

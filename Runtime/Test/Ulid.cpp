@@ -19,7 +19,7 @@ SharedRandom& Random() {
 }
 }  // namespace
 
-std::string Ulid::NewId() { return NewId(UtcNow()); }
+std::string Ulid::NewId() { return NewId(engine::Engine::UtcNow()); }
 
 std::string Ulid::NewId(std::chrono::system_clock::time_point time) {
   std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
@@ -33,11 +33,6 @@ std::string Ulid::NewId(std::chrono::system_clock::time_point time) {
   std::lock_guard lock(random.mutex);
   for (std::size_t i = 10; i < 26; ++i) id[i] = Alphabet[static_cast<std::size_t>(digit(random.generator))];
   return id;
-}
-
-std::chrono::system_clock::time_point Ulid::UtcNow() {
-  if (engine::Engine::IsRunning()) return engine::Engine::Current().clock().UtcNow();
-  return std::chrono::system_clock::now();
 }
 
 }  // namespace Velmo::Test

@@ -15,9 +15,6 @@ class Ulid {
 
   static std::string NewId();
   static std::string NewId(std::chrono::system_clock::time_point time);
-  // The UTC time records are stamped with: the engine's clock while an engine runs (virtual in
-  // tests), else the system clock.
-  static std::chrono::system_clock::time_point UtcNow();
 };
 
 }  // namespace Velmo::Test

@@ -8,6 +8,7 @@
 #include "Runtime/Initialization/VelmoThirdPartyInitiator.h"
 #include "Runtime/Test/AdLogMessage.h"
 #include "Runtime/Test/AdLogType.h"
+#include "Runtime/Test/LogConstants.h"
 #include "Runtime/Test/LogDeliveryService.h"
 #include "Runtime/Test/QaLogMessage.h"
 #include "Runtime/Test/QaMonitor.h"
@@ -185,7 +186,7 @@ std::shared_ptr<AdLogMessage> VelmoLoggingCollector::NewMaxMessage(const std::st
                                                                    const std::string& adType,
                                                                    const std::string& adUnitId,
                                                                    const admediation::AdInfo* adInfo) {
-  auto message = std::make_shared<AdLogMessage>(adEventType, "max", adType);
+  auto message = std::make_shared<AdLogMessage>(adEventType, LogConstants::Mediation::Max, adType);
   message->adUnit = adUnitId;
   if (adInfo) {
     message->network = adInfo->networkName;
@@ -237,9 +238,9 @@ void VelmoLoggingCollector::LogMaxAdRevenue(const std::string& adUnitId, const a
 }
 
 std::string VelmoLoggingCollector::MaxAdType(const Text& adFormat) {
-  if (adFormat == "INTER") return "interstitial";
-  if (adFormat == "REWARDED") return "rewarded";
-  return "banner";
+  if (adFormat == "INTER") return LogConstants::AdType::Interstitial;
+  if (adFormat == "REWARDED") return LogConstants::AdType::Rewarded;
+  return LogConstants::AdType::Banner;
 }
 
 // ---- Ads of the ad-network SDK ------------------------------------------------------------
@@ -273,7 +274,6 @@ void VelmoLoggingCollector::LogAdMobAdShown(const std::string& mediation, const 
 
 void VelmoLoggingCollector::LogAdMobAdShowFailed(const std::string& mediation, const std::string& adType,
                                                  const std::string& adUnitId, const adnetwork::AdError* error) {
-  if (!Enabled()) return;
   LogAdShowFailure(mediation, adType, adUnitId, CodeText(error), error ? error->message : std::nullopt);
 }
 

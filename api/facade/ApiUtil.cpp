@@ -25,6 +25,12 @@ FacadeState& State() {
   return state;
 }
 
+std::string FacadeGameId() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.gameId;
+}
+
 // What needs the session's token or game id fails before Init.
 void RequireSession(std::string_view accessor) {
   if (!Session::Authentication::Instance())
@@ -245,12 +251,7 @@ std::unique_ptr<BGameApi::Api::GameSettingsApi> ApiUtil::GameSettingsApi(const s
 
 std::string ApiUtil::TournamentApiWebSocketUrl() {
   RequireSession("TournamentApiWebSocketUrl");
-  std::string gameId;
-  {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    gameId = state.gameId;
-  }
+  const std::string gameId = FacadeGameId();
   return "wss://" + Rest::IDefaults::TournamentNotificationApiUrl() +
          "/ws?token=" + Client::EscapeDataString(Session::Authentication::TokenProvider()()) +
          "&gameId=" + Client::EscapeDataString(gameId);
@@ -277,12 +278,6 @@ struct RewardClientSlot {
 RewardClientSlot& RewardClient() {
   static RewardClientSlot slot;
   return slot;
-}
-
-std::string FacadeGameId() {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  return state.gameId;
 }
 
 // The session's user; a session without one (the empty id) fails with the given message.

@@ -49,7 +49,7 @@ void TokenManager::Backup() { fileStorage_->Copy(FileName(), std::string(BackupT
 
 void TokenManager::Restore() { fileStorage_->Copy(std::string(BackupTokenDataFileName), FileName()); }
 
-bool TokenManager::IsTokenExpired() const { return IsTokenExpired(UtcNow(), AccessToken()); }
+bool TokenManager::IsTokenExpired() const { return IsTokenExpired(engine::Engine::UtcNow(), AccessToken()); }
 
 bool TokenManager::IsTokenExpired(std::chrono::system_clock::time_point time, std::string_view token) {
   if (token.empty()) return true;
@@ -57,7 +57,7 @@ bool TokenManager::IsTokenExpired(std::chrono::system_clock::time_point time, st
 }
 
 bool TokenManager::IsRefreshTokenExpired() const {
-  return IsTokenExpired(UtcNow(), TokenData().RefreshToken.value_or(""));
+  return IsTokenExpired(engine::Engine::UtcNow(), TokenData().RefreshToken.value_or(""));
 }
 
 engine::Task<void> TokenManager::EnsureValidToken() {
@@ -107,11 +107,6 @@ bool TokenManager::RejectsStoredTokens(std::exception_ptr failure) {
   } catch (...) {
     return false;
   }
-}
-
-std::chrono::system_clock::time_point TokenManager::UtcNow() {
-  if (engine::Engine::IsRunning()) return engine::Engine::Current().clock().UtcNow();
-  return std::chrono::system_clock::now();
 }
 
 }  // namespace Velmo::Api::Session

@@ -58,7 +58,6 @@ class TokenManager {
  private:
   // Logs the failure after the line, deletes the token file when the tokens are dead, rethrows.
   [[noreturn]] void GiveUp(std::string_view line, std::exception_ptr failure);
-  static std::chrono::system_clock::time_point UtcNow();
   std::string FileName() const { return std::string(TokenDataFileName); }
 
   std::shared_ptr<FileStorage> fileStorage_;

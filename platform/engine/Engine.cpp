@@ -55,6 +55,11 @@ Engine& Engine::Current() {
 
 bool Engine::IsRunning() { return g_engine != nullptr; }
 
+std::chrono::system_clock::time_point Engine::UtcNow() {
+  if (IsRunning()) return Current().clock().UtcNow();
+  return std::chrono::system_clock::now();
+}
+
 void Engine::Start(const std::string& firstScene) {
   LoadHooks::Run(LoadStage::SubsystemRegistration);
   LoadHooks::Run(LoadStage::BeforeSceneLoad);

@@ -35,6 +35,8 @@ class Engine {
   static void Shutdown();
   static Engine& Current();
   static bool IsRunning();
+  // The UTC time of the running engine's clock (virtual in tests); the system's while none runs.
+  static std::chrono::system_clock::time_point UtcNow();
 
   // The start-up of the app: the three load stages around loading the first scene.
   void Start(const std::string& firstScene);

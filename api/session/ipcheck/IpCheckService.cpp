@@ -78,7 +78,7 @@ engine::Task<IpCheckResult> IpCheckService::CheckAsync(std::optional<std::string
     address = publicAddress.value_or("");
     if (address.empty()) co_return IpCheckResult::Unknown("", std::string(kUnresolvedPublicAddress));
   }
-  std::optional<IpCheckResult> cached = cache_.Lookup(address, UtcNow());
+  std::optional<IpCheckResult> cached = cache_.Lookup(address, engine::Engine::UtcNow());
   if (cached) co_return std::move(*cached);
 
   std::optional<IpCheckResult> result;
@@ -159,7 +159,7 @@ IpCheckResult IpCheckService::Interpret(const std::string& address, const std::s
     if (IsUsable(*answer)) {
       if (!message.empty()) LogWarning(host + " warning while checking " + address + ": " + Redacted(message));
       IpCheckResult result = ToIpCheckResult(address, *answer);
-      cache_.Store(address, result, UtcNow(), CacheTtl());
+      cache_.Store(address, result, engine::Engine::UtcNow(), CacheTtl());
       return result;
     }
     detail = !message.empty() ? message
@@ -241,11 +241,6 @@ void IpCheckService::LogError(const std::string& line) const {
 IpCheckService::Ttl IpCheckService::CacheTtl() const {
   std::lock_guard lock(settingsMutex_);
   return cacheTtl_;
-}
-
-IpCheckCache::TimePoint IpCheckService::UtcNow() {
-  if (engine::Engine::IsRunning()) return engine::Engine::Current().clock().UtcNow();
-  return std::chrono::system_clock::now();
 }
 
 }  // namespace Velmo::Api::IpCheck

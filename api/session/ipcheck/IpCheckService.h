@@ -70,7 +70,6 @@ class IpCheckService {
   void LogWarning(const std::string& line) const;
   void LogError(const std::string& line) const;
   Ttl CacheTtl() const;
-  static IpCheckCache::TimePoint UtcNow();
 
   mutable std::mutex settingsMutex_;
   std::string apiKey_;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Runtime/Test/AdLogMessage.h"
+#include "Runtime/Test/LogConstants.h"
 #include "Runtime/Test/LogDeliveryService.h"
 #include "Runtime/Utilities/ErrorText.h"
 #include "Runtime/Utilities/VelmoLogger.h"
@@ -268,9 +269,10 @@ TestLogRequest TestService::ToRequest(const Test::LogMessage& message, const std
   std::shared_ptr<AdLogRequest> ad;
   if (const auto* adMessage = dynamic_cast<const Test::AdLogMessage*>(&message)) {
     std::optional<std::string> adType = adMessage->adType;
-    if (adType == "interstitial_medium" || adType == "interstitial_high") {
-      (*metadata)["interstitialLevel"] = adType == "interstitial_medium" ? "medium" : "high";
-      adType = "interstitial";
+    using AdTypes = Test::LogConstants::AdType;
+    if (adType == AdTypes::InterstitialMedium || adType == AdTypes::InterstitialHigh) {
+      (*metadata)["interstitialLevel"] = adType == AdTypes::InterstitialMedium ? "medium" : "high";
+      adType = AdTypes::Interstitial;
     }
     ad = std::make_shared<AdLogRequest>(adMessage->adEventType, adMessage->mediation, adType, adMessage->adUnit,
                                         adMessage->network, adMessage->revenue.value_or(0.0), adMessage->currency,

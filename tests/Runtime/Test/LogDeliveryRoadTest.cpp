@@ -169,8 +169,9 @@ TEST_F(LogDeliveryRoadTest, OtherFailuresRetryEveryTenSecondsOnlyWhileQaLoggingI
   EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] Pairing status failed, retrying in 10s: "));
   auto times = PairingTimes();
   ASSERT_GE(times.size(), 3u);
+  // Seconds as doubles: allow for the rounding of the subtraction.
   for (std::size_t i = 1; i < times.size(); ++i) {
-    EXPECT_GE(times[i] - times[i - 1], 10.0);
+    EXPECT_GE(times[i] - times[i - 1], 10.0 - 1e-6);
     EXPECT_LT(times[i] - times[i - 1], 11.0);
   }
 }

@@ -15,6 +15,7 @@
 #include "platform/android/ClipboardManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/TextTrim.h"
 
 namespace Velmo::Test {
 namespace {
@@ -24,16 +25,8 @@ using engine::EngineLog;
 using Utilities::ErrorText;
 using Utilities::VelmoLogger;
 
-constexpr std::string_view kSpace = " \t\r\n\v\f";
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(kSpace);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
 std::string WithoutTrailingSpace(std::string text) {
-  const auto last = text.find_last_not_of(kSpace);
+  const auto last = text.find_last_not_of(engine::kWhiteSpace);
   text.erase(last == std::string::npos ? 0 : last + 1);
   return text;
 }
@@ -133,7 +126,7 @@ engine::Task<void> QaPairingSrDebugOptions::PairAsync() {
       EngineLog::Error("[SRDebug] Pair: no device id yet.");
       co_return;
     }
-    const std::string code = Trimmed(PairingCode());
+    const std::string code(engine::TrimWhiteSpace(PairingCode()));
     if (code.empty()) {
       EngineLog::Error("[SRDebug] Pair: pairing code is empty.");
       co_return;

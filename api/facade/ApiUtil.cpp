@@ -10,6 +10,7 @@
 #include "api/session/ipcheck/IpCheckService.h"
 #include "api/session/ConsoleLogger.h"
 #include "api/settings/ServiceAddresses.h"
+#include "platform/engine/TextTrim.h"
 
 namespace Velmo::Api {
 namespace {
@@ -63,13 +64,6 @@ std::shared_ptr<const Configuration> GameIdConfiguration(const std::string& base
 template <class Endpoint, class Configuration>
 std::unique_ptr<Endpoint> Make(std::shared_ptr<const Configuration> configuration) {
   return std::make_unique<Endpoint>(std::move(configuration));
-}
-
-std::string Trimmed(const std::string& text) {
-  const char* blanks = " \t\r\n\f\v";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 }  // namespace
@@ -241,7 +235,7 @@ std::unique_ptr<BGameApi::Api::MessageRestControllerApi> ApiUtil::MessageApi() {
 }
 
 std::unique_ptr<BGameApi::Api::GameSettingsApi> ApiUtil::GameSettingsApi(const std::optional<std::string>& buildKey) {
-  const std::string key = Trimmed(buildKey.value_or(""));
+  const std::string key = std::string(engine::TrimWhiteSpace(buildKey.value_or("")));
   if (key.empty()) throw Client::ArgumentError("A build key is required for the Game Settings API.", "buildKey");
   auto configuration = std::make_shared<BGameApi::Client::Configuration>();
   configuration->SetBasePath(ServiceAddresses::Current().Game);
@@ -309,7 +303,7 @@ std::string ApiUtil::GetClaimOfferUrl() {
 }
 
 engine::Task<bool> ApiUtil::PartnerOfferExistsAsync(std::optional<std::string> gameId) {
-  std::string id = Trimmed(gameId.value_or(""));
+  std::string id(engine::TrimWhiteSpace(gameId.value_or("")));
   if (id.empty()) id = FacadeGameId();
   if (id.empty()) throw Client::InvalidOperationError("No game id. Call ApiUtil.Init first, or pass the game id explicitly.");
   const Client::Uuid game = RequireGuid(id, "game id", "gameId");
@@ -346,7 +340,7 @@ engine::Task<std::vector<Session::OfferClaimSummary>> ApiUtil::GetOfferClaimSumm
 engine::Task<std::optional<Client::Uuid>> ApiUtil::GetOfferIdByAppAndDeviceAsync(std::optional<std::string> appId,
                                                                                  std::optional<std::string> deviceId) {
   const Client::Uuid app = RequireGuid(appId, "app id", "appId");
-  if (Trimmed(deviceId.value_or("")).empty()) throw Client::ArgumentError("A device id is required.", "deviceId");
+  if (engine::TrimWhiteSpace(deviceId.value_or("")).empty()) throw Client::ArgumentError("A device id is required.", "deviceId");
   const auto client = RewardRestClient();
   auto request = client->GetAsync<std::optional<std::string>>("/offers/by-app-and-device-id?app=" + app.ToString() +
                                                               "&deviceId=" + Client::EscapeDataString(*deviceId));

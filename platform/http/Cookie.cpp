@@ -5,18 +5,13 @@
 
 #include "platform/http/HttpHeaders.h"
 #include "platform/http/Uri.h"
+#include "platform/engine/TextTrim.h"
 
 namespace http {
 
 namespace {
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
 std::string Lower(std::string_view text) {
-  std::string out(Trim(text));
+  std::string out(engine::TrimWhiteSpace(text));
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
@@ -83,11 +78,12 @@ void CookieContainer::SetCookies(std::string_view uri, std::string_view header) 
   bool first = true;
   while (!header.empty()) {
     auto semi = header.find(';');
-    std::string_view item = Trim(header.substr(0, semi));
+    std::string_view item = engine::TrimWhiteSpace(header.substr(0, semi));
     header = semi == std::string_view::npos ? std::string_view() : header.substr(semi + 1);
     auto eq = item.find('=');
-    std::string_view key = Trim(item.substr(0, eq));
-    std::string_view value = eq == std::string_view::npos ? std::string_view() : Trim(item.substr(eq + 1));
+    std::string_view key = engine::TrimWhiteSpace(item.substr(0, eq));
+    std::string_view value =
+        eq == std::string_view::npos ? std::string_view() : engine::TrimWhiteSpace(item.substr(eq + 1));
     if (first) {
       if (eq == std::string_view::npos || key.empty()) return;
       cookie.Name = std::string(key);

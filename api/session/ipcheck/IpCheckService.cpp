@@ -11,18 +11,12 @@
 #include "api/session/ipcheck/IpAddressText.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/Uri.h"
+#include "platform/engine/TextTrim.h"
 
 namespace Velmo::Api::IpCheck {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\f\v";
 constexpr std::string_view kUnresolvedPublicAddress = "The device's public IP address could not be resolved.";
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -64,13 +58,13 @@ void IpCheckService::Configure(std::optional<std::string> apiKey, std::optional<
   if (cacheTtl && *cacheTtl < Ttl::zero())
     throw Client::ArgumentOutOfRangeError("cacheTtl", "The cache TTL cannot be negative.");
   std::lock_guard lock(settingsMutex_);
-  if (apiKey) apiKey_ = Trimmed(*apiKey);
+  if (apiKey) apiKey_ = std::string(engine::TrimWhiteSpace(*apiKey));
   if (cacheTtl) cacheTtl_ = *cacheTtl;
 }
 
 engine::Task<IpCheckResult> IpCheckService::CheckAsync(std::optional<std::string> ipAddress) {
   const std::string given = ipAddress.value_or("");
-  std::string address = Trimmed(given);
+  std::string address(engine::TrimWhiteSpace(given));
   if (!address.empty() && !IpAddressText::IsValid(address))
     throw Client::ArgumentError("'" + given + "' is not a valid IP address.", "ipAddress");
   if (address.empty()) {
@@ -148,7 +142,7 @@ IpCheckResult IpCheckService::Interpret(const std::string& address, const std::s
                                         const http::HttpResponseMessage& response) {
   const std::string body = Client::CustomJsonCodec::ReadAsText(response.Body, response.Charset());
   std::shared_ptr<ProxyCheckResponse> answer;
-  if (body.find_first_not_of(kBlanks) != std::string::npos)
+  if (body.find_first_not_of(engine::kWhiteSpace) != std::string::npos)
     answer = Client::CustomJsonCodec().Deserialize<std::shared_ptr<ProxyCheckResponse>>(body);
   const std::string status = std::to_string(response.StatusCode);
   std::string detail;
@@ -182,7 +176,7 @@ std::optional<std::string> IpCheckService::PublicAddressFrom(const http::HttpRes
   std::string_view path = parts.Valid ? std::string_view(parts.Path) : std::string_view(location);
   path = path.substr(0, path.find('?'));
   if (const auto slash = path.rfind('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
-  std::string address = Trimmed(Client::UnescapeDataString(path));
+  std::string address(engine::TrimWhiteSpace(Client::UnescapeDataString(path)));
   if (IpAddressText::IsValid(address)) return address;
   LogWarning("Public IP lookup redirected to '" + location + "', which names no address.");
   return std::nullopt;

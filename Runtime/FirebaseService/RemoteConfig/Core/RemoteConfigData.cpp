@@ -5,6 +5,7 @@
 
 #include "Runtime/Utilities/ErrorText.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/TextTrim.h"
 
 namespace Velmo::FirebaseService::RemoteConfig::Core {
 
@@ -53,13 +54,6 @@ struct Registry {
 Registry& Modules() {
   static Registry registry;
   return registry;
-}
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n\v\f");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n\v\f");
-  return text.substr(first, last - first + 1);
 }
 
 // The pieces between commas, empty ones included.
@@ -178,7 +172,7 @@ std::vector<std::int32_t> RemoteConfigData::ParseIntList(std::optional<std::stri
   if (!text || text->empty()) return numbers;
   try {
     for (std::string_view piece : Split(*text)) {
-      piece = Trim(piece);
+      piece = engine::TrimWhiteSpace(piece);
       if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-') piece.remove_prefix(1);
       std::int32_t number = 0;
       auto [stop, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
@@ -197,7 +191,7 @@ std::vector<std::string> RemoteConfigData::ParseStringList(std::optional<std::st
   if (!text || text->empty()) return texts;
   try {
     for (std::string_view piece : Split(*text)) {
-      piece = Trim(piece);
+      piece = engine::TrimWhiteSpace(piece);
       if (!piece.empty()) texts.emplace_back(piece);
     }
   } catch (...) {

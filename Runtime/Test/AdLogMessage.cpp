@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "Runtime/Test/AdLogType.h"
+#include "platform/engine/AsciiText.h"
 
 namespace Velmo::Test {
 
@@ -36,9 +37,7 @@ std::string AdLogMessage::Description() const {
   if (adEventType == AdLogType::Revenue)
     return head + " revenue " + (revenue ? Shortest(*revenue) : "") + " " + currency.value_or("") + " from " +
            network.value_or("");
-  std::string lower = adEventType;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return head + " " + lower + ": " + errorMessage.value_or("");
+  return head + " " + engine::ToLowerAscii(adEventType) + ": " + errorMessage.value_or("");
 }
 
 }  // namespace Velmo::Test

@@ -15,7 +15,7 @@
 #include "platform/android/ClipboardManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
-#include "platform/engine/TextTrim.h"
+#include "platform/engine/AsciiText.h"
 
 namespace Velmo::Test {
 namespace {

@@ -19,6 +19,7 @@
 #include "Runtime/Utilities/ErrorText.h"
 #include "Runtime/Utilities/VelmoLogger.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AsciiText.h"
 
 namespace Velmo::Test {
 
@@ -38,11 +39,6 @@ void Send(std::string eventName, std::string category, std::string severity, std
           std::optional<LogValueMap> data = std::nullopt) {
   VelmoLoggingCollector::AddMessage(std::make_shared<QaLogMessage>(
       std::move(eventName), std::move(category), std::move(severity), std::move(description), std::move(data)));
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
 }
 
 double Milliseconds(engine::Duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
@@ -111,7 +107,7 @@ void VelmoLoggingCollector::LogStartupStep(const SdkInitResult& result) {
   const bool failed = result.State() == SdkInitializationState::Failed;
   const Text error = result.Exception() ? Text(engine::ExceptionMessage(result.Exception())) : std::nullopt;
   const std::string state = ThirdPartyInitiator::ToString(result.State());
-  std::string description = result.SdkId() + " " + Lower(state) + " in " +
+  std::string description = result.SdkId() + " " + engine::ToLowerAscii(state) + " in " +
                             QaText::Fixed(Milliseconds(result.InitializationDuration()), 0) + "ms";
   if (failed) description += ": " + error.value_or("");
   Send(TestLogType::StartupStep, "startup", failed ? "ERROR" : "INFO", std::move(description),

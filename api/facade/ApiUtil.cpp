@@ -10,7 +10,7 @@
 #include "api/session/ipcheck/IpCheckService.h"
 #include "api/session/ConsoleLogger.h"
 #include "api/settings/ServiceAddresses.h"
-#include "platform/engine/TextTrim.h"
+#include "platform/engine/AsciiText.h"
 
 namespace Velmo::Api {
 namespace {

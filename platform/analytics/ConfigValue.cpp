@@ -1,4 +1,5 @@
 #include "platform/analytics/ConfigValue.h"
+#include "platform/engine/AsciiText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,11 +14,6 @@ namespace {
   throw std::invalid_argument("[Value: " + data + "] cannot be converted to a " + type + ".");
 }
 
-std::string Lower(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return lower;
-}
 }  // namespace
 
 std::int64_t ConfigValue::LongValue() const {
@@ -43,7 +39,7 @@ double ConfigValue::DoubleValue() const {
 }
 
 bool ConfigValue::BooleanValue() const {
-  const std::string lower = Lower(data_);
+  const std::string lower = engine::ToLowerAscii(data_);
   for (const char* yes : {"1", "true", "t", "yes", "y", "on"})
     if (lower == yes) return true;
   for (const char* no : {"0", "false", "f", "no", "n", "off", ""})

@@ -5,16 +5,13 @@
 
 #include "platform/http/HttpHeaders.h"
 #include "platform/http/Uri.h"
-#include "platform/engine/TextTrim.h"
+#include "platform/engine/AsciiText.h"
 
 namespace http {
 
 namespace {
-std::string Lower(std::string_view text) {
-  std::string out(engine::TrimWhiteSpace(text));
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
+// The text less its surrounding white space, in lower case.
+std::string Lower(std::string_view text) { return engine::ToLowerAscii(engine::TrimWhiteSpace(text)); }
 
 bool DomainMatches(const std::string& host, const std::string& domain) {
   if (host == domain) return true;

@@ -1,4 +1,5 @@
 #include "platform/http/HttpHeaders.h"
+#include "platform/engine/AsciiText.h"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +20,7 @@ bool HasBreakingCharacter(std::string_view text) {
 }  // namespace
 
 bool HeaderNameEquals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  return engine::EqualsIgnoringCase(a, b);
 }
 
 bool IsContentHeaderName(std::string_view name) {

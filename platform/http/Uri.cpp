@@ -1,23 +1,16 @@
 #include "platform/http/Uri.h"
+#include "platform/engine/AsciiText.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace http {
 
-namespace {
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-}  // namespace
-
 UriParts ParseUri(std::string_view uri) {
   UriParts parts;
   auto schemeEnd = uri.find("://");
   if (schemeEnd == std::string_view::npos) return parts;
-  parts.Scheme = Lower(uri.substr(0, schemeEnd));
+  parts.Scheme = engine::ToLowerAscii(uri.substr(0, schemeEnd));
   std::string_view rest = uri.substr(schemeEnd + 3);
   auto fragment = rest.find('#');
   if (fragment != std::string_view::npos) rest = rest.substr(0, fragment);
@@ -26,9 +19,9 @@ UriParts ParseUri(std::string_view uri) {
   if (auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
   if (!authority.empty() && authority.front() == '[') {
     auto close = authority.find(']');
-    parts.Host = Lower(authority.substr(0, close == std::string_view::npos ? authority.size() : close + 1));
+    parts.Host = engine::ToLowerAscii(authority.substr(0, close == std::string_view::npos ? authority.size() : close + 1));
   } else {
-    parts.Host = Lower(authority.substr(0, authority.find(':')));
+    parts.Host = engine::ToLowerAscii(authority.substr(0, authority.find(':')));
   }
   std::string_view tail = authorityEnd == std::string_view::npos ? std::string_view() : rest.substr(authorityEnd);
   const std::size_t query = tail.find('?');

@@ -1,4 +1,5 @@
 #include "api/client/model/ModelDescription.h"
+#include "platform/engine/AsciiText.h"
 
 #include <cctype>
 #include <cstdint>
@@ -147,15 +148,8 @@ std::size_t ModelDescriptionCore::FindPosition(std::string_view key, std::size_t
     if (fields_[writeOrder_[position]]->WireName() == key) return position;
   }
   if (!caseInsensitive) return count;
-  const auto sameIgnoringCase = [key](std::string_view name) {
-    if (name.size() != key.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(key[i])))
-        return false;
-    return true;
-  };
   for (std::size_t position = 0; position < count; ++position)
-    if (sameIgnoringCase(fields_[writeOrder_[position]]->WireName())) return position;
+    if (engine::EqualsIgnoringCase(fields_[writeOrder_[position]]->WireName(), key)) return position;
   return count;
 }
 

@@ -11,19 +11,12 @@
 #include "api/session/ipcheck/IpAddressText.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/Uri.h"
-#include "platform/engine/TextTrim.h"
+#include "platform/engine/AsciiText.h"
 
 namespace Velmo::Api::IpCheck {
 namespace {
 
 constexpr std::string_view kUnresolvedPublicAddress = "The device's public IP address could not be resolved.";
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
   if (what.empty()) return;
@@ -184,7 +177,7 @@ std::optional<std::string> IpCheckService::PublicAddressFrom(const http::HttpRes
 
 bool IpCheckService::IsUsable(const ProxyCheckResponse& answer) {
   const std::string status = answer.Status.value_or("");
-  return EqualsIgnoringCase(status, "ok") || EqualsIgnoringCase(status, "warning");
+  return engine::EqualsIgnoringCase(status, "ok") || engine::EqualsIgnoringCase(status, "warning");
 }
 
 IpCheckResult IpCheckService::ToIpCheckResult(const std::string& address, const ProxyCheckResponse& answer) {
@@ -207,9 +200,9 @@ IpOwnerType IpCheckService::DetermineType(const ProxyCheckResponse& answer) {
     if (found->Anonymous) return IpOwnerType::Anonymous;
   }
   const std::string type = answer.Network ? answer.Network->Type.value_or("") : "";
-  if (EqualsIgnoringCase(type, "Residential")) return IpOwnerType::Residential;
-  if (EqualsIgnoringCase(type, "Business")) return IpOwnerType::Business;
-  if (EqualsIgnoringCase(type, "Wireless")) return IpOwnerType::Wireless;
+  if (engine::EqualsIgnoringCase(type, "Residential")) return IpOwnerType::Residential;
+  if (engine::EqualsIgnoringCase(type, "Business")) return IpOwnerType::Business;
+  if (engine::EqualsIgnoringCase(type, "Wireless")) return IpOwnerType::Wireless;
   return IpOwnerType::Unknown;
 }
 

@@ -15,6 +15,7 @@
 #include "api/client/model/DateTime.h"
 #include "api/facade/ApiUtil.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AsciiText.h"
 
 namespace Velmo::Api::Core::Services {
 
@@ -53,15 +54,10 @@ JsonMap DeviceInfo() {
   return info;
 }
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 std::string WireSeverity(const std::string& severity) {
   if (severity.empty()) return "info";
   if (severity == "WARN") return "warning";
-  return Lower(severity);
+  return engine::ToLowerAscii(severity);
 }
 
 Json ToJson(const Test::LogValue& value) {

@@ -5,7 +5,7 @@
 
 #include "Runtime/Utilities/ErrorText.h"
 #include "platform/engine/EngineLog.h"
-#include "platform/engine/TextTrim.h"
+#include "platform/engine/AsciiText.h"
 
 namespace Velmo::FirebaseService::RemoteConfig::Core {
 

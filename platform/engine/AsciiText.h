@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -8,5 +9,9 @@ inline constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
 
 // The text without its leading and trailing white space.
 std::string_view TrimWhiteSpace(std::string_view text);
+// The text with its ASCII capitals in lower case; other bytes stay as they are.
+std::string ToLowerAscii(std::string_view text);
+// Whether the texts are equal when ASCII capitals count as their lower-case letters.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace engine

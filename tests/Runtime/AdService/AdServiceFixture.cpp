@@ -2,6 +2,8 @@
 
 #include "Runtime/AdService/Adapters/AdMob/AdMobAdRequests.h"
 #include "Runtime/AdService/Core/AbstractAdMediation.h"
+#include "Runtime/AdService/Core/VelmoAdServiceConfig.h"
+#include "platform/analytics/FirebaseRemoteConfig.h"
 #include "Runtime/Privacy/VelmoConsentState.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 
@@ -10,6 +12,8 @@ namespace ad_service_test {
 void AdServiceFixture::ResetAdState() {
   Velmo::AdService::Core::AbstractAdMediation::ResetForTesting();
   Velmo::AdService::Adapters::AdMob::AdMobAdRequests::ResetForTesting();
+  Velmo::AdService::Core::VelmoAdServiceConfig::ResetForTesting();
+  firebase::FirebaseRemoteConfig::ResetForTesting();
   Velmo::VelmoConsentState::ResetForTesting();
   Velmo::VelmoGdprManager::ResetDoNotSellForTesting();
 }

@@ -2,6 +2,7 @@
 
 #include "Runtime/AdService/Adapters/AdMob/AdMobAdRequests.h"
 #include "Runtime/AdService/Core/AbstractAdMediation.h"
+#include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/AdService/Core/VelmoAdServiceConfig.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
 #include "Runtime/Privacy/VelmoConsentState.h"
@@ -13,6 +14,7 @@ void AdServiceFixture::ResetAdState() {
   Velmo::AdService::Core::AbstractAdMediation::ResetForTesting();
   Velmo::AdService::Adapters::AdMob::AdMobAdRequests::ResetForTesting();
   Velmo::AdService::Core::VelmoAdServiceConfig::ResetForTesting();
+  Velmo::AdService::Core::AdBlockHelper::ResetForTesting();
   firebase::FirebaseRemoteConfig::ResetForTesting();
   Velmo::VelmoConsentState::ResetForTesting();
   Velmo::VelmoGdprManager::ResetDoNotSellForTesting();

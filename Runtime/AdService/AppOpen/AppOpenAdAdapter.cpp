@@ -10,7 +10,7 @@
 #include "Runtime/Test/LogConstants.h"
 #include "Runtime/Test/LogDeliveryService.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
-#include "Runtime/Utilities/CoroutineManager.h"
+#include "Runtime/Utilities/CoroutineManagerExtensions.h"
 #include "Runtime/Utilities/VelmoLogger.h"
 #include "Runtime/Utilities/WaitAndDoUtil.h"
 #include "platform/adnetwork/AppStateEventNotifier.h"
@@ -157,10 +157,10 @@ void AppOpenAdAdapter::SetSafeExit(float autoResetDelay) {
     SetIsSafeExit(false);
     Logger::Log("SafeExitAutoResetRoutine was called.");
   });
-  // Before Init there is no adapter object: the wait then runs on the shared routine host.
-  engine::Behaviour* host = Live();
-  if (!host) host = Utilities::CoroutineManager::Instance();
-  if (host) s_safeExitAutoReset = host->StartCoroutine(std::move(routine), engine::Activity::Background);
+  // Before Init (or while app-open ads are blocked) there is no adapter object: the wait then
+  // runs on the shared routine host.
+  s_safeExitAutoReset = Utilities::CoroutineManagerExtensions::StartCoroutine(
+      std::move(routine), Utilities::RoutineOwner(static_cast<engine::Behaviour*>(Live())), engine::Activity::Background);
 }
 
 void AppOpenAdAdapter::SetWatchingAdsStatus(bool status) { s_isWatchingAds = status; }

@@ -1,9 +1,9 @@
 #include "tests/Runtime/AdService/AdMobFixture.h"
 
-#include "Runtime/AdService/Analytics/AdAnalyticsCollector.h"
-#include "Runtime/AdService/Core/AbstractAdMediation.h"
 #include "Runtime/AdService/AppOpen/AppOpenAdAdapter.h"
 #include "Runtime/AdService/Core/AdBlockHelper.h"
+#include "Runtime/AdService/Core/AdMediationFactory.h"
+#include "Runtime/AdService/Mediation/AdmobOnlyAdMediation.h"
 #include "Runtime/Core/VelmoConfig.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
 #include "platform/engine/Application.h"
@@ -11,48 +11,34 @@
 namespace ad_service_test {
 
 namespace {
-// Opens the strategies' settings store to the tests.
-struct SettingsStore : Velmo::AdService::Core::AbstractAdMediation {
-  static void Set(std::shared_ptr<const Velmo::AdService::Core::VelmoAdSettings> settings) {
-    SetVelmoAdSettings(std::move(settings));
-  }
-};
+using Velmo::Core::Config::VelmoConfig;
+
+void ResetAdMobState() {
+  Velmo::AdService::Core::AdMediationFactory::ResetForTesting();
+  Velmo::AdService::Mediation::AdmobOnlyAdMediation::ResetForTesting();
+  Velmo::AdService::AppOpen::AppOpenAdAdapter::ResetForTesting();
+  VelmoConfig::ResetForTesting();
+}
 }  // namespace
 
 AdMobFixture::AdMobFixture() {
-  // The runtime's info lines are printed.
-  Velmo::Core::Config::VelmoConfig::ResetForTesting();
-  Velmo::Core::Config::VelmoConfig::RegisterLogLevelResolver(
-      [] { return Velmo::Core::Config::VelmoConfig::LogLevel::Debug; });
-  Velmo::AdService::AppOpen::AppOpenAdAdapter::ResetForTesting();
-  Velmo::Utilities::ThreadDispatcher::Init();
-  Velmo::AdService::Analytics::AdAnalyticsCollector::calls.clear();
+  ResetAdMobState();
+  VelmoConfig::RegisterLogLevelResolver([] { return VelmoConfig::LogLevel::Debug; });
   engine::Application::Facts().deviceModel = "Test Phone";
   Velmo::AdService::Core::AdBlockHelper::Init([this] { return blockedDevices_; }, [] { return std::string(); }, {});
   qa_.SetQa(true);
 }
 
-AdMobFixture::~AdMobFixture() {
-  Velmo::AdService::AppOpen::AppOpenAdAdapter::ResetForTesting();
-  Velmo::Core::Config::VelmoConfig::ResetForTesting();
-  Velmo::AdService::Analytics::AdAnalyticsCollector::calls.clear();
-}
+AdMobFixture::~AdMobFixture() { ResetAdMobState(); }
 
-std::shared_ptr<Velmo::AdService::Core::VelmoAdSettings> AdMobFixture::Settings(const std::string& extraMembers) {
-  std::string json = R"({"_androidMediation": 1, "_isAdMobTestModeActive": false,
+std::shared_ptr<Velmo::AdService::Core::VelmoAdSettings> AdMobFixture::AdMobSettings(const std::string& extraJson) {
+  std::string json = R"("_androidMediation": 1,
     "_adMobAndroidMainBannerAdUnitId": "unit-banner",
     "_adMobAndroidMainInterstitialAdUnitId": "unit-inter",
     "_adMobAndroidMainRewardedAdUnitId": "unit-rewarded",
-    "_adMobAndroidAppOpenAdUnitId": "unit-app-open",
-    "_adMobAndroidBackfillInterstitialAdUnitId": "unit-backfill-inter",
-    "_adMobAndroidBackfillRewardedAdUnitIds": ["unit-backfill-rewarded"])";
-  if (!extraMembers.empty()) json.append(", ").append(extraMembers);
-  json.append("}");
-  return Velmo::AdService::Core::VelmoAdSettings::FromJson(json);
-}
-
-void AdMobFixture::UseSettings(std::shared_ptr<const Velmo::AdService::Core::VelmoAdSettings> settings) {
-  SettingsStore::Set(std::move(settings));
+    "_adMobAndroidAppOpenAdUnitId": "unit-app-open")";
+  if (!extraJson.empty()) json.append(",\n").append(extraJson);
+  return Settings(json);
 }
 
 void AdMobFixture::RestartProcess() {
@@ -62,7 +48,7 @@ void AdMobFixture::RestartProcess() {
   Velmo::Utilities::ThreadDispatcher::Init();
 }
 
-void AdMobFixture::Block(const std::string& network, const std::string& adType) {
+void AdMobFixture::BlockOnThisDevice(const std::string& network, const std::string& adType) {
   blockedDevices_ = "{\"" + network + "\": {\"" + adType + "\": \"Test Phone\"}}";
 }
 

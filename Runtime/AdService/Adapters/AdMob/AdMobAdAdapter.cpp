@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <exception>
 
+#include "Runtime/AdService/Adapters/AdLoadRetry.h"
 #include "Runtime/AdService/Adapters/AdMob/AdMobAdRequests.h"
+#include "Runtime/AdService/Adapters/AdStateText.h"
 #include "Runtime/AdService/Analytics/AdAnalyticsCollector.h"
-#include "Runtime/AdService/Analytics/AdAnalyticsConstants.h"
 #include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "Runtime/Test/LogConstants.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
-#include "Runtime/Utilities/CoroutineManager.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
-#include "Runtime/Utilities/TimeHelper.h"
 #include "Runtime/Utilities/VelmoLogger.h"
 #include "platform/adnetwork/InterstitialAdPreloader.h"
 #include "platform/adnetwork/MobileAds.h"
@@ -38,15 +37,6 @@ const engine::SubscriberList<>::FailureReport& Failure() {
   static const engine::SubscriberList<>::FailureReport report =
       engine::LogSubscriberFailure("AdMobAdAdapter event handler failed: ");
   return report;
-}
-
-const char* StateName(AdMobAdAdapter::InitState state) {
-  switch (state) {
-    case AdMobAdAdapter::InitState::NotInitialized: return "NotInitialized";
-    case AdMobAdAdapter::InitState::Initializing: return "Initializing";
-    case AdMobAdAdapter::InitState::Initialized: return "Initialized";
-  }
-  return "NotInitialized";
 }
 
 const char* TypeText(VelmoAdType type) {
@@ -117,7 +107,7 @@ void AdMobAdAdapter::Init(adnetwork::AdPosition bannerPosition, bool initializeB
     // Raised on the consent publisher's thread: the rebuild belongs to the main thread.
     _doNotSellSubscription = VelmoGdprManager::DoNotSellChanged().Add(
         [this, life = Weak(_life)](bool) {
-          if (life.lock()) OnMainThread(life, [this] { OnDoNotSellChanged(); });
+          OnMainThread(life, [this] { OnDoNotSellChanged(); });
         },
         "AdMobAdAdapter.OnDoNotSellChanged");
   }
@@ -129,7 +119,7 @@ void AdMobAdAdapter::Init(adnetwork::AdPosition bannerPosition, bool initializeB
   try {
     adnetwork::MobileAds::Initialize(
         [this, life = Weak(_life)](const adnetwork::InitializationStatus&) {
-          if (life.lock()) OnMainThread(life, [this] { OnSdkReady(); });
+          OnMainThread(life, [this] { OnSdkReady(); });
         });
   } catch (const std::exception& e) {
     Collector::LogSdkInitFailure(Velmo::Test::LogConstants::SdkType::AdMob, e.what());
@@ -141,7 +131,7 @@ void AdMobAdAdapter::Init(adnetwork::AdPosition bannerPosition, bool initializeB
 void AdMobAdAdapter::OnSdkReady() {
   _initializationState = InitState::Initialized;
   Collector::LogSdkInitSuccess(Velmo::Test::LogConstants::SdkType::AdMob);
-  Initialized.RaiseEach(Failure());
+  initialized_.RaiseEach(Failure());
   RequestBanner(_bannerViewPosition);
   engine::Spawn(StartPreloadingAfterDelays(_life, this), "AdMobAdAdapter.StartPreloading");
 }
@@ -182,56 +172,43 @@ std::optional<adnetwork::PreloadConfiguration> AdMobAdAdapter::GetPreloadConfigu
   return configuration;
 }
 
+// One preloader's start: its configuration kept (absent when the format may not preload) and its
+// callbacks handed to the main thread.
+template <class Preloader>
+void AdMobAdAdapter::StartPreloading(adnetwork::AdFormat format, std::optional<adnetwork::PreloadConfiguration>& kept) {
+  kept = GetPreloadConfiguration(format);
+  if (!kept) return;
+  const bool rewarded = format == adnetwork::AdFormat::REWARDED;
+  const char* adType = rewarded ? AdTypeText::Rewarded : AdTypeText::Interstitial;
+  const std::string word = rewarded ? " - Rewarded " : " - Interstitial ";
+  typename Preloader::Callbacks callbacks;
+  callbacks.onAdPreloaded = [this, life = Weak(_life), rewarded, adType, word](const std::string& id,
+                                                                              const adnetwork::ResponseInfo& response) {
+    OnMainThread(life, [this, rewarded, adType, word, id, response] {
+      Info("Preload ad is available." + word + id);
+      Collector::LogAdMobAdLoaded(kMediation, adType, id, &response);
+      if (rewarded) rewardedAdLoaded_.RaiseEach(Failure());
+    });
+  };
+  callbacks.onAdFailedToPreload = [life = Weak(_life), rewarded, adType](const std::string& id,
+                                                                         const adnetwork::AdError& error) {
+    OnMainThread(life, [rewarded, adType, id, copy = ErrorCopy(error)] {
+      Collector::LogAdLoadFailure(kMediation, adType, id, copy.code, copy.message);
+      if (rewarded) Info("Ad failed to preload. - Rewarded " + id);
+    });
+  };
+  callbacks.onAdsExhausted = [life = Weak(_life), word](const std::string& id) {
+    OnMainThread(life, [word, id] { Info("Preload ad is exhausted." + word + id); });
+  };
+  Preloader::Preload(kept->AdUnitId, *kept, std::move(callbacks));
+}
+
 void AdMobAdAdapter::StartInterstitialPreloading() {
-  _preloadConfigInterstitial = GetPreloadConfiguration(adnetwork::AdFormat::INTERSTITIAL);
-  if (!_preloadConfigInterstitial) return;
-  adnetwork::InterstitialAdPreloader::Callbacks callbacks;
-  callbacks.onAdPreloaded = [this, life = Weak(_life)](const std::string& id, const adnetwork::ResponseInfo& response) {
-    if (!life.lock()) return;
-    OnMainThread(life, [id, response] {
-      Info("Preload ad is available. - Interstitial " + id);
-      Collector::LogAdMobAdLoaded(kMediation, AdTypeText::Interstitial, id, &response);
-    });
-  };
-  callbacks.onAdFailedToPreload = [this, life = Weak(_life)](const std::string& id, const adnetwork::AdError& error) {
-    if (!life.lock()) return;
-    OnMainThread(life, [id, copy = ErrorCopy(error)] {
-      Collector::LogAdLoadFailure(kMediation, AdTypeText::Interstitial, id, copy.code, copy.message);
-    });
-  };
-  callbacks.onAdsExhausted = [this, life = Weak(_life)](const std::string& id) {
-    if (!life.lock()) return;
-    OnMainThread(life, [id] { Info("Preload ad is exhausted. - Interstitial " + id); });
-  };
-  adnetwork::InterstitialAdPreloader::Preload(_preloadConfigInterstitial->AdUnitId, *_preloadConfigInterstitial,
-                                              std::move(callbacks));
+  StartPreloading<adnetwork::InterstitialAdPreloader>(adnetwork::AdFormat::INTERSTITIAL, _preloadConfigInterstitial);
 }
 
 void AdMobAdAdapter::StartRewardedPreloading() {
-  _preloadConfigRewarded = GetPreloadConfiguration(adnetwork::AdFormat::REWARDED);
-  if (!_preloadConfigRewarded) return;
-  adnetwork::RewardedAdPreloader::Callbacks callbacks;
-  callbacks.onAdPreloaded = [this, life = Weak(_life)](const std::string& id, const adnetwork::ResponseInfo& response) {
-    if (!life.lock()) return;
-    OnMainThread(life, [this, id, response] {
-      Info("Preload ad is available. - Rewarded " + id);
-      Collector::LogAdMobAdLoaded(kMediation, AdTypeText::Rewarded, id, &response);
-      RewardedAdLoaded.RaiseEach(Failure());
-    });
-  };
-  callbacks.onAdFailedToPreload = [this, life = Weak(_life)](const std::string& id, const adnetwork::AdError& error) {
-    if (!life.lock()) return;
-    OnMainThread(life, [id, copy = ErrorCopy(error)] {
-      Collector::LogAdLoadFailure(kMediation, AdTypeText::Rewarded, id, copy.code, copy.message);
-      Info("Ad failed to preload. - Rewarded " + id);
-    });
-  };
-  callbacks.onAdsExhausted = [this, life = Weak(_life)](const std::string& id) {
-    if (!life.lock()) return;
-    OnMainThread(life, [id] { Info("Preload ad is exhausted. - Rewarded " + id); });
-  };
-  adnetwork::RewardedAdPreloader::Preload(_preloadConfigRewarded->AdUnitId, *_preloadConfigRewarded,
-                                          std::move(callbacks));
+  StartPreloading<adnetwork::RewardedAdPreloader>(adnetwork::AdFormat::REWARDED, _preloadConfigRewarded);
 }
 
 bool AdMobAdAdapter::IsInterstitialReady() const {
@@ -272,14 +249,14 @@ void AdMobAdAdapter::RequestBanner(adnetwork::AdPosition position) {
   Info("Loading banner ad.");
   _bannerView->LoadAd(AdMobAdRequests::Create());
   _bannerInitializationState = InitState::Initialized;
-  BannerAdInitialized.RaiseEach(Failure());
+  bannerAdInitialized_.RaiseEach(Failure());
 }
 
 void AdMobAdAdapter::AttachBannerHandlers(const std::shared_ptr<adnetwork::BannerView>& view) {
   std::weak_ptr<adnetwork::BannerView> weakView = view;
   _bannerHandlers.push_back(view->OnBannerAdLoaded.Add(
       [this, life = Weak(_life)] {
-        if (life.lock()) OnMainThread(life, [this] { OnBannerLoaded(); });
+        OnMainThread(life, [this] { OnBannerLoaded(); });
       },
       "AdMobAdAdapter.OnBannerLoaded"));
   _bannerHandlers.push_back(view->OnBannerAdLoadFailed.Add(
@@ -290,19 +267,18 @@ void AdMobAdAdapter::AttachBannerHandlers(const std::shared_ptr<adnetwork::Banne
           OnMainThread(life, [this, copy] { OnBannerRefreshFailed(copy.code, copy.message, copy.text); });
           return;
         }
-        const int attempt = ++_retryAttemptBannerView;
-        const float delay = float(1 << std::min(attempt, MaxBannerRetryExponent));
+        const float delay = AdLoadRetry::DelaySeconds(++_retryAttemptBannerView, MaxBannerRetryExponent);
         OnMainThread(life, [this, copy, delay, weakView] { OnBannerLoadFailed(copy.code, copy.message, delay, weakView); });
       },
       "AdMobAdAdapter.OnBannerLoadFailed"));
   _bannerHandlers.push_back(view->OnAdClicked.Add(
       [this, life = Weak(_life)] {
-        if (life.lock()) OnMainThread(life, [this] { BannerViewClicked.RaiseEach(Failure()); });
+        OnMainThread(life, [this] { bannerViewClicked_.RaiseEach(Failure()); });
       },
       "AdMobAdAdapter.OnBannerClicked"));
   _bannerHandlers.push_back(view->OnAdPaid.Add(
       [this, life = Weak(_life)](const adnetwork::AdValue& value) {
-        if (life.lock()) OnMainThread(life, [this, value] { OnAdPaid(VelmoAdType::Banner, value); });
+        OnMainThread(life, [this, value] { OnAdPaid(VelmoAdType::Banner, value); });
       },
       "AdMobAdAdapter.OnBannerPaid"));
 }
@@ -320,20 +296,20 @@ void AdMobAdAdapter::OnBannerLoaded() {
     else
       _bannerView->Hide();
   }
-  BannerViewLoaded.RaiseEach(Failure());
+  bannerViewLoaded_.RaiseEach(Failure());
 }
 
 void AdMobAdAdapter::OnBannerRefreshFailed(const std::string& code, const std::string& message,
                                            const std::string& text) {
   Info("Banner refresh failed, keeping the loaded ad : " + text);
   Collector::LogAdLoadFailure(kMediation, AdTypeText::Banner, BannerUnitId(), code, message);
-  BannerViewLoadFailed.RaiseEach(Failure());
+  bannerViewLoadFailed_.RaiseEach(Failure());
 }
 
 void AdMobAdAdapter::OnBannerLoadFailed(const std::string& code, const std::string& message, float delay,
                                         std::weak_ptr<adnetwork::BannerView> failedView) {
   Collector::LogAdLoadFailure(kMediation, AdTypeText::Banner, BannerUnitId(), code, message);
-  BannerViewLoadFailed.RaiseEach(Failure());
+  bannerViewLoadFailed_.RaiseEach(Failure());
   auto retry = [this, life = Weak(_life), failedView] {
     if (!life.lock()) return;
     auto view = failedView.lock();
@@ -342,15 +318,12 @@ void AdMobAdAdapter::OnBannerLoadFailed(const std::string& code, const std::stri
     _bannerInitializationState = InitState::NotInitialized;
     RequestBanner(_bannerViewPosition);
   };
-  if (auto* host = Utilities::CoroutineManager::Instance())
-    host->StartCoroutine(Utilities::CoroutineManager::RunDelayedCoroutine(delay, std::move(retry), {},
-                                                                           Utilities::TimeHelper::UnscaledDeltaTimeFunc()),
-                         engine::Activity::Background);
+  AdLoadRetry::Schedule(delay, std::move(retry));
 }
 
 bool AdMobAdAdapter::TryShowBannerView() {
   if (_initializationState != InitState::Initialized) {
-    Info(std::string("TryShowBannerView() --> ") + StateName(_initializationState) + "!");
+    Info(std::string("TryShowBannerView() --> ") + InitStateName(_initializationState) + "!");
     return false;
   }
   const std::string unitId = BannerUnitId();
@@ -365,7 +338,7 @@ bool AdMobAdAdapter::TryShowBannerView() {
     }
     _isBannerViewVisible = true;
     _bannerView->Show();
-    BannerViewShown.RaiseEach(Failure());
+    bannerViewShown_.RaiseEach(Failure());
     Info("TryShowBannerView() --> Show banner...");
     return true;
   }
@@ -388,7 +361,7 @@ void AdMobAdAdapter::DestroyBannerView() {
   _bannerView->Destroy();
   _bannerInitializationState = InitState::NotInitialized;
   _bannerView.reset();
-  BannerAdDestroyed.RaiseEach(Failure());
+  bannerAdDestroyed_.RaiseEach(Failure());
   Info("--> DestroyBannerView...");
 }
 
@@ -400,7 +373,6 @@ void AdMobAdAdapter::AttachFullScreenHandlers(const std::shared_ptr<Ad>& ad, Vel
   const bool interstitial = adType == VelmoAdType::Interstitial;
   handlers.clear();
   handlers.push_back(ad->OnAdFullScreenContentOpened.Add([this, life = Weak(_life), interstitial] {
-    if (!life.lock()) return;
     OnMainThread(life, [this, interstitial] {
       const auto& current = interstitial ? std::static_pointer_cast<adnetwork::FullScreenAd>(currentInterstitialAd)
                                          : std::static_pointer_cast<adnetwork::FullScreenAd>(currentRewardedAd);
@@ -412,19 +384,17 @@ void AdMobAdAdapter::AttachFullScreenHandlers(const std::shared_ptr<Ad>& ad, Vel
     });
   }));
   handlers.push_back(ad->OnAdFullScreenContentClosed.Add([this, life = Weak(_life), interstitial] {
-    if (!life.lock()) return;
     OnMainThread(life, [this, interstitial] { interstitial ? OnInterstitialClosed() : OnRewardedClosed(); });
   }));
   handlers.push_back(
       ad->OnAdFullScreenContentFailed.Add([this, life = Weak(_life), interstitial](const adnetwork::AdError& error) {
-        if (!life.lock()) return;
         OnMainThread(life, [this, interstitial, copy = ErrorCopy(error)] {
           interstitial ? OnInterstitialFailed(copy.code, copy.message, copy.text)
                        : OnRewardedFailed(copy.code, copy.message, copy.text);
         });
       }));
   handlers.push_back(ad->OnAdPaid.Add([this, life = Weak(_life), adType](const adnetwork::AdValue& value) {
-    if (life.lock()) OnMainThread(life, [this, adType, value] { OnAdPaid(adType, value); });
+    OnMainThread(life, [this, adType, value] { OnAdPaid(adType, value); });
   }));
 }
 
@@ -434,7 +404,7 @@ void AdMobAdAdapter::PollAndShowInterstitialAd(std::function<void(bool)> onCompl
   };
   if (IsBlocked("inter")) return answer(false);
   if (_initializationState != InitState::Initialized) {
-    Info(std::string("PollAndShowInterstitialAd() --> ") + StateName(_initializationState) + "!");
+    Info(std::string("PollAndShowInterstitialAd() --> ") + InitStateName(_initializationState) + "!");
     return answer(false);
   }
   const std::string unitId = InterstitialUnitId();
@@ -483,7 +453,7 @@ void AdMobAdAdapter::PollAndShowRewardedAd(std::function<void(RewardedAdResult)>
   };
   if (IsBlocked("rewarded")) return answer(RewardedAdResult::NotLoaded);
   if (_initializationState != InitState::Initialized) {
-    Info(std::string("PollAndShowRewardedAd() --> ") + StateName(_initializationState) + "!");
+    Info(std::string("PollAndShowRewardedAd() --> ") + InitStateName(_initializationState) + "!");
     return answer(RewardedAdResult::NotLoaded);
   }
   const std::string unitId = RewardedUnitId();
@@ -508,7 +478,6 @@ void AdMobAdAdapter::PollAndShowRewardedAd(std::function<void(RewardedAdResult)>
   _rewardedShowing = true;
   AttachFullScreenHandlers(currentRewardedAd, VelmoAdType::Rewarded);
   currentRewardedAd->Show([this, life = Weak(_life)](const adnetwork::Reward& reward) {
-    if (!life.lock()) return;
     OnMainThread(life, [this, amount = reward.Amount, type = reward.Type] { OnRewardGranted(amount, type); });
   });
 }
@@ -525,10 +494,7 @@ void AdMobAdAdapter::OnRewardedClosed() {
   auto over = [this, life = Weak(_life)] {
     if (life.lock()) OnRewardedCloseWaitOver();
   };
-  if (auto* host = Utilities::CoroutineManager::Instance())
-    host->StartCoroutine(Utilities::CoroutineManager::RunDelayedCoroutine(RewardedCloseWaitSeconds, std::move(over), {},
-                                                                           Utilities::TimeHelper::UnscaledDeltaTimeFunc()),
-                         engine::Activity::Background);
+  AdLoadRetry::Schedule(RewardedCloseWaitSeconds, std::move(over));
 }
 
 void AdMobAdAdapter::OnRewardedCloseWaitOver() {
@@ -559,24 +525,25 @@ void AdMobAdAdapter::OnAdPaid(VelmoAdType adType, const adnetwork::AdValue& valu
     case VelmoAdType::Banner:
       if (_bannerView) response = _bannerView->GetResponseInfo();
       unitId = BannerUnitId();
-      event = &BannerViewAdPaid;
+      event = &bannerViewAdPaid_;
       break;
     case VelmoAdType::Interstitial:
       if (currentInterstitialAd) response = currentInterstitialAd->GetResponseInfo();
       unitId = InterstitialUnitId();
-      event = &InterstitialAdPaid;
+      event = &interstitialAdPaid_;
       break;
     case VelmoAdType::Rewarded:
       if (currentRewardedAd) response = currentRewardedAd->GetResponseInfo();
       unitId = RewardedUnitId();
-      event = &RewardedAdPaid;
+      event = &rewardedAdPaid_;
       break;
   }
   const adnetwork::ResponseInfo* info = response ? &*response : nullptr;
   event->RaiseEach(Failure(), adType, unitId, value, info);
   Collector::LogAdMobAdRevenue(kMediation, TypeText(adType), unitId, &value, info);
-  Analytics::AdAnalyticsCollector::LogAdMobAdRevenue(Analytics::AdAnalyticsConstants::AdRevenueIndexName, value,
-                                                     TypeText(adType), kAnalyticsMediation, unitId, info);
+  Ads::Analytics::AdAnalyticsCollector::LogAdMobAdRevenue(Ads::Analytics::AdAnalyticsCollector::AdRevenueIndexName, &value,
+                                                     std::string(TypeText(adType)), std::string(kAnalyticsMediation),
+                                                     unitId, info);
 }
 
 void AdMobAdAdapter::OnDoNotSellChanged() {

@@ -59,11 +59,17 @@ class AdMobAdAdapter {
   // Rewarded at the reward, Cancelled a second after a close without one, else why not.
   void PollAndShowRewardedAd(std::function<void(RewardedAdResult)> callback);
 
-  Event Initialized, BannerAdInitialized, BannerViewLoaded, BannerViewLoadFailed, BannerViewShown, BannerViewClicked,
-      BannerAdDestroyed;
-  AdPaidEvent BannerViewAdPaid, InterstitialAdPaid;
-  Event RewardedAdLoaded;
-  AdPaidEvent RewardedAdPaid;
+  Event& Initialized() { return initialized_; }
+  Event& BannerAdInitialized() { return bannerAdInitialized_; }
+  Event& BannerViewLoaded() { return bannerViewLoaded_; }
+  Event& BannerViewLoadFailed() { return bannerViewLoadFailed_; }
+  Event& BannerViewShown() { return bannerViewShown_; }
+  Event& BannerViewClicked() { return bannerViewClicked_; }
+  Event& BannerAdDestroyed() { return bannerAdDestroyed_; }
+  AdPaidEvent& BannerViewAdPaid() { return bannerViewAdPaid_; }
+  AdPaidEvent& InterstitialAdPaid() { return interstitialAdPaid_; }
+  Event& RewardedAdLoaded() { return rewardedAdLoaded_; }
+  AdPaidEvent& RewardedAdPaid() { return rewardedAdPaid_; }
 
  private:
   // Reached weakly by everything queued for later, so that nothing runs on a gone adapter.
@@ -75,6 +81,8 @@ class AdMobAdAdapter {
   void OnSdkReady();
   static engine::Task<void> StartPreloadingAfterDelays(Weak life, AdMobAdAdapter* self);
   std::optional<adnetwork::PreloadConfiguration> GetPreloadConfiguration(adnetwork::AdFormat format) const;
+  template <class Preloader>
+  void StartPreloading(adnetwork::AdFormat format, std::optional<adnetwork::PreloadConfiguration>& kept);
   void StartInterstitialPreloading();
   void StartRewardedPreloading();
   void RequestBanner(adnetwork::AdPosition position);
@@ -125,6 +133,9 @@ class AdMobAdAdapter {
   bool _rewardedShowing = false;
   std::vector<engine::Subscription> _bannerHandlers, _interstitialHandlers, _rewardedHandlers;
   engine::Subscription _doNotSellSubscription;
+  Event initialized_, bannerAdInitialized_, bannerViewLoaded_, bannerViewLoadFailed_, bannerViewShown_,
+      bannerViewClicked_, bannerAdDestroyed_, rewardedAdLoaded_;
+  AdPaidEvent bannerViewAdPaid_, interstitialAdPaid_, rewardedAdPaid_;
   std::shared_ptr<Life> _life = std::make_shared<Life>();
 };
 

@@ -27,7 +27,7 @@ struct Rules {
 class AppOpenAdAdapterTest : public ad_service_test::AdMobFixture {
  protected:
   AppOpenAdAdapterTest() {
-    UseSettings(Settings());
+    UseSettings(AdMobSettings());
     Clock().SetUtc(sys_days{2026y / 3 / 1} + 10h);
   }
 
@@ -155,7 +155,7 @@ TEST_F(AppOpenAdAdapterTest, ASafeExitBeforeInitWaitsOnTheSharedHost) {
   RunFor(600ms);
   EXPECT_FALSE(AppOpenAdAdapter::IsSafeExit());
 
-  Block("appopen", "all");
+  BlockOnThisDevice("appopen", "all");
   Init();
   EXPECT_FALSE(AppOpenAdAdapter::IsInitialized());
   AppOpenAdAdapter::SetSafeExit(0.5f);

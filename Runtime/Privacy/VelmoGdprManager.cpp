@@ -1,8 +1,16 @@
+#include "Runtime/Privacy/VelmoGdprManager.h"
+
+#include "Runtime/AdjustService/AdjustAdapter.h"
 #include "Runtime/Privacy/PrivacyLogText.h"
 #include "Runtime/Privacy/VelmoConsentState.h"
-#include "Runtime/Privacy/VelmoGdprManager.h"
+#include "Runtime/Test/LogDeliveryService.h"
+#include "Runtime/Test/VelmoLoggingCollector.h"
+#include "Runtime/Utilities/ThreadDispatcher.h"
+#include "platform/consent/ConsentForm.h"
+#include "platform/consent/ConsentInformation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/Stopwatch.h"
 
 namespace Velmo {
 
@@ -12,6 +20,268 @@ std::mutex VelmoGdprManager::s_doNotSellMutex;
 std::optional<bool> VelmoGdprManager::s_isDoNotSell;
 std::optional<bool> VelmoGdprManager::s_lastRaisedDoNotSell;
 bool VelmoGdprManager::s_doNotSellSyncSubscribed = false;
+std::atomic<bool> VelmoGdprManager::s_isInitialized{false};
+std::atomic<bool> VelmoGdprManager::s_privacyFormOpen{false};
+
+namespace {
+using Utilities::ThreadDispatcher;
+
+std::string ErrorSuffix(const std::optional<std::string>& error) { return error ? " error=" + *error : ""; }
+
+double RealtimeNow() { return engine::MainLoop::Current().RealtimeSinceStartup(); }
+}  // namespace
+
+const std::vector<std::string>& VelmoGdprManager::TestDeviceHashedIds() {
+  static const std::vector<std::string> ids{"33BE2250B43518CCDA7DE426D04EE231"};
+  return ids;
+}
+
+VelmoGdprManager& VelmoGdprManager::Instance() {
+  if (auto* live = Live()) return *live;
+  return engine::GameObject::Create(kObjectName)->AddComponent<VelmoGdprManager>();
+}
+
+VelmoGdprManager::InitializedEvent& VelmoGdprManager::OnInitialized() {
+  static InitializedEvent event;
+  return event;
+}
+
+bool VelmoGdprManager::IsInitialized() { return s_isInitialized; }
+
+engine::Subscription VelmoGdprManager::SubscribeOnInitialize(std::function<void()> action, std::string label) {
+  if (!action) return {};
+  if (s_isInitialized) {
+    action();
+    return {};
+  }
+  return OnInitialized().Add(std::move(action), std::move(label));
+}
+
+bool VelmoGdprManager::CanRequestAds() {
+  if (consent::ConsentInformation::CanRequestAds()) return true;
+  return VelmoConsentState::IsKnown() && VelmoConsentState::Current()->GdprApplies() == false;
+}
+
+bool VelmoGdprManager::IsUmpPrivacyOptionsEntryPointNeeded() {
+  return consent::ConsentInformation::GetPrivacyOptionsRequirementStatus() ==
+             consent::PrivacyOptionsRequirementStatus::Required ||
+         consent::ConsentInformation::GetConsentStatus() == consent::ConsentStatus::Obtained;
+}
+
+VelmoGdprType VelmoGdprManager::GetGdprType() {
+  return IsUmpPrivacyOptionsEntryPointNeeded() ? VelmoGdprType::Default : VelmoGdprType::None;
+}
+
+consent::ConsentRequestParameters VelmoGdprManager::BuildConsentRequest() {
+  consent::ConsentRequestParameters request;
+  request.tagForUnderAgeOfConsent = false;
+  request.consentDebugSettings.debugGeography = TestDebugGeography;
+  request.consentDebugSettings.testDeviceHashedIds = TestDeviceHashedIds();
+  return request;
+}
+
+void VelmoGdprManager::Post(std::function<void(VelmoGdprManager&)> action) {
+  ThreadDispatcher::AddAction([weak = weak_from_this(), action = std::move(action)] {
+    auto self = weak.lock();
+    if (self && self->IsAlive()) action(static_cast<VelmoGdprManager&>(*self));
+  });
+}
+
+bool VelmoGdprManager::IsEditor() const { return engine::Application::Facts().isEditor; }
+
+void VelmoGdprManager::Init(std::function<void()> initAdManager) {
+  _initAdManager = std::move(initAdManager);
+  _initStartTimestamp = engine::Stopwatch::GetTimestamp();
+  SubscribeDoNotSellSync();
+  consent::ConsentInformation::Update(BuildConsentRequest(), [weak = weak_from_this()](std::optional<std::string> error) {
+    if (auto self = weak.lock()) static_cast<VelmoGdprManager&>(*self).OnConsentInfoUpdated(std::move(error));
+  });
+}
+
+void VelmoGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
+  if (error) {
+    InitAdManager("update_error", std::move(error));
+    return;
+  }
+  consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak = weak_from_this()](std::optional<std::string> formError) {
+    auto self = weak.lock();
+    if (!self) return;
+    auto& manager = static_cast<VelmoGdprManager&>(*self);
+    if (formError)
+      manager.InitAdManager("form_error", std::move(formError));
+    else
+      manager.InitAdManager(consent::ConsentInformation::CanRequestAds() ? "consent_gathered" : "cannot_request_ads");
+  });
+  // A returning player's stored consent ends the flow without waiting for the form.
+  if (consent::ConsentInformation::CanRequestAds()) InitAdManager("previous_consent");
+}
+
+void VelmoGdprManager::InitAdManager(const std::string& outcome, std::optional<std::string> error) {
+  // The form callback and the check after the update may race on two threads.
+  if (_isInitAdManagerCalled.exchange(true)) return;
+  LogConsentResult(outcome, std::move(error));
+  Post([](VelmoGdprManager& self) { self.CompleteFirstFlow(); });
+  Post([](VelmoGdprManager&) {
+    s_isInitialized = true;
+    OnInitialized().RaiseEach(engine::LogSubscriberFailure("VelmoGdprManager initialized subscriber failed: "));
+    OnInitialized().Clear();
+  });
+}
+
+void VelmoGdprManager::CompleteFirstFlow() {
+  try {
+    VelmoConsentState::PublishFromDevice();
+    AdjustAdapter::EndFirstSessionDelay(false);
+  } catch (const std::exception& e) {
+    engine::EngineLog::Error(std::string("ATT / Adjust first session delay failed: ") + e.what());
+  }
+  try {
+    ScheduleRetryIfNeeded();
+  } catch (const std::exception& e) {
+    engine::EngineLog::Error(std::string("Consent retry could not be scheduled: ") + e.what());
+  }
+  if (_initAdManager) _initAdManager();
+}
+
+void VelmoGdprManager::LogConsentResult(const std::string& outcome, std::optional<std::string> error) {
+  std::int64_t durationMs =
+      (engine::Stopwatch::GetTimestamp() - _initStartTimestamp.load()) * 1000 / engine::Stopwatch::Frequency;
+  Post([outcome, error = std::move(error), durationMs](VelmoGdprManager&) {
+    auto status = consent::ConsentInformation::GetConsentStatus();
+    auto privacy = consent::ConsentInformation::GetPrivacyOptionsRequirementStatus();
+    bool canRequest = consent::ConsentInformation::CanRequestAds();
+    engine::EngineLog::Info("[VelmoSdkCheck] Consent flow: outcome=" + outcome + " ump=" + consent::ToString(status) +
+                            " privacyOptions=" + consent::ToString(privacy) +
+                            " canRequestAds=" + PrivacyLogText::TrueFalse(canRequest) + " durationMs=" +
+                            std::to_string(durationMs) + ErrorSuffix(error));
+    if (Test::LogDeliveryService::LogDeliveryServiceEnabled)
+      Test::VelmoLoggingCollector::LogConsentResult(outcome, consent::ToString(status), ToString(GetGdprType()),
+                                                    canRequest, durationMs, error);
+  });
+}
+
+void VelmoGdprManager::ScheduleRetryIfNeeded() {
+  if (IsEditor()) return;
+  _startupFlowDone = true;
+  _lastAttemptRealtime = RealtimeNow();
+  _needsRetry = !CanRequestAds();
+  if (_needsRetry && !(_retryLoop && _retryLoop->IsRunning()) && IsAlive())
+    _retryLoop = StartCoroutine(RetryRoutine(), engine::Activity::Background);
+}
+
+engine::Routine VelmoGdprManager::RetryRoutine() {
+  int attempts = 0;
+  for (;;) {
+    if (!_needsRetry || attempts >= MaxTimedRetries) break;
+    co_yield engine::WaitForSeconds{static_cast<float>(RetryIntervalSeconds)};
+    if (!_needsRetry) break;
+    // A tick at which no retry can run is not counted.
+    if (CanRetryNow()) {
+      ++attempts;
+      RetryConsentFlow();
+    }
+  }
+  _retryLoop.reset();
+}
+
+bool VelmoGdprManager::CanRetryNow() const {
+  return _startupFlowDone && _needsRetry && !_retryInProgress && !s_privacyFormOpen &&
+         engine::Application::Facts().internetReachability != engine::NetworkReachability::NotReachable;
+}
+
+void VelmoGdprManager::OnApplicationFocus(bool focus) {
+  if (!focus || !CanRetryNow()) return;
+  if (RealtimeNow() - _lastAttemptRealtime >= RetryIntervalSeconds) RetryConsentFlow();
+}
+
+void VelmoGdprManager::RetryConsentFlow() {
+  _retryInProgress = true;
+  _lastAttemptRealtime = RealtimeNow();
+  _initStartTimestamp = engine::Stopwatch::GetTimestamp();
+  engine::EngineLog::Info("[VelmoSdkCheck] Consent flow retry: started");
+  try {
+    consent::ConsentInformation::Update(BuildConsentRequest(), [weak = weak_from_this()](std::optional<std::string> error) {
+      auto self = weak.lock();
+      if (!self) return;
+      auto& manager = static_cast<VelmoGdprManager&>(*self);
+      if (error) {
+        manager.FinishRetry("retry_update_error", std::move(error));
+        return;
+      }
+      consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak](std::optional<std::string> formError) {
+        auto again = weak.lock();
+        if (!again) return;
+        auto& m = static_cast<VelmoGdprManager&>(*again);
+        if (formError)
+          m.FinishRetry("retry_form_error", std::move(formError));
+        else
+          m.FinishRetry("retry_consent_gathered");
+      });
+    });
+  } catch (const std::exception& e) {
+    FinishRetry("retry_update_error", e.what());
+  }
+}
+
+void VelmoGdprManager::FinishRetry(const std::string& outcome, std::optional<std::string> error) {
+  LogConsentResult(outcome, error);
+  Post([](VelmoGdprManager& self) {
+    VelmoConsentState::PublishFromDevice();
+    self._needsRetry = !CanRequestAds();
+    self._retryInProgress = false;
+  });
+}
+
+void VelmoGdprManager::ShowPrivacyOptionsForm() {
+  if (consent::ConsentInformation::IsConsentFormAvailable()) {
+    ShowPrivacyOptionsFormLoaded();
+    return;
+  }
+  consent::ConsentForm::LoadConsentForm([](std::optional<std::string> error) {
+    if (error) {
+      engine::EngineLog::Error("Loading consent form with error: " + *error);
+      return;
+    }
+    // The loaded form is shown on the main thread, where the open flag is kept.
+    ThreadDispatcher::AddAction(&ShowPrivacyOptionsFormLoaded);
+  });
+}
+
+void VelmoGdprManager::ShowPrivacyOptionsFormLoaded() {
+  s_privacyFormOpen = true;
+  try {
+    consent::ConsentForm::ShowPrivacyOptionsForm([](std::optional<std::string> error) {
+      ThreadDispatcher::AddAction([error] {
+        s_privacyFormOpen = false;
+        if (error)
+          engine::EngineLog::Error("Show privacy options form with error: " + *error);
+        else
+          VelmoConsentState::PublishFromDevice();
+      });
+    });
+  } catch (const std::exception& e) {
+    s_privacyFormOpen = false;
+    engine::EngineLog::Error(std::string("Show privacy options form failed: ") + e.what());
+  }
+}
+
+std::string VelmoGdprManager::SessionSummary() {
+  auto applies = VelmoConsentState::Current()->GdprApplies();
+  auto& prefs = engine::Prefs();
+  bool legacyExists = prefs.HasKey(LEGACY_DO_NOT_SELL_KEY);
+  bool doNotSellSaved = legacyExists && prefs.GetInt(LEGACY_DO_NOT_SELL_KEY, 0) == 1;
+  bool cleanStart = !applies && !legacyExists;
+  std::string stored = !applies ? "none" : (*applies ? "gdpr" : "non_gdpr");
+  return "debugGeography=EEA testDeviceIds=" + std::to_string(TestDeviceHashedIds().size()) + " storedConsent=" + stored +
+         " doNotSellSaved=" + PrivacyLogText::TrueFalse(doNotSellSaved) +
+         " cleanStart=" + PrivacyLogText::TrueFalse(cleanStart);
+}
+
+void VelmoGdprManager::ResetForTesting() {
+  s_isInitialized = false;
+  s_privacyFormOpen = false;
+  OnInitialized().Clear();
+}
 
 bool VelmoGdprManager::IsDoNotSell() {
   auto optOut = VelmoConsentState::Current()->UsPrivacyOptOut();

@@ -1,17 +1,61 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "Runtime/Privacy/VelmoGdprType.h"
+#include "Runtime/Utilities/PersistentSingleton.h"
+#include "platform/consent/ConsentRequestParameters.h"
+#include "platform/engine/RoutineHandle.h"
 #include "platform/engine/SubscriberList.h"
 
 namespace Velmo {
 
-// The consent manager. Here: the do-not-sell signal that the ad layer, the analytics consent
-// mode and the attribution adapter read. The effective value is the GPP US opt-out of the
-// current consent state when it has one, else the preference older versions stored.
-class VelmoGdprManager {
+// The consent manager: the consent flow of the consent-form SDK once at start-up (ending the
+// consent start-up step), timed retries and focus re-checks while ads may not be requested, and
+// the privacy-options form. The SDK may answer on any thread: the once-flag and the start time
+// are atomics and everything after them is posted to the main thread. It also owns the
+// do-not-sell signal that the ad layer, the analytics consent mode and the attribution adapter
+// read: the GPP US opt-out of the current consent state when it has one, else the preference
+// older versions stored. One persistent scene object.
+class VelmoGdprManager final : public Utilities::PersistentSingleton<VelmoGdprManager> {
  public:
   using DoNotSellEvent = engine::SubscriberList<bool>;
+  using InitializedEvent = engine::SubscriberList<>;
+
+  static constexpr char kObjectName[] = "VelmoGdprManager";
+  static constexpr consent::DebugGeography TestDebugGeography = consent::DebugGeography::EEA;
+  static constexpr int RetryIntervalSeconds = 30;
+  static constexpr int MaxTimedRetries = 10;
+  static const std::vector<std::string>& TestDeviceHashedIds();
+
+  // The live manager, or a new persistent "VelmoGdprManager" object holding one.
+  static VelmoGdprManager& Instance();
+  // Starts the first flow; the action runs once on the main thread when it has ended.
+  void Init(std::function<void()> initAdManager);
+  static bool IsInitialized();
+  // Runs the action at once when already initialized (an empty handle), else keeps it until
+  // then, while the handle lives.
+  static engine::Subscription SubscribeOnInitialize(std::function<void()> action, std::string label = {});
+  static bool CanRequestAds();
+  static bool IsUmpPrivacyOptionsEntryPointNeeded();
+  static VelmoGdprType GetGdprType();
+  static void ShowPrivacyOptionsForm();
+  static bool IsPrivacyFormOpen() { return s_privacyFormOpen; }
+  // Marks the first flow as ended and starts the retry routine when ads may not be requested.
+  void ScheduleRetryIfNeeded();
+  static std::string SessionSummary();
+  static consent::ConsentRequestParameters BuildConsentRequest();
+
+  void OnApplicationFocus(bool focus) override;
+
+  // Back to a fresh process: the flow's statics (tests).
+  static void ResetForTesting();
 
   static constexpr char LEGACY_DO_NOT_SELL_KEY[] = "com.velmogdpr.doNotSell";
 
@@ -33,6 +77,32 @@ class VelmoGdprManager {
   static void ResetDoNotSellForTesting();
 
  private:
+  void OnConsentInfoUpdated(std::optional<std::string> error);
+  void InitAdManager(const std::string& outcome, std::optional<std::string> error = std::nullopt);
+  void LogConsentResult(const std::string& outcome, std::optional<std::string> error);
+  engine::Routine RetryRoutine();
+  bool CanRetryNow() const;
+  void RetryConsentFlow();
+  void FinishRetry(const std::string& outcome, std::optional<std::string> error = std::nullopt);
+  void CompleteFirstFlow();
+  static void ShowPrivacyOptionsFormLoaded();
+  // Runs the member on the main thread while this manager still lives.
+  void Post(std::function<void(VelmoGdprManager&)> action);
+  bool IsEditor() const;
+
+  std::atomic<bool> _isInitAdManagerCalled{false};
+  std::function<void()> _initAdManager;
+  std::atomic<std::int64_t> _initStartTimestamp{0};
+  bool _needsRetry = false;
+  bool _retryInProgress = false;
+  std::optional<engine::RoutineHandle> _retryLoop;
+  bool _startupFlowDone = false;
+  double _lastAttemptRealtime = -std::numeric_limits<double>::infinity();
+
+  static std::atomic<bool> s_isInitialized;
+  static std::atomic<bool> s_privacyFormOpen;
+  static InitializedEvent& OnInitialized();
+
   static std::mutex s_doNotSellMutex;
   static std::optional<bool> s_isDoNotSell;
   static std::optional<bool> s_lastRaisedDoNotSell;

@@ -18,6 +18,7 @@
 #include "Runtime/Test/TestLogType.h"
 #include "Runtime/Utilities/ErrorText.h"
 #include "Runtime/Utilities/VelmoLogger.h"
+#include "Runtime/VelmoAdService.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsciiText.h"
 
@@ -511,7 +512,10 @@ void VelmoLoggingCollector::LogRemoteConfigSnapshot(const std::optional<Snapshot
 
 // ---- Health -------------------------------------------------------------------------------
 
-VelmoLoggingCollector::AdFlags VelmoLoggingCollector::HeartbeatAdFlags() { return AdFlags{}; }
+VelmoLoggingCollector::AdFlags VelmoLoggingCollector::HeartbeatAdFlags() {
+  return AdFlags{VelmoAdService::IsInterstitialLoadedForQa(), VelmoAdService::IsRewardedAdReady(),
+                 VelmoAdService::IsBannerViewVisible()};
+}
 
 void VelmoLoggingCollector::LogHeartbeat(float fps) {
   const auto& facts = engine::Application::Facts();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/android/Process.h"
+
 namespace android {
 
 Activity::Activity(std::string packageName, std::filesystem::path dataFolder)
@@ -11,5 +13,7 @@ SharedPreferences Activity::getSharedPreferences(const std::string& name, int mo
   if (mode != MODE_PRIVATE) throw std::invalid_argument("unsupported shared preferences mode: " + std::to_string(mode));
   return SharedPreferences(dataFolder_, name);
 }
+
+void Activity::startActivity(const Intent& intent) const { Process::RecordStarted(intent); }
 
 }  // namespace android

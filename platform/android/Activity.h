@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/android/Intent.h"
+#include "platform/android/PackageManager.h"
 #include "platform/android/SharedPreferences.h"
 
 namespace android {
@@ -17,6 +19,9 @@ class Activity {
   std::string getPackageName() const { return packageName_; }
   // Only the private mode exists on current devices; any other throws std::invalid_argument.
   SharedPreferences getSharedPreferences(const std::string& name, int mode) const;
+  PackageManager getPackageManager() const { return PackageManager(packageName_); }
+  // Recorded for the launcher (Process::StartedActivities).
+  void startActivity(const Intent& intent) const;
 
  private:
   std::string packageName_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/NetworkReachability.h"
 
@@ -13,6 +14,10 @@ struct AppFacts {
   std::string version = "1.0.0";
   std::string platform = "Android";
   bool isDevelopmentBuild = false;
+  // Running inside the development editor rather than on a device.
+  bool isEditor = false;
+  // The feature switches the app was built with.
+  std::vector<std::string> defines = {"MAX_AMAZON_DISABLED", "MAX_NEFTA_DISABLED"};
   std::string deviceName = "Stand-in Device";
   std::string deviceModel = "Linux Stand-in";
   std::string deviceType = "Handheld";  // "Unknown", "Handheld", "Console" or "Desktop"

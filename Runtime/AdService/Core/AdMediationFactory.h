@@ -25,6 +25,8 @@ class AdMediationFactory {
   // by nothing here.
   static const FirebaseService::RemoteConfig::Core::RemoteConfigParameter<bool>& s_isCloudXActive();
 
+  // Holds the given strategy, as if the settings had asked for it (tests).
+  static void UseForTesting(AbstractAdMediation* strategy) { _instance = strategy; }
   // Forgets the strategy held, as a new process would.
   static void ResetForTesting() { _instance = nullptr; }
 

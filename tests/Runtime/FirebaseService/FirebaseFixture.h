@@ -32,7 +32,7 @@ inline void ResetProcess() {
   Velmo::Test::VelmoLoggingCollector::ResetForTesting();
   Velmo::VelmoConsentState::ResetForTesting();
   Velmo::VelmoGdprManager::ResetDoNotSellForTesting();
-  consent::ConsentInformation::Reset();
+  consent::ConsentInformation::ResetForTesting();
   firebase::FirebaseApp::ResetForTesting();
   firebase::FirebaseAnalytics::ResetForTesting();
   firebase::FirebaseRemoteConfig::ResetForTesting();

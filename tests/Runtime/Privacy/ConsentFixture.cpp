@@ -6,7 +6,7 @@ namespace {
 void ResetConsent() {
   Velmo::VelmoConsentState::ResetForTesting();
   Velmo::VelmoGdprManager::ResetDoNotSellForTesting();
-  consent::ConsentInformation::Reset();
+  consent::ConsentInformation::ResetForTesting();
 }
 }  // namespace
 

@@ -8,7 +8,7 @@ using consent::ConsentInformation;
 using consent::ConsentStatus;
 
 TEST(ConsentInformationTest, AnswersTheScriptedStatusOrFailsAsTold) {
-  ConsentInformation::Reset();
+  ConsentInformation::ResetForTesting();
   EXPECT_EQ(ConsentInformation::GetConsentStatus(), ConsentStatus::Unknown);
 
   ConsentInformation::SetConsentStatus(ConsentStatus::Obtained);
@@ -22,7 +22,7 @@ TEST(ConsentInformationTest, AnswersTheScriptedStatusOrFailsAsTold) {
     EXPECT_STREQ(e.what(), "sdk not ready");
   }
 
-  ConsentInformation::Reset();
+  ConsentInformation::ResetForTesting();
   EXPECT_EQ(ConsentInformation::GetConsentStatus(), ConsentStatus::Unknown);
 }
 

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Privacy/PrivacySettingsButton.h"
+#include "Runtime/Privacy/VelmoConsentState.h"
+#include "Runtime/Utilities/ThreadDispatcher.h"
+#include "platform/engine/Application.h"
+#include "tests/Runtime/Privacy/ConsentFlowFixture.h"
+#include "tests/support/QaRecords.h"
+
+namespace {
+
+using namespace consent_test;
+using scripted::CallbackThread;
+using Velmo::VelmoConsentState;
+using Velmo::VelmoGdprManager;
+
+class ConsentFlowTest : public ConsentFlowFixture {};
+
+TEST_F(ConsentFlowTest, EachFirstFlowOutcomeEndsTheStepWithItsLineAndQaRecord) {
+  struct Case {
+    const char* name;
+    ConsentAnswer update;
+    std::optional<ConsentOutcome> afterUpdate;
+    ConsentAnswer form;
+    std::optional<ConsentOutcome> afterForm;
+    std::string line;
+    std::string severity;
+    std::string error = {};
+  };
+  const auto sdk = CallbackThread::SdkThread;
+  const std::vector<Case> cases = {
+      {"returning player", ConsentAnswer::Success(engine::milliseconds(200), sdk),
+       Outcome(ConsentStatus::Obtained, true), ConsentAnswer::Success(engine::milliseconds(300), sdk), std::nullopt,
+       "outcome=previous_consent ump=Obtained privacyOptions=Required canRequestAds=True", "INFO"},
+      {"form gathered", ConsentAnswer::Success({}, sdk), Outcome(ConsentStatus::Required, false),
+       ConsentAnswer::Success(engine::seconds(3), sdk), Outcome(ConsentStatus::Obtained, true),
+       "outcome=consent_gathered ump=Obtained privacyOptions=Required canRequestAds=True durationMs=", "INFO"},
+      {"form refused", ConsentAnswer::Success(), Outcome(ConsentStatus::Required, false), ConsentAnswer::Success(),
+       Outcome(ConsentStatus::Required, false), "outcome=cannot_request_ads ump=Required", "WARN"},
+      {"offline", ConsentAnswer::Error("no network", engine::seconds(1), sdk), std::nullopt, ConsentAnswer::Success(),
+       std::nullopt, "outcome=update_error ump=Unknown privacyOptions=Unknown canRequestAds=False durationMs=",
+       "WARN", " error=no network"},
+      {"form broken", ConsentAnswer::Success(), Outcome(ConsentStatus::Required, false), ConsentAnswer::Error("form failed"),
+       std::nullopt, "outcome=form_error ump=Required privacyOptions=Required canRequestAds=False durationMs=",
+       "WARN", " error=form failed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    VelmoGdprManager::ResetForTesting();
+    consent::ConsentInformation::ResetForTesting();
+    VelmoConsentState::ResetForTesting();
+    Velmo::Utilities::ThreadDispatcher::Init();
+    qa_test::QaSession qa;
+    log_.Clear();
+    completions_ = 0;
+    Script().Queue(Op::Update, c.update);
+    Script().SetAfterUpdate(c.afterUpdate);
+    Script().Queue(Op::LoadAndShowIfRequired, c.form);
+    Script().SetAfterForm(c.afterForm);
+    StartFlow();
+    RunFor(engine::seconds(5));
+    EXPECT_EQ(completions_, 1);
+    EXPECT_TRUE(VelmoGdprManager::IsInitialized());
+    EXPECT_EQ(log_.Count("[VelmoSdkCheck] Consent flow: "), 1u);
+    EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] Consent flow: " + c.line)) << testing::PrintToString(log_.Texts());
+    if (!c.error.empty()) {
+      EXPECT_TRUE(log_.Contains(c.error));
+    }
+    auto records = qa.Views("CONSENT_RESULT");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].severity, c.severity);
+  }
+}
+
+TEST_F(ConsentFlowTest, TheCompletionRunsBeforeTheInitializedSwitchAndItsSubscribers) {
+  Script().SetAfterUpdate(Outcome(ConsentStatus::Obtained, true));
+  std::vector<std::string> order;
+  auto sub = VelmoGdprManager::SubscribeOnInitialize([&] { order.push_back("subscriber"); });
+  VelmoGdprManager::Instance().Init([&] {
+    order.push_back(VelmoGdprManager::IsInitialized() ? "completion after switch" : "completion");
+  });
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(order, (std::vector<std::string>{"completion", "subscriber"}));
+  int late = 0;
+  auto none = VelmoGdprManager::SubscribeOnInitialize([&] { ++late; });
+  EXPECT_EQ(late, 1);
+  // The consent request is built anew with the debug settings each time.
+  auto parameters = Script().UpdateParameters();
+  ASSERT_EQ(parameters.size(), 1u);
+  EXPECT_EQ(parameters[0].consentDebugSettings.debugGeography, consent::DebugGeography::EEA);
+  EXPECT_EQ(parameters[0].consentDebugSettings.testDeviceHashedIds.size(), 1u);
+  EXPECT_FALSE(parameters[0].tagForUnderAgeOfConsent);
+}
+
+TEST_F(ConsentFlowTest, TimedRetriesStopAtTenAndOfflineTicksAreNotCounted) {
+  Script().SetDefault(Op::Update, ConsentAnswer::Error("no network"));
+  StartFlow();
+  RunFor(engine::seconds(1));
+  ASSERT_EQ(completions_, 1);
+  auto& facts = engine::Application::Facts();
+  facts.internetReachability = engine::NetworkReachability::NotReachable;
+  RunFor(engine::seconds(95));
+  EXPECT_EQ(Retries(), 0u);
+  facts.internetReachability = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+  RunFor(std::chrono::minutes(30));
+  EXPECT_EQ(Retries(), 10u);
+  EXPECT_EQ(log_.Count("outcome=retry_update_error"), 10u);
+  // The routine has ended: the loop reaches idle.
+  EXPECT_TRUE(RunUntilIdle());
+}
+
+TEST_F(ConsentFlowTest, RetriesEndOnceAdsMayBeRequested) {
+  Script().Queue(Op::Update, ConsentAnswer::Error("no network"));
+  Script().SetAfterUpdate(Outcome(ConsentStatus::Obtained, true));
+  StartFlow();
+  RunFor(engine::seconds(31));
+  EXPECT_EQ(Retries(), 1u);
+  EXPECT_TRUE(log_.Contains("outcome=retry_consent_gathered ump=Obtained"));
+  RunFor(std::chrono::minutes(10));
+  EXPECT_EQ(Retries(), 1u);
+  EXPECT_TRUE(VelmoGdprManager::CanRequestAds());
+}
+
+TEST_F(ConsentFlowTest, TheFocusRecheckNeedsThirtySecondsOfRealTimeAlsoAfterTheTen) {
+  Script().SetDefault(Op::Update, ConsentAnswer::Error("no network"));
+  StartFlow();
+  RunFor(engine::seconds(29));
+  engine::Application::SetFocus(false);
+  engine::Application::SetFocus(true);
+  RunFor(engine::milliseconds(100));
+  EXPECT_EQ(Retries(), 0u);
+  RunFor(std::chrono::minutes(10));
+  ASSERT_EQ(Retries(), 10u);
+  engine::Application::SetFocus(true);
+  EXPECT_EQ(Retries(), 11u) << "the timed retries are used up; focus re-checks are not counted";
+  RunFor(engine::seconds(29));
+  engine::Application::SetFocus(true);
+  EXPECT_EQ(Retries(), 11u);
+  RunFor(engine::seconds(1));
+  engine::Application::SetFocus(true);
+  EXPECT_EQ(Retries(), 12u);
+}
+
+TEST_F(ConsentFlowTest, NoRetryWhileThePrivacyFormIsOpen) {
+  Script().SetDefault(Op::Update, ConsentAnswer::Error("no network"));
+  Script().Queue(Op::ShowPrivacyOptions, ConsentAnswer::Missing());
+  StartFlow();
+  RunFor(engine::seconds(1));
+  VelmoGdprManager::ShowPrivacyOptionsForm();
+  EXPECT_TRUE(VelmoGdprManager::IsPrivacyFormOpen());
+  RunFor(std::chrono::minutes(6));
+  engine::Application::SetFocus(true);
+  EXPECT_EQ(Retries(), 0u);
+}
+
+TEST_F(ConsentFlowTest, ThePrivacyFormLoadsWhenNeededAndItsDismissalPublishes) {
+  Script().SetAfterUpdate(Outcome(ConsentStatus::Obtained, true));
+  StartFlow();
+  ASSERT_TRUE(RunUntilIdle());
+
+  Script().SetFormAvailable(false);
+  Script().Queue(Op::LoadForm, ConsentAnswer::Error("load failed"));
+  VelmoGdprManager::ShowPrivacyOptionsForm();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(log_.Contains("Loading consent form with error: load failed"));
+  EXPECT_FALSE(VelmoGdprManager::IsPrivacyFormOpen());
+
+  int published = 0;
+  auto listening = VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr&) { ++published; });
+  Script().Queue(Op::ShowPrivacyOptions, ConsentAnswer::Error("dismiss failed", {}, CallbackThread::SdkThread));
+  VelmoGdprManager::ShowPrivacyOptionsForm();  // loads first, then shows
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(log_.Contains("Show privacy options form with error: dismiss failed"));
+  EXPECT_EQ(published, 0);
+
+  Script().Queue(Op::ShowPrivacyOptions, ConsentAnswer::Success(engine::seconds(2), CallbackThread::SdkThread));
+  VelmoGdprManager::ShowPrivacyOptionsForm();
+  EXPECT_TRUE(VelmoGdprManager::IsPrivacyFormOpen());
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(VelmoGdprManager::IsPrivacyFormOpen());
+  EXPECT_EQ(published, 1);
+
+  Script().Queue(Op::ShowPrivacyOptions, ConsentAnswer::Throw("sdk gone"));
+  VelmoGdprManager::ShowPrivacyOptionsForm();
+  EXPECT_FALSE(VelmoGdprManager::IsPrivacyFormOpen());
+  EXPECT_TRUE(log_.Contains("Show privacy options form failed: sdk gone"));
+}
+
+TEST_F(ConsentFlowTest, TheButtonShowsOnlyWhenTheEntryPointIsNeeded) {
+  engine::Application::Facts().systemLanguage = "German";
+  auto& button = engine::UiNode::SceneRoot().Add<engine::UiButton>("Privacy");
+  auto& label = button.Add<engine::UiText>("Label");
+  auto object = engine::GameObject::Create("PrivacyButton");
+  object->AddComponent<Velmo::PrivacySettingsButton>(button);
+  EXPECT_EQ(label.text(), "Deine Datenschutzoptionen");
+  EXPECT_FALSE(button.activeSelf());
+
+  // Outside the regulated regions: hidden after the first flow.
+  Script().SetAfterUpdate(Outcome(ConsentStatus::NotRequired, true, PrivacyOptionsRequirementStatus::NotRequired));
+  StartFlow();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] Privacy settings button: gdprType=None visible=False"));
+  EXPECT_FALSE(button.activeSelf());
+
+  // Consent obtained and published: shown, and a click opens the privacy form.
+  consent::ConsentInformation::SetConsentStatus(ConsentStatus::Obtained);
+  Write("IABTCF_gdprApplies", 1);
+  VelmoConsentState::PublishFromDevice();
+  EXPECT_TRUE(button.activeSelf());
+  EXPECT_TRUE(log_.Contains("gdprType=Default visible=True"));
+  Script().Queue(Op::ShowPrivacyOptions, ConsentAnswer::Missing());
+  EXPECT_TRUE(button.Click());
+  EXPECT_TRUE(VelmoGdprManager::IsPrivacyFormOpen());
+
+  engine::GameObject::Destroy(*object);
+  Frame();
+  EXPECT_EQ(Velmo::PrivacySettingsButton::LabelFor("Klingon"), "Your Privacy Choices");
+}
+
+TEST_F(ConsentFlowTest, TheSessionSummaryTellsWhatTheDeviceKept) {
+  EXPECT_EQ(VelmoGdprManager::SessionSummary(),
+            "debugGeography=EEA testDeviceIds=1 storedConsent=none doNotSellSaved=False cleanStart=True");
+  engine::Prefs().SetInt(VelmoGdprManager::LEGACY_DO_NOT_SELL_KEY, 1);
+  Write("IABTCF_gdprApplies", 0);
+  VelmoConsentState::PublishFromDevice();
+  EXPECT_EQ(VelmoGdprManager::SessionSummary(),
+            "debugGeography=EEA testDeviceIds=1 storedConsent=non_gdpr doNotSellSaved=True cleanStart=False");
+}
+
+}  // namespace

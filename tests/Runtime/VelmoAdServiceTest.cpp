@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "Runtime/AdService/AppOpen/AppOpenAdAdapter.h"
+#include "Runtime/AdService/Core/AdMediationFactory.h"
+#include "Runtime/AdService/Mediation/MaxAdmobAdMediation.h"
+#include "Runtime/VelmoAdService.h"
+#include "platform/consent/ConsentInformation.h"
+#include "tests/Runtime/AdService/MediationFixture.h"
+#include "tests/support/QaRecords.h"
+
+namespace {
+
+using Velmo::VelmoAdService;
+using Velmo::AdService::AppOpen::AppOpenAdAdapter;
+using Velmo::AdService::Core::AbstractAdMediation;
+using Velmo::AdService::Core::AdMediationFactory;
+
+// A strategy the test drives: shows are held until answered, and the ad layer's one-show rule
+// refuses a second show while one is on screen.
+class TestStrategy final : public AbstractAdMediation {
+ public:
+  bool IsInterstitialAdReady() const override { return true; }
+  bool IsRewardedAdReady() const override { return rewardedReady; }
+  void Init(std::shared_ptr<const Velmo::AdService::Core::VelmoAdSettings> settings, BannerPosition,
+            std::optional<engine::UiColor>, BoolGetter, BoolGetter, BoolGetter, BoolGetter, IntervalGetter,
+            std::function<void(bool)>, bool) override {
+    ++inits;
+    SetVelmoAdSettings(std::move(settings));
+  }
+  void ShowBanner() override { ++banners; }
+  void HideBanner() override {}
+  void DestroyBanner() override {}
+  engine::Task<bool> ShowInterstitialAsync() override { return AwaitShow(); }
+  engine::Task<bool> ShowRewardedAdAsync() override { return AwaitShow(); }
+  void ShowInterstitial(std::function<void(bool)> onComplete) override { Hold(std::move(onComplete)); }
+  void ShowRewardedAd(std::function<void(bool)> onComplete) override { Hold(std::move(onComplete)); }
+
+  void Hold(std::function<void(bool)> onComplete) {
+    if (held) {
+      onComplete(false);
+      return;
+    }
+    held = std::move(onComplete);
+  }
+  // Answers the held show from another thread, as an SDK may.
+  void AnswerFromSdkThread(bool shown) {
+    auto callback = std::move(held);
+    held = nullptr;
+    std::thread([callback, shown] { callback(shown); }).join();
+  }
+  engine::Task<bool> AwaitShow() {
+    if (asyncFailure) std::rethrow_exception(asyncFailure);
+    co_return co_await asyncShow->GetTask();
+  }
+  void Click() { Raise(BannerAdClicked()); }
+  void Paid() { Raise(AdMobAdPaid(), Velmo::AdService::Core::VelmoAdType::Rewarded, "unit", adnetwork::AdValue{}, nullptr); }
+
+  int inits = 0, banners = 0;
+  bool rewardedReady = false;
+  std::function<void(bool)> held;
+  std::exception_ptr asyncFailure;
+  std::shared_ptr<engine::TaskCompletionSource<bool>> asyncShow = std::make_shared<engine::TaskCompletionSource<bool>>();
+};
+
+class VelmoAdServiceTest : public ad_service_test::MediationFixture {
+ protected:
+  VelmoAdServiceTest() { Reset(); }
+  ~VelmoAdServiceTest() override { Reset(); }
+  static void Reset() {
+    VelmoAdService::ResetForTesting();
+    AdMediationFactory::ResetForTesting();
+    AppOpenAdAdapter::ResetForTesting();
+  }
+  void StartWithTestStrategy() {
+    AdMediationFactory::UseForTesting(&strategy_);
+    VelmoAdService::InitAdManager(Settings());
+  }
+  void AllowAds(bool allow) {
+    consent::ConsentInformation::Script().SetState(consent::ConsentStatus::Obtained,
+                                                  consent::PrivacyOptionsRequirementStatus::Required, allow);
+    PublishConsent(true);
+  }
+  TestStrategy strategy_;
+};
+
+TEST_F(VelmoAdServiceTest, ADeferredStartWaitsForTheFirstPublicationThatAllowsAds) {
+  AdMediationFactory::UseForTesting(&strategy_);
+  VelmoAdService::DeferInitUntilConsent(Settings());
+  EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] AdService init: deferred reason=ump_cannot_request_ads"));
+  VelmoAdService::ShowBanner();
+  EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] AdService show: adType=banner shown=False reason=waiting_for_consent"));
+  AllowAds(false);
+  EXPECT_EQ(strategy_.inits, 0);
+  EXPECT_FALSE(VelmoAdService::IsAdManagerInitialized());
+  AllowAds(true);
+  EXPECT_EQ(strategy_.inits, 1);
+  EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] AdService init: started reason=consent_obtained"));
+  AllowAds(true);
+  VelmoAdService::DeferInitUntilConsent(Settings());
+  EXPECT_EQ(strategy_.inits, 1);
+  VelmoAdService::InitAdManager(Settings());
+  EXPECT_EQ(strategy_.inits, 1);
+  EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] AdService.InitAdManager called twice, ignoring"));
+  VelmoAdService::ShowBanner();
+  EXPECT_EQ(strategy_.banners, 1);
+}
+
+TEST_F(VelmoAdServiceTest, ShowsBeforeTheStartAnswerFalseAndReportToQa) {
+  qa_test::QaSession qa;
+  std::optional<bool> rewarded;
+  VelmoAdService::ShowRewardedAd([&](bool shown) { rewarded = shown; });
+  EXPECT_EQ(rewarded, false) << "called back before returning";
+  EXPECT_TRUE(log_.Contains("adType=rewarded shown=False reason=ad_sdks_not_initialized"));
+  std::optional<bool> result, called;
+  engine::SpawnWith<bool>(VelmoAdService::ShowInterstitialAsync([&](bool shown) { called = shown; }),
+                          [&](std::exception_ptr, std::optional<bool> r) { result = r; });
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(result, false);
+  EXPECT_EQ(called, false);
+  auto requested = qa.Views("AD_SHOW_REQUESTED");
+  ASSERT_EQ(requested.size(), 2u);
+  EXPECT_EQ(requested[0].description, "rewarded show requested, not ready: not_initialized");
+  EXPECT_EQ(qa.Views("AD_SHOW_RESULT").size(), 2u);
+  EXPECT_FALSE(VelmoAdService::IsInterstitialLoadedForQa().has_value());
+  EXPECT_FALSE(VelmoAdService::IsRewardedAdReady());
+}
+
+TEST_F(VelmoAdServiceTest, TheWatchingStatusBelongsToTheShowThatSetItAndCallbacksComeOnTheMainThread) {
+  StartWithTestStrategy();
+  std::vector<std::pair<bool, bool>> answers;  // shown, on the main thread
+  auto record = [&](bool shown) { answers.emplace_back(shown, engine::MainLoop::Current().IsMainThread()); };
+  VelmoAdService::ShowInterstitial(record);
+  EXPECT_TRUE(AppOpenAdAdapter::IsWatchingAds());
+  // Refused while the first is on screen: the first still owns the status.
+  VelmoAdService::ShowRewardedAd(record);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(AppOpenAdAdapter::IsWatchingAds());
+  strategy_.AnswerFromSdkThread(true);
+  EXPECT_TRUE(AppOpenAdAdapter::IsWatchingAds()) << "finished on the main thread, not on the SDK's";
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(AppOpenAdAdapter::IsWatchingAds());
+  EXPECT_EQ(answers, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}}));
+}
+
+TEST_F(VelmoAdServiceTest, AFaultingShowStillAnswersTheGameThenFails) {
+  qa_test::QaSession qa;
+  StartWithTestStrategy();
+  strategy_.asyncFailure = std::make_exception_ptr(std::runtime_error("sdk crashed"));
+  std::optional<bool> called;
+  std::string failure;
+  engine::SpawnWith<bool>(VelmoAdService::ShowRewardedAdAsync([&](bool shown) { called = shown; }),
+                          [&](std::exception_ptr e, std::optional<bool>) { failure = engine::ExceptionMessage(e); });
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(called, false);
+  EXPECT_EQ(failure, "sdk crashed");
+  EXPECT_FALSE(AppOpenAdAdapter::IsWatchingAds());
+  auto results = qa.Views("AD_SHOW_RESULT");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].description, "rewarded show result returned to game: False");
+
+  // A show that works gives its result.
+  strategy_.asyncFailure = nullptr;
+  std::optional<bool> shown;
+  engine::SpawnWith<bool>(VelmoAdService::ShowInterstitialAsync(), [&](std::exception_ptr, std::optional<bool> r) { shown = r; });
+  EXPECT_TRUE(AppOpenAdAdapter::IsWatchingAds());
+  strategy_.asyncShow->TrySetResult(true);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(shown, true);
+  EXPECT_FALSE(AppOpenAdAdapter::IsWatchingAds());
+}
+
+TEST_F(VelmoAdServiceTest, ABannerClickSetsTheSafeExitFirstAndARevenueHandlerMayThrow) {
+  StartWithTestStrategy();
+  std::optional<bool> safeExitSeen;
+  auto click = VelmoAdService::BannerAdClicked().Add([&] { safeExitSeen = AppOpenAdAdapter::IsSafeExit(); });
+  strategy_.Click();
+  EXPECT_EQ(safeExitSeen, true);
+
+  int reached = 0;
+  auto thrower = VelmoAdService::OnAdMobAdRevenuePaid().Add(
+      [](auto, const std::string&, const adnetwork::AdValue&, const adnetwork::ResponseInfo*) {
+        throw std::runtime_error("bad handler");
+      });
+  auto counter = VelmoAdService::OnAdMobAdRevenuePaid().Add(
+      [&](auto, const std::string&, const adnetwork::AdValue&, const adnetwork::ResponseInfo*) { ++reached; });
+  strategy_.Paid();
+  EXPECT_EQ(reached, 1);
+  EXPECT_TRUE(log_.Contains("bad handler"));
+}
+
+TEST_F(VelmoAdServiceTest, OnlyTheMediationFirstStrategyRaisesMaxRevenue) {
+  struct Case {
+    std::string extra;
+    size_t maxSubscribers;
+  };
+  for (const auto& c : std::vector<Case>{{R"("_androidMediation": 1)", 0u}, {R"("_androidMediation": 0)", 1u}}) {
+    SCOPED_TRACE(c.extra);
+    Reset();
+    Velmo::AdService::Mediation::MaxAdmobAdMediation::ResetForTesting();
+    AllowAds(true);
+    VelmoAdService::InitAdManager(Settings(c.extra));
+    ASSERT_TRUE(VelmoAdService::IsAdManagerInitialized());
+    EXPECT_EQ(Velmo::AdService::Mediation::MaxAdmobAdMediation::Instance().MaxAdRevenuePaid().Count(), c.maxSubscribers);
+    RunFor(engine::seconds(2));
+  }
+  int raised = 0;
+  auto listening = VelmoAdService::OnMaxAdRevenuePaid().Add([&](const admediation::AdInfo&) { ++raised; });
+  Velmo::AdService::Mediation::MaxAdmobAdMediation::Instance().MaxAdRevenuePaid().RaiseEach({}, admediation::AdInfo{});
+  EXPECT_EQ(raised, 1);
+}
+
+}  // namespace

@@ -20,7 +20,7 @@ bool HasBreakingCharacter(std::string_view text) {
 }  // namespace
 
 bool HeaderNameEquals(std::string_view a, std::string_view b) {
-  return engine::EqualsIgnoringCase(a, b);
+  return a.size() == b.size() && engine::EqualsIgnoringCase(a, b);
 }
 
 bool IsContentHeaderName(std::string_view name) {

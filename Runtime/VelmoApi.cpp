@@ -10,6 +10,7 @@
 #include "Runtime/Utilities/VelmoLoggerForApi.h"
 #include "api/client/ClientErrors.h"
 #include "api/facade/ApiUtil.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
 
@@ -30,16 +31,19 @@ Statics& State() {
   return statics;
 }
 
-bool IsBlank(const std::string& text) {
-  return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-}
 }  // namespace
 
 std::mutex VelmoApi::InitLock;
 
+VelmoApi::VelmoApi()
+    : authService_(attributionFetcher_),
+      progressService_(authService_, attributionFetcher_),
+      loggerService_(authService_),
+      testService_(attributionFetcher_) {}
+
 void VelmoApi::Init(Fetcher attributionFetcher) {
   const std::string gameId = Core::Config::VelmoConfig::Instance().GameId();
-  if (IsBlank(gameId)) {
+  if (engine::IsBlank(gameId)) {
     Utilities::VelmoLogger::LogError("GameId is required but was not set.");
     throw Client::ArgumentError("GameId is required", "GameId");
   }

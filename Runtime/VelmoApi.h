@@ -57,7 +57,9 @@ class VelmoApi {
   VelmoApi& operator=(const VelmoApi&) = delete;
 
  private:
-  VelmoApi() = default;
+  // Hands each service what it uses: the login to the services that wait for it, and the
+  // fetcher slot that Init fills.
+  VelmoApi();
 
   static engine::Task<void> InitInternalAsync(std::string gameId, Fetcher fetcher);
   engine::Task<void> InitAsync(std::string gameId, Fetcher fetcher);
@@ -65,6 +67,7 @@ class VelmoApi {
 
   static std::mutex InitLock;
 
+  // Declared before the services, which hold references to it and to the login.
   Fetcher attributionFetcher_;
   Api::Core::Services::AuthService authService_;
   Api::Core::Services::ProgressService progressService_;

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "Runtime/Privacy/VelmoConsentState.h"
-#include "app/AppBootstrap.h"
-#include "app/LocalBackEnd.h"
-#include "app/LocalOnlineServer.h"
+#include "apps/AppBootstrap.h"
+#include "apps/LocalBackEnd.h"
+#include "apps/LocalOnlineServer.h"
 #include "apps/TerminalView.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/engine/Engine.h"

@@ -1,6 +1,6 @@
 // The online screens' cost per frame and per repaint, each beside the frame of an empty scene.
-#include "app/LocalOnlineServer.h"
-#include "app/MainScene.h"
+#include "apps/LocalOnlineServer.h"
+#include "apps/MainScene.h"
 #include "bench/BenchSupport.h"
 #include "online/AvatarManager.h"
 #include "platform/engine/UiTreeText.h"

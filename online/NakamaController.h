@@ -57,6 +57,12 @@ class NakamaController final : public Velmo::Utilities::PersistentSingleton<Naka
   const std::string AuthenticationTokenKey = "AuthenticationTokenKey";
   // Raised once per process, after the first complete guest sign-in.
   engine::SubscriberList<> OnInitialized;
+  // Raised with the global leaderboard's top records and the player's own record (empty when the
+  // player has none) each time they are read. Static, so the screens subscribe whether or not the
+  // controller exists yet; a subscriber that throws fails the read.
+  inline static engine::SubscriberList<const gameserver::ApiLeaderboardRecordList& /*top*/,
+                                       const gameserver::ApiLeaderboardRecordList& /*own*/>
+      OnLeaderboardRecords;
 
   bool IsInitialized() const { return session_ != nullptr; }
   bool ClientActive() const { return Client != nullptr && session_ != nullptr; }

@@ -2,10 +2,8 @@
 #include "online/AvatarManager.h"
 #include "online/NakamaController.h"
 #include "online/NakamaPayloads.h"
-#include "online/RecordReader.h"
 #include "online/TournamentManager.h"
 #include "platform/engine/Engine.h"
-#include "screens/LeaderboardWindow.h"
 
 namespace sudoku {
 namespace {
@@ -88,17 +86,7 @@ engine::Task<void> NakamaController::UpdateBucketedLeaderboardRecords() {
                                                           std::string());
   auto own = co_await Client->ListLeaderboardRecordsAsync(session, GLOBAL_LEADERBOARD_ID, ownOnly, std::nullopt, 1,
                                                           std::string());
-  auto* window = LeaderboardWindow::instance();
-  if (!window) co_return;
-  window->UpdateUI(top);
-  if (own.OwnerRecords.empty()) co_return;
-  const auto& record = own.OwnerRecords.front();
-  // A rank that does not read as a number gives no pinned row; the ranking above stays.
-  auto rank = RecordReader::ParseInteger(record.Rank);
-  if (!rank || *rank < 101) co_return;
-  auto owner = RecordReader::ReadMetadata(record.Metadata, "avatar");
-  window->HighlightNonCompetetiveUser(record.Rank, record.Score.empty() ? "0" : record.Score, owner.avatar,
-                                      owner.nickname);
+  OnLeaderboardRecords.RaiseEach([](const std::string&, const std::string&) { throw; }, top, own);
 }
 
 engine::Task<gameserver::ApiLeaderboardRecordList> NakamaController::ListLeaderboardRecords(std::string leaderBoardID,

@@ -32,4 +32,8 @@ std::optional<int64_t> RecordReader::ParseInteger(const std::string& text) {
   return value;
 }
 
+std::optional<int64_t> RecordReader::ReadScore(const std::string& score) {
+  return score.empty() ? std::optional<int64_t>(0) : ParseInteger(score);
+}
+
 }  // namespace sudoku

@@ -18,6 +18,8 @@ class RecordReader {
   static Owner ReadMetadata(const std::string& metadata, const std::string& avatarKey);
   // A decimal integer text (optional sign, digits only, within 64 bits), or nothing.
   static std::optional<int64_t> ParseInteger(const std::string& text);
+  // A record's score: an empty text reads 0, otherwise as ParseInteger.
+  static std::optional<int64_t> ReadScore(const std::string& score);
 };
 
 }  // namespace sudoku

@@ -6,10 +6,9 @@
 #include "game/HintGift.h"
 #include "online/AvatarManager.h"
 #include "online/NakamaController.h"
+#include "online/RecordReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LocalTime.h"
-#include "screens/TournamentUIManager.h"
-#include "screens/TournamentWindow.h"
 
 namespace sudoku {
 namespace {
@@ -36,6 +35,7 @@ const std::chrono::system_clock::time_point TournamentManager::epoch{};
 
 void TournamentManager::Start() {
   tournamentInfo = {};
+  readableRecords_ = 0;
   sceneSubscription_ = engine::SceneManager::Current().sceneLoaded.Add(
       [this](const std::string& scene, int) { OnSceneLoaded(scene); }, "TournamentManager.OnSceneLoaded");
   if (auto* controller = NakamaController::Instance())
@@ -103,17 +103,16 @@ engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
     }
     engine::EngineLog::Info("Already joint competition time");
   }
-  if (auto* screens = TournamentUIManager::instance()) {
-    const auto& i = tournamentInfo;
-    screens->UpdateTournamentUI(i.status, i.tournamentRecords, i.tournamentId, i.justJoint, i.endActive,
-                                i.remainingTime, i.serverNow, i.endTime, i.rank);
-  }
+  OnTournamentUpdated.RaiseEach([](const std::string&, const std::string&) { throw; }, tournamentInfo);
 }
 
 engine::Task<void> TournamentManager::SetTournamentRecords() {
   auto info = nlohmann::json::parse(co_await Controller().GetTournamentPlayerInfo());
   tournamentInfo.tournamentId = info.at("tournamentId").get<std::string>();
   tournamentInfo.tournamentRecords = co_await Controller().ListLeaderboardRecords(tournamentInfo.tournamentId, RankingLimit);
+  readableRecords_ = 0;
+  for (const auto& record : tournamentInfo.tournamentRecords.Records)
+    if (RecordReader::ReadScore(record.Score) && RecordReader::ParseInteger(record.Rank)) ++readableRecords_;
 }
 
 std::string TournamentManager::ClaimMarkerKey(const std::string& tournamentId) {
@@ -124,8 +123,7 @@ bool TournamentManager::HasReward() const {
   if (tournamentInfo.status != TournamentStatus::RESULT) return false;
   if (tournamentInfo.rank < 1 || tournamentInfo.rank > RewardedPlaces) return false;
   if (engine::Prefs().HasKey(ClaimMarkerKey(tournamentInfo.tournamentId))) return false;
-  auto* window = TournamentWindow::instance();
-  return window && window->GetTopUsers().has_value();
+  return readableRecords_ >= 3;
 }
 
 int TournamentManager::ClaimReward(const sudoku::TournamentInfo& info) {

@@ -7,13 +7,14 @@
 #include "Runtime/Utilities/PersistentSingleton.h"
 #include "online/TournamentInfo.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SubscriberList.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/Task.h"
 
 namespace sudoku {
 
 // Holds what the game knows of the weekly tournament, refreshes it from the server's status
-// documents, hands every applied state to the tournament screens, decides and pays the week's
+// documents, raises every applied state for the tournament screens, decides and pays the week's
 // hint reward, and computes the week-of-month the screens show. A persistent single object.
 class TournamentManager final : public Velmo::Utilities::PersistentSingleton<TournamentManager> {
  public:
@@ -23,6 +24,9 @@ class TournamentManager final : public Velmo::Utilities::PersistentSingleton<Tou
 
   static TournamentManager* instance() { return Live(); }
   static const std::chrono::system_clock::time_point epoch;
+  // Raised with every state a status document applied. Static, so the screens subscribe whether
+  // or not the manager exists yet; a subscriber that throws fails the refresh.
+  inline static engine::SubscriberList<const sudoku::TournamentInfo&> OnTournamentUpdated;
 
   void Start() override;
 
@@ -47,6 +51,8 @@ class TournamentManager final : public Velmo::Utilities::PersistentSingleton<Tou
   engine::Task<void> JoinTournamentAsync();
 
   sudoku::TournamentInfo tournamentInfo;
+  // Records of the ranking whose score and rank read as numbers: the top three exist when 3 or more.
+  size_t readableRecords_ = 0;
   engine::Subscription sceneSubscription_;
   engine::Subscription readySubscription_;
 };

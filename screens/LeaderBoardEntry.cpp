@@ -14,7 +14,7 @@ std::vector<LeaderBoardEntry> LeaderBoardEntry::FromRecords(const std::vector<ga
   std::vector<LeaderBoardEntry> entries;
   size_t leftOut = 0;
   for (const auto& record : records) {
-    auto score = record.Score.empty() ? std::optional<int64_t>(0) : RecordReader::ParseInteger(record.Score);
+    auto score = RecordReader::ReadScore(record.Score);
     auto rank = RecordReader::ParseInteger(record.Rank);
     if (!score || !rank) {
       ++leftOut;

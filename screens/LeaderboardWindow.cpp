@@ -3,6 +3,7 @@
 #include "app/ThemeManager.h"
 #include "online/AvatarManager.h"
 #include "online/NakamaController.h"
+#include "online/RecordReader.h"
 #include "platform/engine/Engine.h"
 
 namespace sudoku {
@@ -25,6 +26,24 @@ LeaderboardWindow::LeaderboardWindow(engine::UiNode* parent) : layout_(parent, "
 void LeaderboardWindow::Awake() {
   SingletonBehaviour::Awake();
   layout_.Attach();
+  recordsSubscription_ = NakamaController::OnLeaderboardRecords.Add(
+      [this](const auto& top, const auto& own) {
+        // A duplicate that lost the claim stays subscribed until its component goes.
+        if (instance() == this) ShowRecords(top, own);
+      },
+      "LeaderboardWindow.ShowRecords");
+}
+
+void LeaderboardWindow::ShowRecords(const gameserver::ApiLeaderboardRecordList& top,
+                                    const gameserver::ApiLeaderboardRecordList& own) {
+  UpdateUI(top);
+  if (own.OwnerRecords.empty()) return;
+  const auto& record = own.OwnerRecords.front();
+  // A rank that does not read as a number gives no pinned row; the ranking above stays.
+  auto rank = RecordReader::ParseInteger(record.Rank);
+  if (!rank || *rank < 101) return;
+  auto owner = RecordReader::ReadMetadata(record.Metadata, "avatar");
+  HighlightNonCompetetiveUser(record.Rank, record.Score.empty() ? "0" : record.Score, owner.avatar, owner.nickname);
 }
 
 void LeaderboardWindow::OnDestroy() { layout_.Detach(); }

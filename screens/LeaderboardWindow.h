@@ -65,11 +65,15 @@ class LeaderboardWindow final : public SingletonBehaviour<LeaderboardWindow> {
   RankingBoard board;
 
  private:
+  // The controller's read of the top records and the player's own: the ranking, and a pinned row
+  // for a player ranked below the first hundred.
+  void ShowRecords(const gameserver::ApiLeaderboardRecordList& top, const gameserver::ApiLeaderboardRecordList& own);
+
   ScreenLayout<engine::UiCanvas> layout_;
   std::optional<gameserver::ApiLeaderboardRecordList> lastRecords;
   std::vector<LeaderBoardEntry> leaderBoardEntries;
   std::optional<PinnedRow> pinnedRow;
-  engine::Subscription readySubscription_, sceneSubscription_;
+  engine::Subscription readySubscription_, sceneSubscription_, recordsSubscription_;
 };
 
 }  // namespace sudoku

@@ -7,6 +7,18 @@
 
 namespace sudoku {
 
+void TournamentUIManager::Awake() {
+  SingletonBehaviour::Awake();
+  updatedSubscription_ = TournamentManager::OnTournamentUpdated.Add(
+      [this](const TournamentInfo& i) {
+        // A duplicate that lost the claim stays subscribed until its component goes.
+        if (instance() != this) return;
+        UpdateTournamentUI(i.status, i.tournamentRecords, i.tournamentId, i.justJoint, i.endActive, i.remainingTime,
+                           i.serverNow, i.endTime, i.rank);
+      },
+      "TournamentUIManager.UpdateTournamentUI");
+}
+
 void TournamentUIManager::UpdateTournamentUI(TournamentStatus status,
                                              const gameserver::ApiLeaderboardRecordList& tournamentRecords,
                                              const std::string& tournamentId, bool justJoint, int32_t endActive,

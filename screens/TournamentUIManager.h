@@ -3,6 +3,7 @@
 
 #include "app/SingletonBehaviour.h"
 #include "online/TournamentInfo.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/UiNode.h"
 
 namespace sudoku {
@@ -11,11 +12,13 @@ class TournamentEventUI;
 class TournamentPopup;
 class TournamentWindow;
 
-// Receives every tournament state the manager applies and hands it to the tournament screens,
+// Receives every tournament state the manager raises and hands it to the tournament screens,
 // the ranking window first (the popup, the banner and the reward test read its entries), then
 // opens the popup by itself whenever a reward can be claimed.
 class TournamentUIManager final : public SingletonBehaviour<TournamentUIManager> {
  public:
+  void Awake() override;
+
   void UpdateTournamentUI(TournamentStatus status, const gameserver::ApiLeaderboardRecordList& tournamentRecords,
                           const std::string& tournamentId, bool justJoint, int32_t endActive, int32_t remainingTime,
                           int32_t serverNow, int32_t endTime, int32_t rank);
@@ -32,6 +35,7 @@ class TournamentUIManager final : public SingletonBehaviour<TournamentUIManager>
 
  private:
   std::optional<TournamentInfo> lastInfo;
+  engine::Subscription updatedSubscription_;
   int updates = 0;
 };
 

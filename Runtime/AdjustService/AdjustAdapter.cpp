@@ -88,23 +88,6 @@ void FillCache(engine::Task<std::string> fetch, const char* what) {
 }
 }  // namespace
 
-AdjustAdapter::Event& AdjustAdapter::OnInitialized() {
-  static Event event;
-  return event;
-}
-AdjustAdapter::Event& AdjustAdapter::OnInitializationFailed() {
-  static Event event;
-  return event;
-}
-AdjustAdapter::AttributionEvent& AdjustAdapter::AdjustAttributionChangedDelegate() {
-  static AttributionEvent event;
-  return event;
-}
-AdjustAdapter::AttributionEvent& AdjustAdapter::AttributionInfoFetched() {
-  static AttributionEvent event;
-  return event;
-}
-
 void AdjustAdapter::GiveUpInit(const std::string& qaText) {
   VelmoLoggingCollector::LogSdkInitFailure(kSdk, qaText);
   OnInitializationFailed().RaiseEach(engine::LogSubscriberFailure("AdjustAdapter.OnInitializationFailed subscriber failed: "));

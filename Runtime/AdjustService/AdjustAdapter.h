@@ -46,14 +46,14 @@ class AdjustAdapter {
   static OfferIdHook OfferIdFallback;
 
   // Raised once, by a successful Init.
-  static Event& OnInitialized();
+  static Event& OnInitialized() { return onInitialized_; }
   // Raised once, when Init gives up (no token, or the SDK start threw), so a waiter for
   // OnInitialized can stop waiting.
-  static Event& OnInitializationFailed();
+  static Event& OnInitializationFailed() { return onInitializationFailed_; }
   // The SDK's attribution-changed callback, re-raised 10,000 ms later.
-  static AttributionEvent& AdjustAttributionChangedDelegate();
+  static AttributionEvent& AdjustAttributionChangedDelegate() { return adjustAttributionChangedDelegate_; }
   // Every attribution answer that is not null, after the first one's texts are stored.
-  static AttributionEvent& AttributionInfoFetched();
+  static AttributionEvent& AttributionInfoFetched() { return attributionInfoFetched_; }
 
   static void Init();
   // Starts the delay's end as a detached routine; only the first call of the process acts.
@@ -97,6 +97,11 @@ class AdjustAdapter {
   static void ResetForTesting();
 
  private:
+  inline static Event onInitialized_;
+  inline static Event onInitializationFailed_;
+  inline static AttributionEvent adjustAttributionChangedDelegate_;
+  inline static AttributionEvent attributionInfoFetched_;
+
   static engine::Task<void> EndFirstSessionDelayAsync(bool isCalledFromFallback);
   static engine::Task<void> FallbackEndFirstSessionDelay();
   static engine::Task<void> RequestAttributionAfter(std::int64_t delayMs, bool withTimeout);

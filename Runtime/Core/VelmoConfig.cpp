@@ -22,6 +22,13 @@ std::vector<VelmoConfig::LogLevelResolver>& Resolvers() {
 std::mutex g_instanceMutex;
 std::atomic<VelmoConfig*> g_instance{nullptr};
 
+// The logger sits below the configuration, so the configuration hands it the level in force
+// (making the instance on first use, as every other reader does).
+[[maybe_unused]] const bool g_levelSourceSet = [] {
+  Utilities::VelmoLogger::SetLevelSource([] { return VelmoConfig::Instance().VelmoLoggerLogLevel(); });
+  return true;
+}();
+
 }  // namespace
 
 VelmoConfig::VelmoConfig() {

@@ -29,19 +29,6 @@ std::string CurrentError() { return engine::ExceptionMessage(std::current_except
 bool AnalyticsAllowed(const VelmoConsentState::SnapshotPtr& snapshot) { return snapshot && snapshot->AnalyticsAllowed(); }
 }  // namespace
 
-FacebookService::Event& FacebookService::FacebookInitialized() {
-  static Event event;
-  return event;
-}
-FacebookService::BoolEvent& FacebookService::AudienceNetworkAdvertiserTrackingEnabledRequested() {
-  static BoolEvent event;
-  return event;
-}
-FacebookService::BoolEvent& FacebookService::AudienceNetworkLimitedDataUseRequested() {
-  static BoolEvent event;
-  return event;
-}
-
 engine::Task<bool> FacebookService::InitializeWhenAllowedAsync() {
   if (!_consentSubscribed) {
     _consentSubscribed = true;

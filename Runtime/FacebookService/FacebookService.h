@@ -21,11 +21,13 @@ class FacebookService {
 
   // After each start attempt that reached the SDK's callback, and for a start asked for while
   // the SDK already runs.
-  static Event& FacebookInitialized();
+  static Event& FacebookInitialized() { return facebookInitialized_; }
   // For the game's ad-network bridge; never raised here.
-  static BoolEvent& AudienceNetworkAdvertiserTrackingEnabledRequested();
+  static BoolEvent& AudienceNetworkAdvertiserTrackingEnabledRequested() {
+    return audienceNetworkAdvertiserTrackingEnabledRequested_;
+  }
   // Raised by RequestAudienceNetworkLimitedDataUse with the do-not-sell value.
-  static BoolEvent& AudienceNetworkLimitedDataUseRequested();
+  static BoolEvent& AudienceNetworkLimitedDataUseRequested() { return audienceNetworkLimitedDataUseRequested_; }
 
   // The "Facebook" start-up step: true when consent does not allow analytics yet (the start
   // then waits for a publication that does), else the start's result.
@@ -43,6 +45,10 @@ class FacebookService {
   static void ResetForTesting();
 
  private:
+  inline static Event facebookInitialized_;
+  inline static BoolEvent audienceNetworkAdvertiserTrackingEnabledRequested_;
+  inline static BoolEvent audienceNetworkLimitedDataUseRequested_;
+
   static engine::Task<bool> InitializeCoreAsync();
   static engine::Task<void> ApplyConsentAsync(VelmoConsentState::SnapshotPtr snapshot);
   static void InitCallback();

@@ -45,27 +45,6 @@ void WarnNotInitialized(const std::string& what, const std::string& name) {
 
 }  // namespace
 
-VelmoFirebaseService::Event& VelmoFirebaseService::OnInitialized() {
-  static Event event;
-  return event;
-}
-VelmoFirebaseService::FailureEvent& VelmoFirebaseService::OnInitializationFailed() {
-  static FailureEvent event;
-  return event;
-}
-VelmoFirebaseService::Event& VelmoFirebaseService::OnRemoteConfigReady() {
-  static Event event;
-  return event;
-}
-VelmoFirebaseService::Event& VelmoFirebaseService::OnRemoteConfigUpdated() {
-  static Event event;
-  return event;
-}
-VelmoFirebaseService::FetchEvent& VelmoFirebaseService::OnRemoteConfigFetchCompleted() {
-  static FetchEvent event;
-  return event;
-}
-
 engine::Task<bool> VelmoFirebaseService::InitializeAsync(std::optional<FirebaseConfig> options) {
   if (s_isInitialized) {
     EngineLog::Warning("[FirebaseCore] Already initialized");

@@ -72,13 +72,13 @@ class VelmoFirebaseService {
 
   // Raised once, when the SDK is usable and both adapters exist; not replayed to later
   // subscribers, so a late waiter reads IsInitialized first.
-  static Event& OnInitialized();
-  static FailureEvent& OnInitializationFailed();
+  static Event& OnInitialized() { return onInitialized_; }
+  static FailureEvent& OnInitializationFailed() { return onInitializationFailed_; }
   // Raised by the first successful fetch of the run, and by every later one.
-  static Event& OnRemoteConfigReady();
-  static Event& OnRemoteConfigUpdated();
+  static Event& OnRemoteConfigReady() { return onRemoteConfigReady_; }
+  static Event& OnRemoteConfigUpdated() { return onRemoteConfigUpdated_; }
   // Raised at the end of every fetch attempt that started, with its result.
-  static FetchEvent& OnRemoteConfigFetchCompleted();
+  static FetchEvent& OnRemoteConfigFetchCompleted() { return onRemoteConfigFetchCompleted_; }
 
   static void MarkRemoteConfigAsCached();
   // The per-run value cache, emptied by every successful fetch.
@@ -112,6 +112,12 @@ class VelmoFirebaseService {
   static void ResetForTesting();
 
  private:
+  inline static Event onInitialized_;
+  inline static FailureEvent onInitializationFailed_;
+  inline static Event onRemoteConfigReady_;
+  inline static Event onRemoteConfigUpdated_;
+  inline static FetchEvent onRemoteConfigFetchCompleted_;
+
   static bool s_isInitializing;
   static bool s_isInitialized;
   static bool s_isRemoteConfigReady;

@@ -1,8 +1,8 @@
 #include "Runtime/Utilities/VelmoLogger.h"
 
+#include <atomic>
 #include <cstdio>
 
-#include "Runtime/Core/VelmoConfig.h"
 #include "Runtime/Utilities/CallSite.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
@@ -11,6 +11,9 @@
 
 namespace Velmo::Utilities {
 namespace {
+
+// Constant-initialized, so a source set while other objects start up is never overwritten.
+constinit std::atomic<VelmoLogger::LevelSource> g_levelSource{nullptr};
 
 engine::LocalTime LocalNow() {
   if (engine::Engine::IsRunning()) return engine::ToLocalTime(engine::Engine::Current().clock());
@@ -29,8 +32,11 @@ void Write(VelmoLogger::LogLevel gate, engine::LogType type, std::string_view me
 
 }  // namespace
 
+void VelmoLogger::SetLevelSource(LevelSource source) { g_levelSource.store(source); }
+
 VelmoLogger::LogLevel VelmoLogger::CurrentLevel() {
-  LogLevel level = Core::Config::VelmoConfig::Instance().VelmoLoggerLogLevel();
+  LevelSource source = g_levelSource.load();
+  LogLevel level = source ? source() : LogLevel::NotImplemented;
   return level == LogLevel::NotImplemented ? LogLevel::Error : level;
 }
 

@@ -14,6 +14,11 @@ class VelmoLogger {
 
   static constexpr std::string_view PrefixLog = "VelmoSdk";
 
+  // Where the level in force is read, at every line; the configuration hands its own when the
+  // program starts. Without a source, or when it gives NotImplemented, the level is Error.
+  using LevelSource = LogLevel (*)();
+  static void SetLevelSource(LevelSource source);
+
   // The configured level; unset (NotImplemented) means Error.
   static LogLevel CurrentLevel();
 

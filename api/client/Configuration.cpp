@@ -1,6 +1,7 @@
 #include "api/client/Configuration.h"
 
 #include "api/client/UrlEncoding.h"
+#include "platform/engine/AsciiText.h"
 
 #include <sys/utsname.h>
 
@@ -14,9 +15,7 @@ ConfigurationCore::~ConfigurationCore() = default;
 
 namespace {
 
-bool IsBlank(const std::optional<std::string>& text) {
-  return !text || std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+bool IsBlank(const std::optional<std::string>& text) { return !text || engine::IsBlank(*text); }
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))

@@ -18,7 +18,6 @@ namespace {
 struct FacadeState {
   std::mutex mutex;
   std::shared_ptr<Core::ILogger> logger = std::make_shared<Session::ConsoleLogger>();
-  std::string gameId;
 };
 
 FacadeState& State() {
@@ -26,10 +25,10 @@ FacadeState& State() {
   return state;
 }
 
+// The session owns the game id; "" before Init.
 std::string FacadeGameId() {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  return state.gameId;
+  auto session = Session::Authentication::Instance();
+  return session ? session->GameId() : std::string();
 }
 
 // What needs the session's token or game id fails before Init.
@@ -77,7 +76,6 @@ void ApiUtil::Init(const std::optional<std::string>& gameId, const std::optional
   {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    state.gameId = *gameId;
     if (logger) state.logger = std::move(logger);
     sessionLogger = state.logger;
   }

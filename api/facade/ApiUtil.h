@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Runtime/Api/Core/ILogger.h"
+#include "api/session/ILogger.h"
 #include "api/client/model/Uuid.h"
 #include "api/competition/leaderboard/LeaderboardRestControllerApi.h"
 #include "api/competition/leaderboard/RankingRestControllerApi.h"

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "api/client/JsonCodec.h"
+#include "platform/engine/AsciiText.h"
 
 namespace Velmo::Api::Rest {
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
 
 bool HasText(const std::optional<std::string>& text) { return text && !text->empty(); }
 
@@ -58,7 +58,7 @@ std::string RequestException::StatusHead(int statusCode) {
 }
 
 std::shared_ptr<const ApiErrorResponse> RequestException::ParseError(const std::string& responseContent) {
-  if (IsBlank(responseContent)) return nullptr;
+  if (engine::IsBlank(responseContent)) return nullptr;
   std::shared_ptr<ApiErrorResponse> record;
   try {
     record = Client::CustomJsonCodec().Deserialize<std::shared_ptr<ApiErrorResponse>>(responseContent);
@@ -74,7 +74,7 @@ std::string RequestException::BuildMessage(const std::string& responseContent, i
   const std::string head = StatusHead(statusCode);
   if (error && HasText(error->ErrorCode)) return head + " [" + *error->ErrorCode + "]: " + error->Message.value_or("");
   if (error) return head + ": " + error->Message.value_or("");
-  if (IsBlank(responseContent)) return head;
+  if (engine::IsBlank(responseContent)) return head;
   return head + ": " + responseContent;
 }
 

@@ -10,6 +10,7 @@
 #include "api/session/SessionErrors.h"
 #include "api/session/SocialLoginStateException.h"
 #include "api/settings/ServiceAddresses.h"
+#include "platform/engine/AsciiText.h"
 
 namespace Velmo::Api::Session {
 namespace {
@@ -19,7 +20,6 @@ std::atomic<std::shared_ptr<Authentication>>& Published() {
   return instance;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
 
 // Errors no retry can mend: a bad argument, or a social login that must be renewed by the user.
 bool EndsRetry(std::exception_ptr failure) {
@@ -47,7 +47,7 @@ std::mutex Authentication::InitLock;
 
 Authentication::Authentication(const std::string& gameId, const std::string& dataDirectory,
                                std::shared_ptr<Core::ILogger> logger) {
-  if (IsBlank(gameId)) throw Client::ArgumentError("Game ID cannot be null or empty.", "gameId");
+  if (engine::IsBlank(gameId)) throw Client::ArgumentError("Game ID cannot be null or empty.", "gameId");
   gameId_ = gameId;
   logger_ = logger ? std::move(logger) : std::make_shared<ConsoleLogger>();
   fileStorage_ = std::make_shared<FileStorage>(dataDirectory, logger_);

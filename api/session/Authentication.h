@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Runtime/Api/Core/ILogger.h"
+#include "api/session/ILogger.h"
 #include "api/identity/auth/SocialLoginRequest.h"
 #include "api/identity/auth/User.h"
 #include "api/session/ApiClientFactory.h"

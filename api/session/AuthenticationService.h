@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Runtime/Api/Core/ILogger.h"
+#include "api/session/ILogger.h"
 #include "api/identity/auth/SocialLoginRequest.h"
 #include "api/identity/auth/UserRegistrationRequest.h"
 #include "api/identity/auth/UserRegistrationWithoutAdIdsRequest.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "Runtime/Api/Core/ILogger.h"
+#include "api/session/ILogger.h"
 
 namespace Velmo::Api::Session {
 

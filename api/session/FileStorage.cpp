@@ -8,6 +8,7 @@
 
 #include "api/client/ClientErrors.h"
 #include "api/session/SessionErrors.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/AtomicFile.h"
 
 namespace Velmo::Api::Session {
@@ -15,13 +16,11 @@ namespace {
 
 constexpr unsigned kOwnerOnly = 0600;
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
-
 }  // namespace
 
 FileStorage::FileStorage(const std::string& dataDirectory, std::shared_ptr<Core::ILogger> logger)
     : logger_(std::move(logger)) {
-  if (IsBlank(dataDirectory)) throw Client::ArgumentError("Data directory cannot be null or empty.", "dataDirectory");
+  if (engine::IsBlank(dataDirectory)) throw Client::ArgumentError("Data directory cannot be null or empty.", "dataDirectory");
   std::error_code error;
   if (!std::filesystem::is_directory(dataDirectory, error))
     throw DirectoryNotFoundError("The specified data directory does not exist: " + dataDirectory);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Runtime/Api/Core/ILogger.h"
+#include "api/session/ILogger.h"
 
 namespace Velmo::Api::Session {
 

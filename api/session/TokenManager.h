@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Runtime/Api/Core/ILogger.h"
+#include "api/session/ILogger.h"
 #include "api/identity/auth/TokenControllerApi.h"
 #include "api/identity/auth/TokenResponse.h"
 #include "api/session/FileStorage.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Runtime/Api/Core/ILogger.h"
+#include "api/session/ILogger.h"
 #include "api/identity/auth/SocialLoginRequest.h"
 #include "api/identity/auth/User.h"
 #include "api/session/FileStorage.h"

@@ -7,6 +7,8 @@ namespace engine {
 // ASCII white space: blank, tab, carriage return, line feed, form feed, vertical tab.
 inline constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
 
+// Whether the text is empty or holds white space only.
+bool IsBlank(std::string_view text);
 // The text without its leading and trailing white space.
 std::string_view TrimWhiteSpace(std::string_view text);
 // The text with its ASCII capitals in lower case; other bytes stay as they are.

@@ -1,5 +1,5 @@
 #include "online/AvatarManager.h"
-#include "tests/online/OnlineFixture.h"
+#include "tests/support/OnlineFixture.h"
 
 using namespace std::chrono_literals;
 

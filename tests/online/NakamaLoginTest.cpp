@@ -1,10 +1,10 @@
 #include <regex>
 
 #include "Runtime/Privacy/VelmoPrivacy.h"
-#include "app/AppBootstrap.h"
+#include "apps/AppBootstrap.h"
 #include "online/NakamaConsentGate.h"
 #include "platform/social/SocialSdk.h"
-#include "tests/online/OnlineFixture.h"
+#include "tests/support/OnlineFixture.h"
 
 using namespace std::chrono_literals;
 

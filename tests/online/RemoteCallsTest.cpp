@@ -4,7 +4,7 @@
 #include "online/TournamentManager.h"
 #include "save/SudokuUtility.h"
 #include "screens/LeaderboardWindow.h"
-#include "tests/online/OnlineFixture.h"
+#include "tests/support/OnlineFixture.h"
 
 using namespace std::chrono_literals;
 using gameserver::ApiLeaderboardRecord;

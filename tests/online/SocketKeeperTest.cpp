@@ -1,4 +1,4 @@
-#include "tests/online/OnlineFixture.h"
+#include "tests/support/OnlineFixture.h"
 
 using namespace std::chrono_literals;
 

@@ -4,7 +4,7 @@
 #include "platform/gameserver/ApiResponseException.h"
 #include "screens/TournamentUIManager.h"
 #include "screens/TournamentWindow.h"
-#include "tests/online/OnlineFixture.h"
+#include "tests/support/OnlineFixture.h"
 
 using namespace std::chrono_literals;
 using sudoku::TournamentManager;

@@ -5,7 +5,7 @@
 #include "screens/AvatarSelectionWindow.h"
 #include "screens/LeaderboardWindow.h"
 #include "screens/TabbedPane.h"
-#include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 using sudoku::AvatarManager;
 

@@ -4,7 +4,7 @@
 #include "screens/LeaderboardWindow.h"
 #include "screens/TabbedPane.h"
 #include "screens/TournamentWindow.h"
-#include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 using namespace std::chrono_literals;
 using sudoku::LeaderboardWindow;

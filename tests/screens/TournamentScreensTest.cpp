@@ -9,7 +9,7 @@
 #include "screens/TournamentPopup.h"
 #include "screens/TournamentUIManager.h"
 #include "screens/TournamentWindow.h"
-#include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 using namespace std::chrono_literals;
 using sudoku::TournamentEventUI;

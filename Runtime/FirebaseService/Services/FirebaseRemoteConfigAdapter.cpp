@@ -8,6 +8,7 @@
 #include "Runtime/FirebaseService/VelmoFirebaseService.h"
 #include "Runtime/Utilities/ErrorText.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/LocalTime.h"
@@ -41,7 +42,6 @@ std::string LocalText(std::chrono::system_clock::time_point time) {
   return text;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
 struct DefaultFormVisitor {
   FirebaseDefaultValue operator()(std::monostate) const { return {}; }
@@ -85,7 +85,7 @@ engine::Task<void> FirebaseRemoteConfigAdapter::InitializeAsync() {
 
 void FirebaseRemoteConfigAdapter::AddAdditionalParameters(Defaults& defaults) {
   for (const auto& [key, value] : AdditionalParameters()) {
-    if (IsBlank(key)) throw std::invalid_argument("An additional Remote Config parameter has an empty key.");
+    if (engine::IsBlank(key)) throw std::invalid_argument("An additional Remote Config parameter has an empty key.");
     if (value.IsNone())
       throw std::invalid_argument("Additional Remote Config parameter '" + key + "' has a null default value.");
     if (defaults.contains(key))

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Runtime/Api/Core/ILogger.h"
+#include "api/session/ILogger.h"
 #include "api/rest/RestClient.h"
 #include "api/session/ipcheck/IpCheckCache.h"
 #include "api/session/ipcheck/IpCheckResult.h"

@@ -20,7 +20,7 @@
 #include "platform/analytics/FirebaseRemoteConfig.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/consent/ConsentInformation.h"
-#include "tests/Runtime/Test/QaRecords.h"
+#include "tests/support/QaRecords.h"
 #include "tests/support/EngineFixture.h"
 
 namespace firebase_test {

@@ -4,7 +4,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "tests/Runtime/Test/QaRecords.h"
+#include "tests/support/QaRecords.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

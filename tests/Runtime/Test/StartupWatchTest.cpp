@@ -2,7 +2,7 @@
 
 #include "Runtime/Test/VelmoLoggingCollector.h"
 #include "tests/Runtime/Initialization/StepLab.h"
-#include "tests/Runtime/Test/QaRecords.h"
+#include "tests/support/QaRecords.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Runtime/Test/VelmoLoggingCollector.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
 #include "platform/engine/Application.h"
-#include "tests/Runtime/Test/QaRecords.h"
+#include "tests/support/QaRecords.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Runtime/Api/Core/Services/TestService.h"
 #include "Runtime/Test/VelmoQaLog.h"
-#include "tests/Runtime/Test/QaRecords.h"
+#include "tests/support/QaRecords.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

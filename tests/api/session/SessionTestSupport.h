@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Api/Core/ILogger.h"
+#include "api/session/ILogger.h"
 #include "api/settings/ServiceAddresses.h"
 #include "tests/support/ClientTestSupport.h"
 

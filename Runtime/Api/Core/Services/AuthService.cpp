@@ -7,7 +7,6 @@
 
 #include "Runtime/AdjustService/IAttributionFetcher.h"
 #include "Runtime/Utilities/VelmoLogger.h"
-#include "Runtime/VelmoApi.h"
 #include "api/facade/ApiUtil.h"
 #include "api/client/ClientErrors.h"
 #include "platform/engine/Application.h"
@@ -33,7 +32,7 @@ engine::Task<void> AuthService::AuthenticateAsync() {
     co_await engine::DelayRealtime(std::chrono::milliseconds(100));
   }
 
-  auto fetcher = VelmoApi::AttributionFetcher();
+  auto fetcher = attributionFetcher_;
   if (!fetcher) throw Client::InvalidOperationError("No attribution fetcher was given.");
   std::string deviceId = co_await fetcher->GetAdjustIdAsync();
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "Runtime/AdjustService/IAttributionFetcher.h"
 #include "platform/engine/Task.h"
 
 namespace Velmo::Api::Core::Services {
@@ -13,8 +15,12 @@ namespace Velmo::Api::Core::Services {
 // every request.
 class AuthService {
  public:
+  // The fetcher is read when the login runs: its owner sets it after making the service.
+  explicit AuthService(const std::shared_ptr<IAttributionFetcher>& attributionFetcher)
+      : attributionFetcher_(attributionFetcher) {}
+
   // Reads and deletes the migration key (logging the session out), builds the registration
-  // request from the attribution fetcher of VelmoApi and runs the session's retrying
+  // request from the attribution fetcher and runs the session's retrying
   // authentication. A failure of any step fails the task.
   engine::Task<void> AuthenticateAsync();
 
@@ -32,6 +38,7 @@ class AuthService {
   void OnAuthenticated();
 
  private:
+  const std::shared_ptr<IAttributionFetcher>& attributionFetcher_;
   bool isAuthenticated_ = false;
   uint64_t nextId_ = 1;
   std::vector<std::pair<uint64_t, std::function<void()>>> authenticated_;

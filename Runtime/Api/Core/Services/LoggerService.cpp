@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "Runtime/Utilities/ErrorText.h"
-#include "Runtime/VelmoApi.h"
 #include "api/client/ClientErrors.h"
 #include "api/facade/ApiUtil.h"
 #include "platform/engine/Application.h"
@@ -34,7 +33,7 @@ void LoggerService::Init() {
 }
 
 void LoggerService::SetUserTag(const std::optional<std::string>& tag, const std::optional<std::string>& company) {
-  if (!VelmoApi::AuthenticationService().IsAuthenticated()) {
+  if (!authentication_.IsAuthenticated()) {
     Console(engine::LogType::Warning, "Cannot run SetUserTag. Authentication is not completed.");
     return;
   }
@@ -59,7 +58,7 @@ engine::Task<std::optional<BGameApi::Model::UserTag>> LoggerService::GetUserTag(
 
 engine::Task<void> LoggerService::SendProfilerRecorderDataToServerAsync(LogFiles logfiles,
                                                                         std::function<void(bool)> onComplete) {
-  if (!VelmoApi::AuthenticationService().IsAuthenticated()) {
+  if (!authentication_.IsAuthenticated()) {
     Console(engine::LogType::Warning,
             "Cannot run SendProfilerRecorderDataToServerAsync. Authentication is not completed.");
     Complete(onComplete, false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Api/Core/Services/AuthService.h"
 #include "Runtime/Api/Core/Services/PerformanceLogFile.h"
 #include "api/config/configservice/ProfilerLogRestControllerApi.h"
 #include "api/game/UserTagRestControllerApi.h"
@@ -18,6 +19,8 @@ class LoggerService {
  public:
   using LogFiles = std::optional<std::vector<std::optional<PerformanceLogFile>>>;
 
+  explicit LoggerService(const AuthService& authentication) : authentication_(authentication) {}
+
   // Takes a new profiler-log endpoint and a user-tag endpoint of its own.
   void Init();
   // Refused with a warning before the login; otherwise starts the save without waiting.
@@ -28,6 +31,7 @@ class LoggerService {
   engine::Task<void> SendProfilerRecorderDataToServerAsync(LogFiles logfiles, std::function<void(bool)> onComplete);
 
  private:
+  const AuthService& authentication_;
   std::shared_ptr<BConfigApi::Api::ProfilerLogRestControllerApi> profilerApi_;
   std::shared_ptr<BGameApi::Api::UserTagRestControllerApi> userTagApi_;
 };

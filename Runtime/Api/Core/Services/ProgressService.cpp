@@ -5,7 +5,6 @@
 #include "Runtime/AdjustService/IAttributionFetcher.h"
 #include "Runtime/Utilities/ErrorText.h"
 #include "Runtime/Utilities/VelmoLogger.h"
-#include "Runtime/VelmoApi.h"
 #include "api/client/ClientErrors.h"
 #include "api/facade/ApiUtil.h"
 #include "platform/engine/Application.h"
@@ -49,7 +48,7 @@ engine::Task<void> ProgressService::SendRewardedWatchedInfoEventAsync(int reward
 }
 
 void ProgressService::StartSend(int value, LevelType levelType, const char* sender) {
-  if (!VelmoApi::AuthenticationService().IsAuthenticated()) {
+  if (!authentication_.IsAuthenticated()) {
     engine::EngineLog::Write(engine::LogType::Warning,
                              std::string("Cannot run ") + sender + ". Authentication is not completed.");
     return;
@@ -63,7 +62,7 @@ engine::Task<void> ProgressService::SendDataAsync(int value, LevelType levelType
   // Kept for the request's whole life, whatever happens to the service meanwhile.
   auto api = progressLogRestApi_;
   try {
-    auto fetcher = VelmoApi::AttributionFetcher();
+    auto fetcher = attributionFetcher_;
     if (!fetcher) throw Client::InvalidOperationError("No attribution fetcher was given.");
     std::string deviceId = co_await fetcher->GetAdjustIdAsync();
     std::string network = fetcher->GetNetworkInfo();

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "Runtime/AdjustService/IAttributionFetcher.h"
+#include "Runtime/Api/Core/Services/AuthService.h"
 #include "Runtime/Api/Core/Services/IProgressService.h"
 #include "api/client/model/Uuid.h"
 #include "api/events/level/ProgressLogRestControllerV2Api.h"
@@ -17,6 +19,10 @@ class ProgressService : public IProgressService {
  public:
   using LevelType = BLevelApi::Model::ProgressLogRequest::LevelTypeEnum;
   using LevelTypeWithoutAdIds = BLevelApi::Model::ProgressLogWithoutAdIdsRequest::LevelTypeEnum;
+
+  // The fetcher is read at each send: its owner sets it after making the service.
+  ProgressService(const AuthService& authentication, const std::shared_ptr<IAttributionFetcher>& attributionFetcher)
+      : authentication_(authentication), attributionFetcher_(attributionFetcher) {}
 
   // Takes the level-progress endpoint from the API facade; kept for the life of the process.
   void Init();
@@ -36,6 +42,8 @@ class ProgressService : public IProgressService {
  private:
   void StartSend(int value, LevelType levelType, const char* sender);
 
+  const AuthService& authentication_;
+  const std::shared_ptr<IAttributionFetcher>& attributionFetcher_;
   std::shared_ptr<BLevelApi::Api::ProgressLogRestControllerV2Api> progressLogRestApi_;
 };
 

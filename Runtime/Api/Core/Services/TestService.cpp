@@ -9,7 +9,6 @@
 #include "Runtime/Test/LogDeliveryService.h"
 #include "Runtime/Utilities/ErrorText.h"
 #include "Runtime/Utilities/VelmoLogger.h"
-#include "Runtime/VelmoApi.h"
 #include "api/client/ApiException.h"
 #include "api/client/ClientErrors.h"
 #include "api/client/model/DateTime.h"
@@ -85,8 +84,6 @@ std::string KindName(const Test::LogValue& value) {
   static constexpr const char* names[] = {"none", "text", "boolean", "integer", "double", "LogValueList", "LogValueMap"};
   return names[value.Value().index()];
 }
-
-std::shared_ptr<IAttributionFetcher> Fetcher() { return VelmoApi::AttributionFetcher(); }
 
 std::shared_ptr<BGameApi::Api::QATestObservabilityApi> RequireApi(
     const std::shared_ptr<BGameApi::Api::QATestObservabilityApi>& api) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/AdjustService/IAttributionFetcher.h"
 #include "Runtime/Test/LogMessage.h"
 #include "Runtime/Test/LogValue.h"
 #include "Runtime/Test/RemoteConfigSnapshotMessage.h"
@@ -27,6 +28,12 @@ class TestService {
  public:
   static constexpr std::size_t MaxLogsPerRequest = 100;
   static constexpr const char* Platform = "ANDROID";
+
+  // Without a fetcher, sessions and uploads are refused; the records' wire form still works.
+  TestService() = default;
+  // The fetcher is read at each call: its owner sets it after making the service.
+  explicit TestService(const std::shared_ptr<IAttributionFetcher>& attributionFetcher)
+      : attributionFetcher_(&attributionFetcher) {}
 
   // Takes the session and QA endpoints, once; they keep the access token of this moment.
   void Init();
@@ -69,6 +76,9 @@ class TestService {
   static std::shared_ptr<BGameApi::Api::SessionRestControllerApi> _sessionApi;
   static std::shared_ptr<BGameApi::Api::QATestObservabilityApi> _qaApi;
 
+  std::shared_ptr<IAttributionFetcher> Fetcher() const { return attributionFetcher_ ? *attributionFetcher_ : nullptr; }
+
+  const std::shared_ptr<IAttributionFetcher>* attributionFetcher_ = nullptr;
   Velmo::Client::Uuid _sessionId;
   std::optional<std::string> _deviceAlias;
 };

@@ -1,4 +1,4 @@
-#include "app/AppBootstrap.h"
+#include "apps/AppBootstrap.h"
 
 #include "Runtime/Api/Core/Services/SampleVelmoApi.h"
 #include "Runtime/Core/VelmoConfig.h"
@@ -7,8 +7,8 @@
 #include "Runtime/Test/QaPairingSrDebugOptions.h"
 #include "Runtime/VelmoApi.h"
 #include "api/settings/ServiceAddresses.h"
-#include "app/LocalAttributionFetcher.h"
-#include "app/MainScene.h"
+#include "apps/LocalAttributionFetcher.h"
+#include "apps/MainScene.h"
 #include "app/ThreadDispatcher.h"
 #include "online/NakamaConsentGate.h"
 #include "platform/debugconsole/DebugConsole.h"

@@ -1,4 +1,4 @@
-#include "app/LocalAttributionFetcher.h"
+#include "apps/LocalAttributionFetcher.h"
 
 namespace sudoku {
 

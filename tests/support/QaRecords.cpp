@@ -1,4 +1,4 @@
-#include "tests/Runtime/Test/QaRecords.h"
+#include "tests/support/QaRecords.h"
 
 #include "Runtime/Test/RemoteConfigSnapshotMessage.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/MainScene.h"
+#include "apps/MainScene.h"
 #include "platform/engine/UiNode.h"
 #include "platform/engine/UiText.h"
-#include "tests/online/OnlineFixture.h"
+#include "tests/support/OnlineFixture.h"
 
 namespace screens_test {
 

@@ -1,4 +1,4 @@
-#include "tests/online/OnlineFixture.h"
+#include "tests/support/OnlineFixture.h"
 
 #include "Runtime/Privacy/VelmoConsentState.h"
 #include "Runtime/Privacy/VelmoPrivacy.h"

@@ -1,4 +1,4 @@
-#include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/LocalOnlineServer.h"
+#include "apps/LocalOnlineServer.h"
 
 #include <algorithm>
 #include <chrono>

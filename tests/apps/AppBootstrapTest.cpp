@@ -3,7 +3,7 @@
 
 #include "Runtime/Test/QaPairingSrDebugOptions.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
-#include "app/AppBootstrap.h"
+#include "apps/AppBootstrap.h"
 #include "app/ThreadDispatcher.h"
 #include "platform/debugconsole/DebugConsole.h"
 #include "tests/support/EngineFixture.h"

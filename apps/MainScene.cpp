@@ -1,4 +1,4 @@
-#include "app/MainScene.h"
+#include "apps/MainScene.h"
 
 #include "app/ThemeManager.h"
 #include "online/AvatarManager.h"

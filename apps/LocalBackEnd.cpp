@@ -1,4 +1,4 @@
-#include "app/LocalBackEnd.h"
+#include "apps/LocalBackEnd.h"
 
 #include <httplib.h>
 

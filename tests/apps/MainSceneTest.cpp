@@ -1,4 +1,4 @@
-#include "app/LocalOnlineServer.h"
+#include "apps/LocalOnlineServer.h"
 #include "online/TournamentManager.h"
 #include "screens/AvatarSelectionWindow.h"
 #include "screens/LeaderboardToggleGroup.h"
@@ -7,7 +7,7 @@
 #include "screens/TournamentEventUI.h"
 #include "screens/TournamentPopup.h"
 #include "screens/TournamentWindow.h"
-#include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace screens_test {
 namespace {

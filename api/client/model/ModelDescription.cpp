@@ -99,6 +99,7 @@ void ModelDescriptionCore::Read(const Json& json, void* model, ReadContext& cont
     }
     field.Read(value, model, context);
   }
+  if (context.Options().absentMembersKeepDefaults) return;
   if (decodesThroughConstructor_)
     if (const FieldDescriptor* field = FirstNullRequired(model)) context.Fail(RequiredMessage(*field));
   for (std::size_t i = 0; i < fields_.size(); ++i)

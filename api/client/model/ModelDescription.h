@@ -74,7 +74,8 @@ class ModelDescriptionCore {
   void Write(JsonWriter& writer, const void* model, const WriteOptions& options) const;
   // Reads a JSON object into a model that starts at its defaults. Members are matched by wire
   // name (in any letter case when the options say so, an exact match first); unknown ones are ignored unless the options reject them; every required member must
-  // be present (a JSON null is accepted where the member can hold null).
+  // be present (a JSON null is accepted where the member can hold null) unless the options keep
+  // absent members at their defaults.
   void Read(const Json& json, void* model, ReadContext& context) const;
   // "class <name> {\n", one "  <Property>: <value>\n" per member in schema order, "}\n".
   std::string ToText(const void* model) const;

@@ -12,6 +12,7 @@ struct AdInfo {
   double revenue = 0;
   std::optional<std::string> revenuePrecision;
   std::int64_t latencyMillis = 0;
+  std::optional<std::string> creativeIdentifier;
 };
 
 }  // namespace admediation

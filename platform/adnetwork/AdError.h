@@ -8,6 +8,9 @@ namespace adnetwork {
 struct AdError {
   int code = 0;
   std::optional<std::string> message;
+
+  // The SDK's text form, as "Code: 3, Message: No fill."
+  std::string ToString() const { return "Code: " + std::to_string(code) + ", Message: " + message.value_or(""); }
 };
 
 }  // namespace adnetwork

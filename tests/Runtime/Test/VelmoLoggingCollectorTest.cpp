@@ -161,7 +161,7 @@ TEST_F(CollectorTest, StartUpRecords) {
 }
 
 TEST_F(CollectorTest, MediationSdkAdRecords) {
-  admediation::AdInfo inter{"unit-i", "INTER", "AppLovin", "level_end", 0.0125, "exact", 840};
+  admediation::AdInfo inter{"unit-i", "INTER", "AppLovin", "level_end", 0.0125, "exact", 840, std::nullopt};
   admediation::AdInfo rewarded = inter;
   rewarded.adFormat = "REWARDED";
   admediation::AdInfo mrec = inter;
@@ -215,7 +215,7 @@ TEST_F(CollectorTest, MediationSdkAdRecords) {
 }
 
 TEST_F(CollectorTest, AdNetworkAdRecords) {
-  const adnetwork::ResponseInfo answered{adnetwork::AdapterResponseInfo{"AdMob Network", 120}};
+  const adnetwork::ResponseInfo answered{adnetwork::AdapterResponseInfo{"AdMob Network", 120}, std::nullopt};
   const adnetwork::ResponseInfo unanswered{};
   const adnetwork::AdError noFill{3, "No fill."};
   const adnetwork::AdError notReady{1, "Ad not ready"};
@@ -399,7 +399,7 @@ TEST_F(CollectorTest, HealthRecords) {
 
 // Every gated entry point, called once.
 void CallEveryGatedEntryPoint() {
-  const admediation::AdInfo info{"u", "INTER", "net", "p", 1.0, "exact", 5};
+  const admediation::AdInfo info{"u", "INTER", "net", "p", 1.0, "exact", 5, std::nullopt};
   const adnetwork::AdValue value{10, "USD", adnetwork::AdValue::PrecisionType::Precise};
   const InitializationResult result(1s, {});
   C::OnStartupBegin({"A"});

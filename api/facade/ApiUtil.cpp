@@ -367,7 +367,6 @@ void ApiUtil::ResetForTesting() {
   {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    state.gameId.clear();
     state.logger = logger;
   }
   Client::JsonDefaults::SetOmitNullMembers(false);

@@ -7,7 +7,7 @@
 #include "Runtime/AdService/Core/JsonParser.h"
 #include "platform/engine/Application.h"
 #include "tests/Runtime/AdService/AdServiceFixture.h"
-#include "tests/Runtime/Test/QaRecords.h"
+#include "tests/support/QaRecords.h"
 
 namespace {
 using Velmo::AdService::Core::AdBlockHelper;

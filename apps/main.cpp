@@ -54,7 +54,15 @@ int main(int argc, char** argv) {
   engine::Application::Facts().isDevelopmentBuild = true;
 #endif
   auto server = std::make_unique<sudoku::LocalOnlineServer>();
-  auto backEnd = std::make_unique<sudoku::LocalBackEnd>();
+  std::unique_ptr<sudoku::LocalBackEnd> backEnd;
+  try {
+    backEnd = std::make_unique<sudoku::LocalBackEnd>();
+  } catch (const std::exception& error) {
+    std::cerr << "sudoku: " << error.what() << std::endl;
+    server.reset();
+    engine::Engine::Shutdown();
+    return 1;
+  }
   sudoku::RegisterAppBootstrap();
   eng.Start(sudoku::FirstSceneName());
   AnswerConsentForm();

@@ -24,8 +24,6 @@ struct FieldOptions {
   bool secret = false;
 };
 
-std::string ParameterNameOf(std::string_view propertyName);
-
 // One member of a model, type-erased so a description can list members of any type and do its
 // work without knowing the model's type.
 class FieldDescriptor {
@@ -188,8 +186,5 @@ class ModelDescription : public ModelDescriptionCore {
 // Property name from a wire name: first letter and every letter after "_" upper-cased, "_"
 // dropped.
 std::string PropertyNameOf(std::string_view wireName);
-// The constructor parameter of a property: its first letter lower-cased ("AccessToken" is
-// accessToken).
-std::string ParameterNameOf(std::string_view propertyName);
 
 }  // namespace Velmo::Client

@@ -7,6 +7,7 @@
 #include "Runtime/AdService/Adapters/AdLoadRetry.h"
 #include "Runtime/AdService/Adapters/AdMob/AdMobAdRequests.h"
 #include "Runtime/AdService/Adapters/AdMob/BackfillLog.h"
+#include "Runtime/AdService/Adapters/AdMob/FullScreenNotices.h"
 #include "Runtime/AdService/Adapters/AdMob/RewardedAdElement.h"
 #include "Runtime/AdService/Adapters/AdStateText.h"
 #include "Runtime/AdService/Adapters/AdapterHooks.h"
@@ -222,11 +223,8 @@ void AdMobBackfillAdAdapter::RegisterEventHandlersForBanner(const std::shared_pt
       "AdMobBackfillAdAdapter.OnBannerAdLoaded"));
   bannerHandlers_.push_back(view->OnBannerAdLoadFailed.Add(
       [this, weakView](const AdError& error) {
-        std::optional<std::string> code = std::to_string(error.code);
-        std::optional<std::string> message = error.message;
-        std::string text = error.ToString();
-        Post([weakView, code, message, text](AdMobBackfillAdAdapter& self) {
-          self.OnBannerLoadFailed(weakView.lock(), code, message, text);
+        Post([weakView, failure = FullScreenNotices::Of(error)](AdMobBackfillAdAdapter& self) {
+          self.OnBannerLoadFailed(weakView.lock(), failure.code, failure.message, failure.text);
         });
       },
       "AdMobBackfillAdAdapter.OnBannerAdLoadFailed"));
@@ -364,19 +362,14 @@ void AdMobBackfillAdAdapter::StartInterstitialLoad() {
   BackfillLog::Info("Loading interstitial ad.");
   InterstitialAd::Load(InterstitialAdUnitId(), AdMobAdRequests::Create(),
                        [weak = weak_from_this()](std::shared_ptr<InterstitialAd> ad, const AdError* error) {
-                         auto self = weak.lock();
-                         if (!self) return;
-                         std::optional<std::string> code, message;
-                         if (error) {
-                           code = std::to_string(error->code);
-                           message = error->message;
-                           ad.reset();
-                         } else if (!ad) {
-                           message = "Unexpected error: Interstitial load event fired with null ad";
-                         }
-                         self->Post([ad, code, message](AdMobBackfillAdAdapter& adapter) {
-                           adapter.OnInterstitialLoaded(ad, code, message);
-                         });
+                         auto failure = FullScreenNotices::LoadFailure(
+                             bool(ad), error, "Unexpected error: Interstitial load event fired with null ad");
+                         if (failure) ad.reset();
+                         if (auto self = weak.lock())
+                           self->Post([ad, failure](AdMobBackfillAdAdapter& adapter) {
+                             adapter.OnInterstitialLoaded(ad, failure ? failure->code : std::nullopt,
+                                                          failure ? failure->message : std::nullopt);
+                           });
                        });
 }
 
@@ -398,40 +391,22 @@ void AdMobBackfillAdAdapter::OnInterstitialLoaded(std::shared_ptr<InterstitialAd
   }
   BackfillLog::Info("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
   _interstitialAd = ad;
-  interstitialHandlers_.clear();
-  interstitialHandlers_.push_back(ad->OnAdFullScreenContentOpened.Add(
-      [this] {
-        Post([](AdMobBackfillAdAdapter& self) {
-          std::optional<adnetwork::ResponseInfo> response;
-          if (self._interstitialAd) response = self._interstitialAd->GetResponseInfo();
-          VelmoLoggingCollector::LogAdMobAdShown("admob-backfill", "interstitial", InterstitialAdUnitId(),
-                                                 response ? &*response : nullptr);
-        });
-      },
-      "AdMobBackfillAdAdapter.OnInterstitialOpened"));
-  interstitialHandlers_.push_back(ad->OnAdFullScreenContentClosed.Add(
-      [this] { Post([](AdMobBackfillAdAdapter& self) { self.OnInterstitialClosed(); }); },
-      "AdMobBackfillAdAdapter.OnInterstitialClosed"));
-  interstitialHandlers_.push_back(ad->OnAdFullScreenContentFailed.Add(
-      [this](const AdError& error) {
-        std::optional<std::string> errorCode = std::to_string(error.code);
-        std::optional<std::string> errorMessage = error.message;
-        std::string text = error.ToString();
-        Post([errorCode, errorMessage, text](AdMobBackfillAdAdapter& self) {
-          self.OnInterstitialFailedToShow(errorCode, errorMessage, text);
-        });
-      },
-      "AdMobBackfillAdAdapter.OnInterstitialFailed"));
-  interstitialHandlers_.push_back(ad->OnAdPaid.Add(
-      [this](const adnetwork::AdValue& value) {
-        Post([value](AdMobBackfillAdAdapter& self) {
-          std::optional<adnetwork::ResponseInfo> response;
-          if (self._interstitialAd) response = self._interstitialAd->GetResponseInfo();
-          self.ReportPaid(self.interstitialAdPaid_, Core::VelmoAdType::Interstitial, "interstitial",
-                          "Interstitial ad paid", InterstitialAdUnitId(), value, response);
-        });
-      },
-      "AdMobBackfillAdAdapter.OnInterstitialPaid"));
+  interstitialHandlers_ = FullScreenNotices::Register(
+      *ad, "AdMobBackfillAdAdapter.Interstitial",
+      FullScreenNotices::PostWhileAlive(weak_from_this()),
+      {[this] {
+         auto response = FullScreenNotices::ResponseOf(_interstitialAd);
+         VelmoLoggingCollector::LogAdMobAdShown("admob-backfill", "interstitial", InterstitialAdUnitId(),
+                                                response ? &*response : nullptr);
+       },
+       [this] { OnInterstitialClosed(); },
+       [this](const FullScreenNotices::Failure& failure) {
+         OnInterstitialFailedToShow(failure.code, failure.message, failure.text);
+       },
+       [this](const adnetwork::AdValue& value) {
+         ReportPaid(interstitialAdPaid_, Core::VelmoAdType::Interstitial, "interstitial", "Interstitial ad paid",
+                    InterstitialAdUnitId(), value, FullScreenNotices::ResponseOf(_interstitialAd));
+       }});
   _interstitialLoadState = LoadState::Loaded;
   _retryAttemptInterstitialAd = 0;
   auto response = ad->GetResponseInfo();

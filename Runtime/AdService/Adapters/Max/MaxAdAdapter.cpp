@@ -43,6 +43,19 @@ void LogMissingId(const char* operation, const char* idName, const std::string& 
   EngineLog::Info(std::string("MaxAdAdapter --> ") + operation + "() --> " + idName + " is : " + id + "!");
 }
 
+// A load request: false while a load runs or a held ad is still ready; otherwise the slot is
+// Loading from now on.
+bool StartLoading(MaxAdAdapter::LoadState& state, const std::function<bool()>& stillReady) {
+  using LoadState = MaxAdAdapter::LoadState;
+  if (state == LoadState::Loaded) {
+    if (stillReady()) return false;
+    state = LoadState::NotLoaded;
+  }
+  if (state == LoadState::Loading) return false;
+  state = LoadState::Loading;
+  return true;
+}
+
 const engine::SubscriberList<>::FailureReport& Failure() {
   static const engine::SubscriberList<>::FailureReport report =
       engine::LogSubscriberFailure("MaxAdAdapter event handler failed: ");
@@ -344,12 +357,7 @@ void MaxAdAdapter::LoadInterstitial() {
   std::string id = InterstitialAdUnitId();
   if (id.empty()) return LogMissingId("LoadInterstitial", "MaxInterstitialAdUnitId", id);
   if (_interstitialInitializationState != InitState::Initialized) return;
-  if (_interstitialLoadState == LoadState::Loaded) {
-    if (IsInterstitialReady()) return;
-    _interstitialLoadState = LoadState::NotLoaded;
-  }
-  if (_interstitialLoadState == LoadState::Loading) return;
-  _interstitialLoadState = LoadState::Loading;
+  if (!StartLoading(_interstitialLoadState, [this] { return IsInterstitialReady(); })) return;
   MaxSdk::LoadInterstitial(id);
 }
 
@@ -478,12 +486,7 @@ void MaxAdAdapter::LoadRewardedAd() {
   std::string id = RewardedAdUnitId();
   if (id.empty()) return LogMissingId("LoadRewardedAd", "MaxRewardedAdUnitId", id);
   if (_rewardedInitializationState != InitState::Initialized) return;
-  if (_rewardedLoadState == LoadState::Loaded) {
-    if (IsRewardedReady()) return;
-    _rewardedLoadState = LoadState::NotLoaded;
-  }
-  if (_rewardedLoadState == LoadState::Loading) return;
-  _rewardedLoadState = LoadState::Loading;
+  if (!StartLoading(_rewardedLoadState, [this] { return IsRewardedReady(); })) return;
   MaxSdk::LoadRewardedAd(id);
 }
 

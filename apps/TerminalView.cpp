@@ -10,6 +10,7 @@
 #include "platform/engine/UiText.h"
 #include "platform/engine/UiToggle.h"
 #include "platform/engine/UiTreeText.h"
+#include "platform/scripted/AdScreen.h"
 
 namespace apps {
 
@@ -146,6 +147,11 @@ void TerminalView::Collect(const engine::UiNode& node, int depth, std::vector<Li
 
 std::vector<TerminalView::Line> TerminalView::Layout() const {
   std::vector<Line> out;
+  // A full-screen ad covers the screens below it.
+  if (auto* ad = root_.Find(scripted::AdScreen::kFullScreenName); ad && ad->IsVisible()) {
+    Collect(*ad, 0, out);
+    return out;
+  }
   if (root_.IsVisible()) Collect(root_, 0, out);
   return out;
 }
@@ -175,6 +181,10 @@ void TerminalView::Key(int key) {
                     : nullptr;
   switch (key) {
     case 27:
+      if (auto* close = root_.Find<engine::UiButton>(scripted::AdScreen::kCloseButtonName); close && close->IsVisible()) {
+        close->Click();
+        return;
+      }
       if (onQuit_) onQuit_();
       return;
     case KEY_DOWN:

@@ -10,7 +10,8 @@
 #include "Runtime/AdService/Adapters/AdMob/FullScreenNotices.h"
 #include "Runtime/AdService/Adapters/AdMob/RewardedAdElement.h"
 #include "Runtime/AdService/Adapters/AdStateText.h"
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
+#include "Runtime/AdService/Analytics/AdAnalyticsCollector.h"
+#include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
@@ -75,7 +76,7 @@ void AdMobBackfillAdAdapter::Post(std::function<void(AdMobBackfillAdAdapter&)> a
 
 bool AdMobBackfillAdAdapter::BeginInit(adnetwork::AdPosition position, bool initializeBannerView,
                                        bool initializeInterstitialAd) {
-  if (_initializationState != InitState::NotInitialized || AdapterHooks::IsAdTypeBlocked("admob", "all", 0))
+  if (_initializationState != InitState::NotInitialized || Core::AdBlockHelper::IsAdTypeBlocked("admob", "all", 0))
     return false;
   _initializeInterstitialAd = initializeInterstitialAd;
   _initializeBannerView = initializeBannerView;
@@ -189,7 +190,7 @@ std::optional<std::vector<std::string>> AdMobBackfillAdAdapter::RewardedAdUnitId
 // ---- Banner ---------------------------------------------------------------------------------
 
 void AdMobBackfillAdAdapter::RequestBanner(adnetwork::AdPosition position) {
-  if (!_shouldLoadBackFillBannerView || AdapterHooks::IsAdTypeBlocked("admob", "banner", 0)) return;
+  if (!_shouldLoadBackFillBannerView || Core::AdBlockHelper::IsAdTypeBlocked("admob", "banner", 0)) return;
   std::string id = BannerAdUnitId();
   if (id.empty()) return BackfillLog::Info("RequestBanner() --> AdmobBannerAdUnitId is : " + id + "!");
   if (!_initializeBannerView) return BackfillLog::Info("RequestBanner() --> AdmobInitializeBannerView is : False");
@@ -340,7 +341,7 @@ void AdMobBackfillAdAdapter::DestroyBannerView() {
 // ---- Interstitial ---------------------------------------------------------------------------
 
 void AdMobBackfillAdAdapter::RequestInterstitialAd() {
-  if (AdapterHooks::IsAdTypeBlocked("admob", "inter", 0)) return;
+  if (Core::AdBlockHelper::IsAdTypeBlocked("admob", "inter", 0)) return;
   std::string id = InterstitialAdUnitId();
   if (id.empty()) return BackfillLog::Info("RequestInterstitialAd() --> AdMobInterstitialAdUnitId is : " + id + "!");
   if (!_initializeInterstitialAd)
@@ -513,7 +514,9 @@ void AdMobBackfillAdAdapter::ReportPaid(const PaidEvent& event, Core::VelmoAdTyp
                           value.currencyCode.value_or("") + ".");
   event.RaiseEach(Failure(), adType, adUnitId, value, response);
   VelmoLoggingCollector::LogAdMobAdRevenue("admob-backfill", adTypeText, adUnitId, &value, response);
-  AdapterHooks::LogAdMobAdRevenue(AdapterHooks::AdRevenueIndexName, value, adType, "admobbackfill", adUnitId, response);
+  using Ads::Analytics::AdAnalyticsCollector;
+  AdAnalyticsCollector::LogAdMobAdRevenue(AdAnalyticsCollector::AdRevenueIndexName, &value, adTypeText, "admobbackfill",
+                                          adUnitId, response);
 }
 
 }  // namespace Velmo::AdService::Adapters::AdMob

@@ -7,7 +7,7 @@
 #include "Runtime/AdService/Adapters/AdMob/AdMobAdRequests.h"
 #include "Runtime/AdService/Adapters/AdMob/BackfillLog.h"
 #include "Runtime/AdService/Adapters/AdMob/FullScreenNotices.h"
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
+#include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
 
@@ -46,7 +46,7 @@ void Element::Post(std::function<void(RewardedAdElement&)> action) {
 bool Element::IsRewardedAdReady() const { return _rewardedAd && _rewardedAd->CanShowAd(); }
 
 void Element::RequestRewardedAd() {
-  if (AdapterHooks::IsAdTypeBlocked("admob", "rewarded", _rewardedIndex)) return;
+  if (Core::AdBlockHelper::IsAdTypeBlocked("admob", "rewarded", _rewardedIndex)) return;
   if (_rewardedAdUnitId.empty())
     return BackfillLog::Info("RequestRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
   if (_rewardedLoadState != LoadState::NotLoaded) return;

@@ -6,7 +6,7 @@
 
 #include "Runtime/AdService/Adapters/AdLoadRetry.h"
 #include "Runtime/AdService/Adapters/AdStateText.h"
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
+#include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "Runtime/AdjustService/AdjustAdapter.h"
 #include "Runtime/FacebookService/FacebookService.h"
@@ -37,7 +37,7 @@ std::string SettingsId(std::string (Core::VelmoAdSettings::*getter)() const) {
   return settings ? ((*settings).*getter)() : std::string();
 }
 
-bool Blocked(const char* adType) { return AdapterHooks::IsAdTypeBlocked(kNetwork, adType, 0); }
+bool Blocked(const char* adType) { return Core::AdBlockHelper::IsAdTypeBlocked(kNetwork, adType, 0); }
 
 void LogMissingId(const char* operation, const char* idName, const std::string& id) {
   EngineLog::Info(std::string("MaxAdAdapter --> ") + operation + "() --> " + idName + " is : " + id + "!");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
 #include "platform/admediation/MaxSdk.h"
 #include "platform/adnetwork/MobileAds.h"
 #include "platform/attribution/Adjust.h"
@@ -13,7 +12,6 @@ using admediation::MaxSdk;
 using adnetwork::MobileAds;
 using scripted::LoadOutcome;
 using scripted::ShowOutcome;
-using Velmo::AdService::Adapters::AdapterHooks;
 using Velmo::AdService::Mediation::MaxAdmobAdMediation;
 using BannerPosition = Velmo::AdService::Core::AbstractAdMediation::BannerPosition;
 using Getter = Velmo::AdService::Core::AbstractAdMediation::BoolGetter;
@@ -229,18 +227,18 @@ TEST_F(MaxAdmobAdMediationTest, ShowBannerPrefersMaxAndHideBannerRaisesItsEventE
 }
 
 TEST_F(MaxAdmobAdMediationTest, MaxRevenueWhileAnalyticsIsNotStartedStillReachesAdAnalyticsAndTheEvent) {
-  std::vector<std::string> analytics;
-  AdapterHooks::Install({}, [&](const std::string& index, const admediation::AdInfo& info) {
-    analytics.push_back(index + " " + info.adUnitIdentifier.value_or(""));
-  }, {});
   std::vector<double> paid;
   auto subscription = Mediation().MaxAdRevenuePaid().Add([&](const admediation::AdInfo& info) { paid.push_back(info.revenue); });
   MaxSdk::SetRevenue("max-inter", 0.25);
+  Engine().prefs().SetString("Adj_OfferId_Info", "offer-1");  // ad analytics reports only with an offer id
   Ready();
+  auto offer = MaxSdk::Calls(MaxSdk::Kind::SetExtraParameter);
+  ASSERT_EQ(offer.size(), 1u);
+  EXPECT_EQ(offer[0].key + "=" + offer[0].value, "offer_id=offer-1");
   Mediation().ShowInterstitial({});
   RunFor(std::chrono::milliseconds(100));
   EXPECT_TRUE(log_.Contains("Cannot log event 'ad_impression' - Firebase not initialized"));
-  EXPECT_EQ(analytics, std::vector<std::string>{"ad-revenue-cfg max-inter"});
+  EXPECT_TRUE(log_.Contains("[ADANALYTIC] Ad unit id: max-inter")) << "handed to ad analytics";
   EXPECT_EQ(paid, std::vector<double>{0.25});
   EXPECT_TRUE(log_.Contains("MaxAdmobAdMediation::OnMaxAdRevenuePaid: max-inter - "));
   EXPECT_TRUE(attribution::Adjust::AdRevenueRecords().empty()) << "no attribution record for MAX";

@@ -71,12 +71,7 @@ TEST_F(AdMobBackfillAdAdapterTest, StartUpLoadsTheBannerAtOnceTheInterstitialAt8
 
 TEST_F(AdMobBackfillAdAdapterTest, TheRewardedListIsCleanedOnceWithALineForEachEntryDropped) {
   UseSettings(Settings(R"("_adMobAndroidBackfillRewardedAdUnitIds": ["rw-a", " ", "rw-a", "rw-b"])"));
-  Block({});
   auto adapter = Ready();
-  std::vector<std::pair<std::string, int>> rewardedQuestions;
-  for (const auto& question : *blockQuestions_)
-    if (question.type == "rewarded") rewardedQuestions.push_back({question.network, question.index});
-  EXPECT_EQ(rewardedQuestions, (std::vector<std::pair<std::string, int>>{{"admob", 1}, {"admob", 2}}));
   EXPECT_EQ(Count(MobileAds::Kind::LoadRewarded, "rw-a"), 1u);
   EXPECT_EQ(Count(MobileAds::Kind::LoadRewarded, "rw-b"), 1u);
   EXPECT_EQ(log_.Count("adMobAndroidRewardedAdUnitIds 1. Element is used BEFORE!!!"), 1u);

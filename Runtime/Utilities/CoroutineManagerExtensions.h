@@ -9,8 +9,10 @@ namespace Velmo::Utilities {
 class CoroutineManagerExtensions {
  public:
   // An empty handle when the routine ended in its first step, or when the app is quitting and
-  // there is neither a live owner nor a live host.
-  static engine::RoutineHandle StartCoroutine(engine::Routine routine, const Velmo::Utilities::RoutineOwner& owner = {});
+  // there is neither a live owner nor a live host. A background routine (a retry waiting for its
+  // next attempt) does not keep the loop from being idle.
+  static engine::RoutineHandle StartCoroutine(engine::Routine routine, const Velmo::Utilities::RoutineOwner& owner = {},
+                                              engine::Activity activity = engine::Activity::Foreground);
   static void StopCoroutine(engine::RoutineHandle handle, const Velmo::Utilities::RoutineOwner& owner = {});
 };
 

@@ -31,10 +31,11 @@ class RoutineHost : public PersistentSingleton<T> {
 
   // On the owner while it is alive, else on the shared host; an empty handle when neither is
   // available (quitting) or the routine ended in its first step.
-  static engine::RoutineHandle StartOnOwnerOrHost(engine::Routine routine, const RoutineOwner& owner) {
-    if (auto* live = owner.Alive()) return live->StartCoroutine(std::move(routine));
+  static engine::RoutineHandle StartOnOwnerOrHost(engine::Routine routine, const RoutineOwner& owner,
+                                                  engine::Activity activity = engine::Activity::Foreground) {
+    if (auto* live = owner.Alive()) return live->StartCoroutine(std::move(routine), activity);
     T* host = Instance();
-    return host ? host->StartCoroutine(std::move(routine)) : engine::RoutineHandle();
+    return host ? host->StartCoroutine(std::move(routine), activity) : engine::RoutineHandle();
   }
   static void StopOnOwnerOrHost(engine::RoutineHandle handle, const RoutineOwner& owner) {
     if (auto* live = owner.Alive()) return live->StopCoroutine(handle);

@@ -18,6 +18,7 @@ struct State {
   scripted::ScriptedFailures<Adjust::Kind, AdjustException> failures;
   std::optional<AdjustConfig> config;
   std::vector<AdjustThirdPartySharing> sharing;
+  std::vector<AdjustAdRevenue> adRevenues;
   std::deque<Adjust::AttributionAnswer> attributions;
   std::deque<Adjust::IdAnswer> adids, googleAdIds;
   Adjust::IdAnswer standingAdid{std::nullopt, true, {}}, standingGoogleAdId{std::nullopt, true, {}};
@@ -113,6 +114,12 @@ void Adjust::TrackThirdPartySharing(const AdjustThirdPartySharing& sharing) {
 
 void Adjust::GdprForgetMe() { Record(Kind::GdprForgetMe); }
 
+void Adjust::TrackAdRevenue(const AdjustAdRevenue& adRevenue) {
+  Record(Kind::TrackAdRevenue);
+  std::lock_guard lock(Shared().mutex);
+  Shared().adRevenues.push_back(adRevenue);
+}
+
 void Adjust::ScriptAttribution(AttributionAnswer answer) {
   std::lock_guard lock(Shared().mutex);
   Shared().attributions.push_back(std::move(answer));
@@ -179,6 +186,11 @@ std::vector<AdjustThirdPartySharing> Adjust::SharingRecords() {
   return Shared().sharing;
 }
 
+std::vector<AdjustAdRevenue> Adjust::AdRevenueRecords() {
+  std::lock_guard lock(Shared().mutex);
+  return Shared().adRevenues;
+}
+
 void Adjust::ResetForTesting() {
   auto& state = Shared();
   std::lock_guard lock(state.mutex);
@@ -186,6 +198,7 @@ void Adjust::ResetForTesting() {
   state.failures.Clear();
   state.config.reset();
   state.sharing.clear();
+  state.adRevenues.clear();
   state.attributions.clear();
   state.adids.clear();
   state.googleAdIds.clear();

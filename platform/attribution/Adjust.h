@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/attribution/AdjustAdRevenue.h"
 #include "platform/attribution/AdjustAttribution.h"
 #include "platform/attribution/AdjustConfig.h"
 #include "platform/attribution/AdjustThirdPartySharing.h"
@@ -29,7 +30,8 @@ class Adjust {
     GetAdid,
     GetGoogleAdId,
     TrackThirdPartySharing,
-    GdprForgetMe
+    GdprForgetMe,
+    TrackAdRevenue
   };
   struct Call {
     Kind kind;
@@ -61,6 +63,7 @@ class Adjust {
   static void GetGoogleAdId(IdCallback callback);
   static void TrackThirdPartySharing(const AdjustThirdPartySharing& sharing);
   static void GdprForgetMe();
+  static void TrackAdRevenue(const AdjustAdRevenue& adRevenue);
 
   // Scripting and inspection of the stand-in.
   // Answers are used in order, one per request; with none left a request gets the silent answer.
@@ -78,6 +81,7 @@ class Adjust {
   static std::vector<Call> Calls(Kind kind);
   static std::optional<AdjustConfig> StartedConfig();
   static std::vector<AdjustThirdPartySharing> SharingRecords();
+  static std::vector<AdjustAdRevenue> AdRevenueRecords();
   static void ResetForTesting();
 };
 

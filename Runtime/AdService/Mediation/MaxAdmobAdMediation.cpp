@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
+#include "Runtime/AdService/Analytics/AdAnalyticsCollector.h"
 #include "Runtime/AdService/Adapters/Max/MaxAdapterFactory.h"
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "Runtime/FirebaseService/VelmoFirebaseService.h"
@@ -374,7 +374,8 @@ void MaxAdmobAdMediation::OnMaxAdRevenuePaid(const std::string& adUnitId, const 
   }
   EngineLog::Info("MaxAdmobAdMediation::OnMaxAdRevenuePaid: " + adUnitId + " - " + InfoText(adInfo));
   try {
-    Adapters::AdapterHooks::LogMaxAdRevenue(Adapters::AdapterHooks::AdRevenueIndexName, adInfo);
+    using Ads::Analytics::AdAnalyticsCollector;
+    AdAnalyticsCollector::LogMaxAdRevenue(AdAnalyticsCollector::AdRevenueIndexName, &adInfo);
   } catch (const std::exception& error) {
     EngineLog::Error(std::string("MaxAdmobAdMediation --> OnMaxAdRevenuePaid() --> ") + error.what());
   }

@@ -4,6 +4,8 @@
 #include "Runtime/AdService/Core/AbstractAdMediation.h"
 #include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/AdService/Core/VelmoAdServiceConfig.h"
+#include "Runtime/AdService/Analytics/AdAnalyticsCollector.h"
+#include "Runtime/AdService/Analytics/AdAnalyticsService.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
 #include "Runtime/Privacy/VelmoConsentState.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
@@ -11,10 +13,13 @@
 namespace ad_service_test {
 
 void AdServiceFixture::ResetAdState() {
+  ResetAdSdks();
   Velmo::AdService::Core::AbstractAdMediation::ResetForTesting();
   Velmo::AdService::Adapters::AdMob::AdMobAdRequests::ResetForTesting();
   Velmo::AdService::Core::VelmoAdServiceConfig::ResetForTesting();
   Velmo::AdService::Core::AdBlockHelper::ResetForTesting();
+  Velmo::Ads::Analytics::AdAnalyticsCollector::ResetForTesting();
+  Velmo::Ads::Analytics::AdAnalyticsService::ResetForTesting();
   firebase::FirebaseRemoteConfig::ResetForTesting();
   Velmo::VelmoConsentState::ResetForTesting();
   Velmo::VelmoGdprManager::ResetDoNotSellForTesting();

@@ -6,6 +6,7 @@
 #include "Runtime/AdService/Analytics/AdAnalyticsService.h"
 #include "Runtime/VelmoApi.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
+#include "tests/Runtime/AdService/AdServiceFixture.h"
 #include "tests/Runtime/Api/BackendFixture.h"
 
 namespace {
@@ -36,11 +37,7 @@ class AdAnalyticsTest : public runtime_api_testing::BackendFixture {
     (void)RunUntilIdle();
     Reset();
   }
-  static void Reset() {
-    AdAnalyticsService::ResetForTesting();
-    AdAnalyticsCollector::ResetForTesting();
-    firebase::FirebaseRemoteConfig::ResetForTesting();
-  }
+  static void Reset() { ad_service_test::AdServiceFixture::ResetAdState(); }
   void SetOfferId(const std::string& offerId) { Engine().prefs().SetString("Adj_OfferId_Info", offerId); }
   // Starts the back end and ad analytics and runs until it is ready.
   void StartReady() {
@@ -56,6 +53,18 @@ class AdAnalyticsTest : public runtime_api_testing::BackendFixture {
     for (const auto& request : server_.Received())
       if (request.Method == "POST" && request.Path == path) bodies.push_back(Json::parse(request.Body));
     return bodies;
+  }
+  // Posts may reach the server in either order: the one body whose key has this value.
+  static Json With(const std::vector<Json>& bodies, const char* key, const std::string& value) {
+    Json found;
+    int matches = 0;
+    for (const auto& body : bodies)
+      if (body.contains(key) && body[key] == value) {
+        found = body;
+        ++matches;
+      }
+    EXPECT_EQ(matches, 1) << key << "=" << value;
+    return found;
   }
   static std::vector<std::string> Keys(const Json& body) {
     std::vector<std::string> keys;
@@ -117,6 +126,7 @@ TEST_F(AdAnalyticsTest, AnExistingSessionIsReusedAndEachRecordCarriesTheCurrentO
   EXPECT_EQ(CountRequests("/v1/eventlog/session") + CountRequests("/v1/eventlog/session/without-ad-ids"), 1u);
 
   AdAnalyticsCollector::LogAdLoadFailure("max", "banner", "b", "No fill");
+  ASSERT_EQ(Posted(kIndexPath).size(), 1u);
   const char* next = "0f8fad5b-d9cb-469f-a165-70867728950e";
   server_.Route("POST", "/v1/eventlog/session", Reply::Text(200, next));
   server_.Route("POST", "/v1/eventlog/session/without-ad-ids", Reply::Text(200, next));
@@ -183,9 +193,8 @@ TEST_F(AdAnalyticsTest, RevenueNeedsTheOfferIdAndTheSwitchOfItsMediation) {
   sendAll();
   auto bodies = Posted(kRevenuePath);
   ASSERT_EQ(bodies.size(), 2u);
-  EXPECT_EQ(bodies[0]["mediation"], "admob");
-  EXPECT_EQ(bodies[1]["mediation"], "admobbackfill");
-  const Json& admob = bodies[0];
+  With(bodies, "mediation", "admobbackfill");
+  const Json admob = With(bodies, "mediation", "admob");
   EXPECT_DOUBLE_EQ(admob["revenue"].get<double>(), 1.5);
   EXPECT_EQ(admob["currency"], "USD");
   EXPECT_EQ(admob["network"], "Unknown");
@@ -249,12 +258,11 @@ TEST_F(AdAnalyticsTest, RevenueAndDisplayFailuresCarryTheRequestIdOfTheShownAd) 
   auto revenue = Posted(kRevenuePath);
   ASSERT_EQ(general.size(), 2u);
   ASSERT_EQ(revenue.size(), 1u);
-  EXPECT_EQ(general[0]["type"], "AD_SHOWN");
-  EXPECT_EQ(general[0]["requestId"], *first);
-  EXPECT_EQ(general[0]["network"], "AdMob Network");
-  EXPECT_EQ(general[0]["sdkRequestId"], "resp-1");
-  EXPECT_EQ(general[1]["type"], "AD_FAILED");
-  EXPECT_EQ(general[1]["requestId"], *first);
+  const Json shown = With(general, "type", "AD_SHOWN");
+  EXPECT_EQ(shown["requestId"], *first);
+  EXPECT_EQ(shown["network"], "AdMob Network");
+  EXPECT_EQ(shown["sdkRequestId"], "resp-1");
+  EXPECT_EQ(With(general, "type", "AD_FAILED")["requestId"], *first);
   EXPECT_EQ(revenue[0]["requestId"], *first);
   EXPECT_EQ(revenue[0]["currency"], "EUR");
 }
@@ -273,7 +281,8 @@ TEST_F(AdAnalyticsTest, WithoutALoadAttemptOrAnAdUnitRequestIdAndDurationAreNull
     EXPECT_TRUE(body["loadDurationMs"].is_null());
     EXPECT_EQ(body["network"], "Unknown");
   }
-  EXPECT_EQ(bodies[1]["mediation"], "admobbackfill");
+  With(bodies, "mediation", "admobbackfill");
+  With(bodies, "mediation", "admob");
 }
 
 TEST_F(AdAnalyticsTest, AFailedInitializationDropsEveryLaterRecordAndAFailedPostOnlyWarns) {

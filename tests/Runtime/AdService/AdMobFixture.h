@@ -6,7 +6,7 @@
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "platform/adnetwork/MobileAds.h"
 #include "tests/Runtime/AdService/MediationFixture.h"
-#include "tests/Runtime/Test/QaRecords.h"
+#include "tests/support/QaRecords.h"
 
 namespace ad_service_test {
 

@@ -118,6 +118,7 @@ void VelmoApi::ResetForTesting() {
   State().instance.reset(new VelmoApi());
   State().initStarted = false;
   Api::Core::Services::TestService::ResetForTesting();
+  Api::ApiUtil::ResetForTesting();
   State().onInitialized.Clear();
   State().servicesCreated.Clear();
 }

@@ -13,6 +13,7 @@
 #include "api/client/ClientUtils.h"
 #include "api/client/model/Uuid.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/http/ListenerStart.h"
 
 namespace sudoku {
 
@@ -150,8 +151,10 @@ LocalBackEnd::LocalBackEnd() : impl_(std::make_unique<Impl>()) {
   server.set_tcp_nodelay(true);
   port_ = server.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the local back end could not bind to 127.0.0.1");
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  while (!impl_->server.is_running()) std::this_thread::yield();
+  impl_->thread = http::ListenerStart{[&server] { return server.listen_after_bind(); },
+                                      [&server] { return server.is_running(); }, [&server] { server.stop(); },
+                                      std::chrono::seconds(5), "the local back end"}
+                      .Start();
 }
 
 LocalBackEnd::~LocalBackEnd() {

@@ -1,6 +1,7 @@
 #include "apps/MainScene.h"
 
 #include "app/ThemeManager.h"
+#include "game/HintGift.h"
 #include "online/AvatarManager.h"
 #include "online/NakamaController.h"
 #include "online/NakamaSettings.h"
@@ -38,6 +39,7 @@ void CreateOnlineObjects() {
 }  // namespace
 
 MainScene::MainScene(Options options) {
+  HintGift::StoreDefaultWhenAbsent();
   ThemeManager::LoadThemeColors();
   if (options.online) CreateOnlineObjects();
   auto& root = engine::UiNode::SceneRoot();

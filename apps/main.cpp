@@ -15,6 +15,7 @@
 #include "apps/LocalOnlineServer.h"
 #include "apps/TerminalView.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/UiTreeText.h"
 
@@ -54,7 +55,15 @@ int main(int argc, char** argv) {
   engine::Application::Facts().isDevelopmentBuild = true;
 #endif
   auto server = std::make_unique<sudoku::LocalOnlineServer>();
-  auto backEnd = std::make_unique<sudoku::LocalBackEnd>();
+  std::unique_ptr<sudoku::LocalBackEnd> backEnd;
+  try {
+    backEnd = std::make_unique<sudoku::LocalBackEnd>();
+  } catch (const std::exception& error) {
+    std::cerr << "sudoku: " << error.what() << std::endl;
+    server.reset();
+    engine::Engine::Shutdown();
+    return 1;
+  }
   sudoku::RegisterAppBootstrap();
   eng.Start(sudoku::FirstSceneName());
   AnswerConsentForm();
@@ -62,7 +71,7 @@ int main(int argc, char** argv) {
   auto& loop = engine::MainLoop::Current();
   if (once) {
     loop.RunFor(std::chrono::milliseconds(1500));
-    std::cout << engine::UiTreeText::Visible(engine::UiNode::SceneRoot()) << std::flush;
+    std::cout << engine::EscapeControls(engine::UiTreeText::Visible(engine::UiNode::SceneRoot())) << std::flush;
   } else {
     std::unique_ptr<apps::TerminalView> view;
     std::string printed;
@@ -72,7 +81,8 @@ int main(int argc, char** argv) {
         view->Poll();
         return;
       }
-      auto text = engine::UiTreeText::Visible(engine::UiNode::SceneRoot());
+      // Other players' nicknames are in it: their control characters must not reach the terminal.
+      auto text = engine::EscapeControls(engine::UiTreeText::Visible(engine::UiNode::SceneRoot()));
       if (text != printed) std::cout << (printed = text) << "----" << std::endl;
     });
     std::atomic<bool> stop{false};

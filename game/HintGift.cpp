@@ -6,5 +6,8 @@ namespace sudoku {
 
 int HintGift::Count() { return engine::Prefs().GetInt(Key, DefaultCount); }
 void HintGift::SetCount(int count) { engine::Prefs().SetInt(Key, count); }
+void HintGift::StoreDefaultWhenAbsent() {
+  if (!engine::Prefs().HasKey(Key)) SetCount(DefaultCount);
+}
 
 }  // namespace sudoku

@@ -10,6 +10,8 @@ class HintGift {
 
   static int Count();
   static void SetCount(int count);
+  // Stores DefaultCount when no balance is stored yet; a stored balance, 0 included, stays.
+  static void StoreDefaultWhenAbsent();
 };
 
 }  // namespace sudoku

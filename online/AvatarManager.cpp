@@ -20,8 +20,9 @@ void AvatarManager::Awake() {
 }
 
 std::optional<engine::Sprite> AvatarManager::GetSelectedAvatar() const {
+  // The stored id is read from disk; one outside the list is no avatar, as -1 is.
   int id = GetSelectedAvatarId();
-  if (id == -1) return std::nullopt;
+  if (id < 0 || static_cast<size_t>(id) >= avatars.size()) return std::nullopt;
   return GetAvatar(id);
 }
 

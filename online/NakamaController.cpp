@@ -1,6 +1,9 @@
 #include "online/NakamaController.h"
 
-#include <random>
+#include <openssl/rand.h>
+
+#include <array>
+#include <stdexcept>
 
 #include "Runtime/Privacy/VelmoPrivacy.h"
 #include "online/AvatarManager.h"
@@ -191,12 +194,19 @@ engine::Task<gameserver::SessionPtr> NakamaController::AuthenticateWithConsentAs
 gameserver::SessionVars NakamaController::GetCreationVariables() const { return {{"display_name", Nickname()}}; }
 
 std::string NakamaController::NewCustomId() {
-  static std::mt19937_64 random{std::random_device{}()};
+  // The id is the account's only credential: every bit comes from the operating system's
+  // generator (through OpenSSL), never from a seeded engine whose first ids could be guessed.
+  std::array<unsigned char, 16> bytes{};
+  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
+    throw std::runtime_error("No random bytes for a new custom id.");
+  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4
+  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
   static constexpr char kHex[] = "0123456789abcdef";
   std::string id;
-  for (int i = 0; i < 32; ++i) id += kHex[random() % 16];
-  id[12] = '4';                             // version 4
-  id[16] = kHex[8 + (random() % 4)];        // RFC 4122 variant
+  for (unsigned char byte : bytes) {
+    id += kHex[byte >> 4];
+    id += kHex[byte & 0x0F];
+  }
   return id;
 }
 

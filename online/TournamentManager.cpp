@@ -1,7 +1,9 @@
 #include "online/TournamentManager.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "game/HintGift.h"
 #include "online/AvatarManager.h"
@@ -18,10 +20,31 @@ NakamaController& Controller() {
   return *controller;
 }
 
-int32_t IntOr0(const nlohmann::json& document, const char* key) {
+// A status number as a 32-bit value: absent or null reads 0 (a fraction is cut off); anything
+// else, or a value outside the range, is unreadable (nothing).
+std::optional<int32_t> StatusNumber(const nlohmann::json& document, const char* key) {
   auto it = document.find(key);
-  return it == document.end() || it->is_null() ? 0 : it->get<int32_t>();
+  if (it == document.end() || it->is_null()) return 0;
+  if (it->is_number_integer()) {
+    if (it->is_number_unsigned()) {
+      auto value = it->get<uint64_t>();
+      return std::in_range<int32_t>(value) ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt;
+    }
+    auto value = it->get<int64_t>();
+    return std::in_range<int32_t>(value) ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt;
+  }
+  if (it->is_number_float()) {
+    auto value = it->get<double>();
+    // Compared before the cast, which is undefined outside the range (NaN fails both tests).
+    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int32_t>(value);
+  }
+  return std::nullopt;
 }
+
+int32_t IntOr0(const nlohmann::json& document, const char* key) { return StatusNumber(document, key).value_or(0); }
+
+// The status numbers; a document with one that does not read is not applied at all.
+constexpr const char* kStatusNumbers[] = {"RemainingTimeForNextTournament", "now", "endTime", "end_active", "rank"};
 
 // The first Monday on or after the first day of the month.
 std::chrono::sys_days FirstMonday(std::chrono::year_month month) {
@@ -70,6 +93,13 @@ engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
                           (document.is_string() ? document.get<std::string>()
                                                 : document.is_object() ? std::string() : document.dump()));
   if (!document.is_object()) throw std::invalid_argument("The tournament status is not a JSON object.");
+  for (const char* key : kStatusNumbers) {
+    if (!StatusNumber(document, key)) {
+      engine::EngineLog::Warning(std::string("Tournament status not applied: \"") + key +
+                                 "\" is not a 32-bit number.");
+      co_return;
+    }
+  }
 
   auto exist = document.find("exist");
   auto duration = document.find("duration");
@@ -91,7 +121,7 @@ engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
       tournamentInfo.remainingTime = IntOr0(document, "RemainingTimeForNextTournament");
     co_await SetTournamentRecords();
     if (auto rank = document.find("rank"); rank != document.end() && !rank->is_null())
-      tournamentInfo.rank = rank->get<int32_t>();
+      tournamentInfo.rank = IntOr0(document, "rank");
     int32_t now = IntOr0(document, "now"), endActive = IntOr0(document, "end_active"),
             endTime = IntOr0(document, "endTime");
     if (now < endActive) {

@@ -203,8 +203,9 @@ void AdjustAdapter::RequestAttribution(bool withTimeout) {
     else
       Adjust::GetAttribution(answer);
   } catch (...) {
-    VelmoLoggingCollector::LogSdkInitFailure(
-        kSdk, "Attribution request attempt " + std::to_string(n) + " threw: " + CurrentError());
+    const std::string text = "Attribution request attempt " + std::to_string(n) + " threw: " + CurrentError();
+    VelmoLoggingCollector::LogSdkInitFailure(kSdk, text);
+    VelmoLogger::LogError("[VelmoSdkCheck] AdjustService --> " + text);
     OnAttributionInfoFetched(n, std::nullopt);
   }
 }
@@ -216,6 +217,8 @@ engine::Task<void> AdjustAdapter::RequestAttributionAfter(std::int64_t delayMs, 
 }
 
 void AdjustAdapter::OnAttributionInfoFetched(int n, const Attribution& record) {
+  VelmoLogger::Log(std::string("[VelmoSdkCheck] AdjustService --> LogAttribution() trying to Log Attribution attribution is ") +
+                   (record ? "not" : "") + " null");
   if (record) {
     const auto& a = *record;
     VelmoLogger::Log("[VelmoSdkCheck] AdjustService --> Attribution received | TrackerToken: " + Text(a.trackerToken) +

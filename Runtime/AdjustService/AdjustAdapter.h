@@ -56,6 +56,8 @@ class AdjustAdapter {
   static AttributionEvent& AttributionInfoFetched() { return attributionInfoFetched_; }
 
   static void Init();
+  // Whether Init has run in this process, whatever its outcome.
+  static bool InitCalled() { return _initialized; }
   // Starts the delay's end as a detached routine; only the first call of the process acts.
   static void EndFirstSessionDelay(bool isCalledFromFallback);
   static void ApplyConsent(const VelmoConsentState::SnapshotPtr& snapshot);

@@ -39,7 +39,7 @@ class VelmoAdjustService {
   static engine::Task<std::string> GetAdjustIdfvAsync() { return AdjustAdapter::GetCachedOrFetchAdjustIdfvAsync(); }
 
   // "AdjustPart1": starts the user segmentation and the adapter; true once the adapter raised
-  // OnInitialized, false at once when its start gave up.
+  // OnInitialized, false at once when its start gave up or had already run in this process.
   static engine::Task<bool> AdjustPart1StepAsync();
   // "AdjustPart2": ends the first-session delay without waiting for it; always true.
   static engine::Task<bool> AdjustPart2StepAsync();

@@ -12,6 +12,7 @@
 #include "api/client/ClientErrors.h"
 #include "api/client/ClientUtils.h"
 #include "api/client/UrlEncoding.h"
+#include "api/client/WebRequestPathBuilder.h"
 #include "platform/http/TimeoutSource.h"
 #include "platform/http/Uri.h"
 
@@ -173,27 +174,13 @@ void ApiClientCore::Dispose() {
 std::shared_ptr<http::HttpRequestMessage> ApiClientCore::NewRequest(std::string_view method, std::string_view path,
                                                                     const RequestOptions& options,
                                                                     const ConfigurationCore& configuration) const {
-  // Address: base + path with placeholders filled + query. Base and path are joined as they are.
-  std::string filledPath(path);
-  for (const auto& [name, value] : options.PathParameters) {
-    const std::string placeholder = "{" + name + "}";
-    if (filledPath.find(placeholder) == std::string::npos) continue;
-    // "." and ".." survive escaping and would name another resource.
-    if (value == "." || value == "..")
-      throw ArgumentError("Path parameter '" + name + "' cannot be '" + value + "'.", name);
-    const std::string escaped = EscapeDataString(value);
-    for (std::size_t at = filledPath.find(placeholder); at != std::string::npos;
-         at = filledPath.find(placeholder, at + escaped.size()))
-      filledPath.replace(at, placeholder.size(), escaped);
-  }
-  std::string query = "?";
-  for (const auto& [name, values] : options.QueryParameters)
-    for (const std::string& value : values) query += name + "=" + EscapeDataString(value) + "&";
-  query.pop_back();
+  WebRequestPathBuilder uri(baseUrl_, path);
+  uri.AddPathParameters(options.PathParameters);
+  uri.AddQueryParameters(options.QueryParameters);
 
   auto request = std::make_shared<http::HttpRequestMessage>();
   request->Method = std::string(method);
-  request->RequestUri = baseUrl_ + filledPath + query;
+  request->RequestUri = uri.GetFullUri();
 
   if (const auto& agent = configuration.UserAgent()) {
     http::RequireSafeHeaderField("User-Agent", *agent);

@@ -4,6 +4,8 @@
 #include "api/client/ApiException.h"
 #include "api/client/Configuration.h"
 #include "api/client/EndpointMembers.h"
+#include "api/client/WebRequestPathBuilder.h"
+#include "api/client/model/OpenAPIDateConverter.h"
 
 // Declares, inside a service's client namespace, the runtime's names for that service's copy:
 //   namespace Velmo::BProfileApi::Client {
@@ -25,7 +27,9 @@
   using ::Velmo::Client::FileParameter;                                        \
   using ::Velmo::Client::IApiResponse;                                         \
   using ::Velmo::Client::Multimap;                                             \
-  using ::Velmo::Client::RequestOptions;
+  using ::Velmo::Client::OpenAPIDateConverter;                                 \
+  using ::Velmo::Client::RequestOptions;                                       \
+  using ::Velmo::Client::WebRequestPathBuilder;
 
 // The copy's runtime templates are instantiated once, in the copy's own source, not in every
 // endpoint file. At global scope after the copy's namespace, in the copy header:

@@ -123,7 +123,8 @@ WriteOptions CustomJsonCodec::WriteOptionsNow() const { return WriteOptions{sett
 ReadOptions CustomJsonCodec::ReadOptionsNow() const {
   return ReadOptions{.rejectUnknownMembers = settings_->rejectUnknownMembers,
                      .skipNullMembers = settings_->nullRuleAppliesToReading && settings_->EffectiveOmitNullMembers(),
-                     .caseInsensitiveNames = settings_->caseInsensitiveNames};
+                     .caseInsensitiveNames = settings_->caseInsensitiveNames,
+                     .absentMembersKeepDefaults = settings_->absentMembersKeepDefaults};
 }
 
 }  // namespace Velmo::Client

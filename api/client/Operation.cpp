@@ -1,6 +1,10 @@
 #include "api/client/Operation.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace Velmo::Client {
 
@@ -61,10 +65,32 @@ void AddIdentity(RequestOptions& options, Identity identity, const Configuration
   }
 }
 
+Operation Describe(std::string_view className, std::string_view name, Verb verb, std::string_view path,
+                   const OperationOverrides& overrides, const EndpointDefaults& defaults,
+                   std::vector<Parameter> parameters) {
+  const bool hasBody = std::any_of(parameters.begin(), parameters.end(),
+                                   [](const Parameter& parameter) { return parameter.place == Place::Body; });
+  Operation operation{
+      .className = className, .name = name, .verb = verb, .path = path, .parameters = std::move(parameters)};
+  if (!overrides.contentTypes.empty()) {
+    operation.contentTypes = overrides.contentTypes;
+  } else if (hasBody) {
+    operation.contentTypes = defaults.bodyContentTypes;
+  }
+  operation.identity = overrides.identity.value_or(defaults.identity);
+  if (!overrides.accepts.empty()) operation.accepts = overrides.accepts;
+  return operation;
+}
+
 RequestOptions BuildRequestOptions(const Operation& operation, std::initializer_list<Argument> arguments,
                                    const ConfigurationCore& configuration, AcceptSelection acceptRule,
                                    RaiseApiError raise) {
-  const std::size_t count = std::min(arguments.size(), operation.parameters.size());
+  // A call that does not match its description would send a request it never meant.
+  if (arguments.size() != operation.parameters.size())
+    throw std::logic_error(std::string(operation.className) + "->" + std::string(operation.name) + " takes " +
+                           std::to_string(operation.parameters.size()) + " arguments, not " +
+                           std::to_string(arguments.size()));
+  const std::size_t count = arguments.size();
   for (std::size_t i = 0; i < count; ++i) {
     const Parameter& parameter = operation.parameters[i];
     if (parameter.required && !arguments.begin()[i].Present())

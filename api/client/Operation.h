@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ struct Parameter {
   // The path placeholder, query, header or form name; empty means `name`.
   std::string_view wireName = {};
 
-  std::string_view WireName() const { return wireName.empty() ? name : wireName; }
+  constexpr std::string_view WireName() const { return wireName.empty() ? name : wireName; }
 };
 
 // The one description of an endpoint operation. Every request the operation sends is built from
@@ -63,6 +64,46 @@ struct Operation {
   Identity identity = Identity::None;
   std::vector<std::string> accepts = {"application/json"};
 };
+
+// What the operations of one endpoint class share unless their entry says otherwise.
+struct EndpointDefaults {
+  Identity identity = Identity::GameIdAndBearer;
+  // The content types of an operation with a Body parameter.
+  std::vector<std::string> bodyContentTypes = {"application/json"};
+};
+
+// What one operation entry changes of its endpoint's defaults, in this order. An empty list keeps
+// the default.
+struct OperationOverrides {
+  std::optional<Identity> identity = {};
+  std::vector<std::string> contentTypes = {};
+  std::vector<std::string> accepts = {};
+};
+
+// The description of one operation from its entry and its endpoint's defaults.
+Operation Describe(std::string_view className, std::string_view name, Verb verb, std::string_view path,
+                   const OperationOverrides& overrides, const EndpointDefaults& defaults,
+                   std::vector<Parameter> parameters);
+
+// The value an argument of type V carries: that of an optional or a pointer, or V itself.
+template <class V>
+struct ArgumentValue {
+  using type = V;
+};
+template <class V>
+struct ArgumentValue<std::optional<V>> {
+  using type = V;
+};
+template <class V>
+struct ArgumentValue<std::shared_ptr<V>> {
+  using type = V;
+};
+template <class V>
+struct ArgumentValue<V*> {
+  using type = std::remove_const_t<V>;
+};
+template <class V>
+using ArgumentValueOf = typename ArgumentValue<V>::type;
 
 // One argument of a call, seen through its parameter's needs without copying it. It refers to
 // the caller's value, so it lives only as long as the call that builds the request.
@@ -113,22 +154,20 @@ class Argument {
       return value;
     }
   }
+  // The caller's value itself goes to the body, which checks its depth before copying it: a
+  // copy made here would recurse once per level of a tree nested too deep to send.
   template <class V>
   static void SetBodyOf(const void* value, RequestOptions& options) {
-    using Body = std::decay_t<decltype(Unwrapped(Get<V>(value)))>;
-    if constexpr (std::is_copy_constructible_v<Body>) options.Data = Body(Unwrapped(Get<V>(value)));
+    if constexpr (std::is_copy_constructible_v<ArgumentValueOf<V>>) options.Data = Unwrapped(Get<V>(value));
   }
-  template <class V>
-  static void AddFileOf(const void* value, RequestOptions& options, std::string_view name) {
-    using Body = std::decay_t<decltype(Unwrapped(Get<V>(value)))>;
-    if constexpr (std::is_same_v<Body, FileParameter>)
-      options.FileParameters.Add(std::string(name), Unwrapped(Get<V>(value)));
-  }
-
   // A file travels only as a part of a multipart body: it has no path, query or header text.
   template <class V>
-  static constexpr bool kIsFile =
-      std::is_same_v<std::decay_t<decltype(Unwrapped(std::declval<const V&>()))>, FileParameter>;
+  static constexpr bool kIsFile = std::is_same_v<ArgumentValueOf<V>, FileParameter>;
+  template <class V>
+  static void AddFileOf(const void* value, RequestOptions& options, std::string_view name) {
+    if constexpr (kIsFile<V>) options.FileParameters.Add(std::string(name), Unwrapped(Get<V>(value)));
+  }
+
   template <class V>
   static std::string TextOf(const void* value) {
     if constexpr (kIsFile<V>) {
@@ -162,7 +201,7 @@ using RaiseApiError = void (*)(int status, const std::string& message);
 // The options of one call of the operation: the missing-parameter check (raise(400, "Missing
 // required parameter '<name>' when calling <Class>-><Operation>"), nothing built), then the
 // headers, parameters, body and identity the description gives. Arguments come in the
-// operation's parameter order.
+// operation's parameter order, one per parameter: any other count is a logic error.
 RequestOptions BuildRequestOptions(const Operation& operation, std::initializer_list<Argument> arguments,
                                    const ConfigurationCore& configuration, AcceptSelection acceptRule,
                                    RaiseApiError raise);

@@ -362,4 +362,17 @@ void ApiUtil::ResetRewardRestClientForTesting() {
   slot.client.reset();
 }
 
+void ApiUtil::ResetForTesting() {
+  std::shared_ptr<Core::ILogger> logger = std::make_shared<Session::ConsoleLogger>();
+  {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.logger = logger;
+  }
+  Client::JsonDefaults::SetOmitNullMembers(false);
+  Session::Authentication::ResetForTesting();
+  IpCheckApi().SetLogger(std::move(logger));
+  ResetRewardRestClientForTesting();
+}
+
 }  // namespace Velmo::Api

@@ -130,6 +130,9 @@ class ApiUtil {
   static std::shared_ptr<Rest::RestClient> RewardRestClient();
   // Forgets the reward-offer client, as a new process would.
   static void ResetRewardRestClientForTesting();
+  // Back to the state of a new process (tests): no session, no game id, the console logger, null
+  // members written again and no reward-offer client.
+  static void ResetForTesting();
 
   // The tournament-notification socket: "wss://", the notification host and version, "/ws?token="
   // with the session's access token of this call and "&gameId=" with the game id, both

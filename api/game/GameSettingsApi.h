@@ -18,12 +18,15 @@ namespace Velmo::BGameApi::Api {
 // (sub-paths of it). The only credential is "X-BUILD-KEY" from the configuration's key (and its
 // prefix, when one is set); the game id and bearer token of a configuration are never sent. The
 // key is a credential: nothing here logs it.
-#define VELMO_GAME_SETTINGS_OPERATIONS(X)                                           \
-  X(std::vector<Model::MediationConfigResponse>, Configs)                           \
-  X(Model::LibraryVersionsResponse, LibraryVersions, (Velmo::Client::Uuid, gameId)) \
-  X(Model::GameNetworksResponse, Networks, (Velmo::Client::Uuid, gameId))           \
-  X(Model::GameSettingsEnvelope, Settings, (Velmo::Client::Uuid, gameId))           \
-  X(Model::ValidationResponse, Validation, (Velmo::Client::Uuid, gameId))
+#define VELMO_GAME_SETTINGS_OPERATIONS(X)                                                                             \
+  X(std::vector<Model::MediationConfigResponse>, Configs, (Get, "/v1/mediation-configs"))                             \
+  X(Model::LibraryVersionsResponse, LibraryVersions, (Get, "/v1/game-settings/{gameId}/library-versions"),            \
+    (Velmo::Client::Uuid, gameId, Path))                                                                              \
+  X(Model::GameNetworksResponse, Networks, (Get, "/v1/game-settings/{gameId}/networks"),                              \
+    (Velmo::Client::Uuid, gameId, Path))                                                                              \
+  X(Model::GameSettingsEnvelope, Settings, (Get, "/v1/game-settings/{gameId}"), (Velmo::Client::Uuid, gameId, Path))  \
+  X(Model::ValidationResponse, Validation, (Get, "/v1/game-settings/{gameId}/validation"),                            \
+    (Velmo::Client::Uuid, gameId, Path))
 VELMO_ENDPOINT(GameSettingsApi, VELMO_GAME_SETTINGS_OPERATIONS);
 
 }  // namespace Velmo::BGameApi::Api

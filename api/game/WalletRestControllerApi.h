@@ -15,12 +15,13 @@ namespace Velmo::BGameApi::Api {
 // anything is sent, an empty key is sent as an empty segment. Game-id header and bearer token
 // from the configuration. The diagnostic answer (StringValues) maps header names to values, in
 // the order the service wrote them.
-#define VELMO_GAME_WALLET_REST_CONTROLLER_OPERATIONS(X)                              \
-  X(IWalletRestControllerApiSync::StringValues, DebugHeaders)                        \
-  X(Model::Wallet, DeleteValue, (std::optional<std::string>, key))                   \
-  X(Velmo::Client::JsonMap, GetData)                                                 \
-  X(Velmo::Client::Json, GetValue, (std::optional<std::string>, key))                \
-  X(Model::Wallet, UpdateData, (std::optional<Velmo::Client::JsonMap>, requestBody))
+#define VELMO_GAME_WALLET_REST_CONTROLLER_OPERATIONS(X)                                                 \
+  X(IWalletRestControllerApiSync::StringValues, DebugHeaders, (Get, "/v1/wallet/debug"))                \
+  X(Model::Wallet, DeleteValue, (Delete, "/v1/wallet/{key}"), (std::optional<std::string>, key, Path))  \
+  X(Velmo::Client::JsonMap, GetData, (Get, "/v1/wallet"))                                               \
+  X(Velmo::Client::Json, GetValue, (Get, "/v1/wallet/{key}"), (std::optional<std::string>, key, Path))  \
+  X(Model::Wallet, UpdateData, (Put, "/v1/wallet"),                                                     \
+    (std::optional<Velmo::Client::JsonMap>, requestBody, Body.Required()))
 VELMO_ENDPOINT(WalletRestControllerApi, VELMO_GAME_WALLET_REST_CONTROLLER_OPERATIONS,
                using StringValues = nlohmann::ordered_map<std::string, std::string>;);
 

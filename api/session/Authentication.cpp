@@ -75,6 +75,11 @@ void Authentication::Init(const std::string& gameId, const std::string& dataDire
 
 std::shared_ptr<Authentication> Authentication::Instance() { return Published().load(); }
 
+void Authentication::ResetForTesting() {
+  std::lock_guard lock(InitLock);
+  Published().store(nullptr);
+}
+
 bool Authentication::HasUser() const { return userManager_->HasUser(); }
 bool Authentication::Authenticated() const { return tokenManager_->IsAuthenticated(); }
 std::string Authentication::AccessToken() const { return tokenManager_->AccessToken(); }

@@ -35,6 +35,8 @@ class Authentication {
                    std::shared_ptr<Core::ILogger> logger = nullptr);
   // The current session, or null before Init.
   static std::shared_ptr<Authentication> Instance();
+  // Drops the published session, as a new process would have none (tests).
+  static void ResetForTesting();
 
   // Each reads the session files now.
   bool HasUser() const;

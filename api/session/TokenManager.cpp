@@ -6,6 +6,8 @@
 #include "api/identity/auth/AuthServerClient.h"
 #include "api/session/SessionErrors.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/OperationCanceledException.h"
+#include "platform/http/HttpErrors.h"
 
 namespace Velmo::Api::Session {
 namespace {
@@ -100,12 +102,17 @@ bool TokenManager::RejectsStoredTokens(std::exception_ptr failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const BAuthServer::Client::ApiException& error) {
+    // Only an answer the server gave carries headers; the runtime's own 500 (an undecodable
+    // body) is an answer that came and said nothing usable.
     const int status = error.ErrorCode();
-    return status == 400 || status == 401 || status == 403;
-  } catch (const Client::InvalidOperationError& error) {
-    return std::string_view(error.what()) == kNoRefreshToken;
+    const bool busy = error.Headers() && (status == 429 || (status >= 500 && status <= 599));
+    return !busy;
+  } catch (const http::HttpRequestError&) {
+    return false;  // no answer: connection failure or a reply cut short
+  } catch (const engine::OperationCanceledException&) {
+    return false;  // the time-out
   } catch (...) {
-    return false;
+    return true;
   }
 }
 

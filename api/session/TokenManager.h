@@ -45,14 +45,16 @@ class TokenManager {
   bool IsRefreshTokenExpired() const;
 
   // Refreshes when a stored access token has expired. A failure is logged and passed on; the
-  // token file is deleted only when there is no refresh token or the server rejected it.
+  // token file is deleted unless the failure is worth trying again with the same tokens.
   engine::Task<void> EnsureValidToken();
   // Exchanges the stored refresh token for a new pair. A missing refresh token fails with
   // InvalidOperationError "No refresh token available".
   engine::Task<void> RefreshTokens();
 
-  // Whether a refresh failure means the stored tokens are dead (no refresh token, or the
-  // server's 400, 401 or 403), as opposed to a failure worth trying again with them.
+  // Whether a refresh failure means the stored tokens are dead. Only a failure worth trying
+  // again with them keeps them: no answer at all (connection failure, time-out, a reply cut
+  // short) or a busy server (429, 5xx). Any other refusal, or an answer without token data,
+  // ends them, so the next authentication registers the device again.
   static bool RejectsStoredTokens(std::exception_ptr failure);
 
  private:

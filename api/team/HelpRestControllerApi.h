@@ -15,12 +15,14 @@ namespace Velmo::BGameApi::Api {
 // query), the team's active requests, its weekly count of help responses (for one user when given)
 // and answering a request. No operation sends a body. Game-id header and bearer token from the
 // configuration.
-#define VELMO_GAME_HELP_REST_CONTROLLER_OPERATIONS(X)                                              \
-  X(void, CreateHelpRequest, (std::int32_t, amount), (std::optional<std::string>, type))           \
-  X(std::vector<Model::HelpRequestDto>, GetAllActiveRequestsByTeam, (Velmo::Client::Uuid, teamId)) \
-  X(std::int32_t, GetWeeklyHelpResponseCount, (Velmo::Client::Uuid, teamId),                       \
-    (std::optional<Velmo::Client::Uuid>, userId, {}))                                              \
-  X(void, ResponseToRequest, (Velmo::Client::Uuid, requestId))
+#define VELMO_GAME_HELP_REST_CONTROLLER_OPERATIONS(X)                                                               \
+  X(void, CreateHelpRequest, (Post, "/v1/team/help/request"), (std::int32_t, amount, Query),                        \
+    (std::optional<std::string>, type, Query.Required()))                                                           \
+  X(std::vector<Model::HelpRequestDto>, GetAllActiveRequestsByTeam, (Get, "/v1/team/help/{teamId}/requests"),       \
+    (Velmo::Client::Uuid, teamId, Path))                                                                            \
+  X(std::int32_t, GetWeeklyHelpResponseCount, (Get, "/v1/team/help/{teamId}/count"),                                \
+    (Velmo::Client::Uuid, teamId, Path), (std::optional<Velmo::Client::Uuid>, userId, Query, {}))                   \
+  X(void, ResponseToRequest, (Post, "/v1/team/help/{requestId}/response"), (Velmo::Client::Uuid, requestId, Path))
 VELMO_ENDPOINT(HelpRestControllerApi, VELMO_GAME_HELP_REST_CONTROLLER_OPERATIONS);
 
 }  // namespace Velmo::BGameApi::Api

@@ -15,15 +15,22 @@ namespace Velmo::BGameApi::Api {
 // windows of a tournament, joining and leaving one (both GETs), submitting a member's score (always
 // in the query), all tournaments and a team's active ones. No operation sends a body. Game-id
 // header and bearer token from the configuration.
-#define VELMO_GAME_TOURNAMENT_REST_CONTROLLER_OPERATIONS(X)                                                         \
-  X(Model::EventDates, ActiveEvent, (Velmo::Client::Uuid, tournamentId))                                            \
-  X(void, JoinTournament, (Velmo::Client::Uuid, tournamentId), (Velmo::Client::Uuid, teamId))                       \
-  X(void, LeaveTournament, (Velmo::Client::Uuid, tournamentId), (Velmo::Client::Uuid, teamId))                      \
-  X(Model::EventDates, NextEvent, (Velmo::Client::Uuid, tournamentId))                                              \
-  X(Model::EventDates, PreviousEvent, (Velmo::Client::Uuid, tournamentId))                                          \
-  X(void, SubmitScore, (Velmo::Client::Uuid, tournamentId), (Velmo::Client::Uuid, memberId), (std::int64_t, score)) \
-  X(std::vector<Model::Tournament>, Tournaments)                                                                    \
-  X(std::vector<Model::Tournament>, TournamentsOfTeam, (Velmo::Client::Uuid, teamId))
+#define VELMO_GAME_TOURNAMENT_REST_CONTROLLER_OPERATIONS(X)                                                            \
+  X(Model::EventDates, ActiveEvent, (Get, "/v1/team/tournaments/active-event/{tournamentId}"),                         \
+    (Velmo::Client::Uuid, tournamentId, Path))                                                                         \
+  X(void, JoinTournament, (Get, "/v1/team/tournaments/join/{tournamentId}/{teamId}"),                                  \
+    (Velmo::Client::Uuid, tournamentId, Path), (Velmo::Client::Uuid, teamId, Path))                                    \
+  X(void, LeaveTournament, (Get, "/v1/team/tournaments/leave/{tournamentId}/{teamId}"),                                \
+    (Velmo::Client::Uuid, tournamentId, Path), (Velmo::Client::Uuid, teamId, Path))                                    \
+  X(Model::EventDates, NextEvent, (Get, "/v1/team/tournaments/next-event/{tournamentId}"),                             \
+    (Velmo::Client::Uuid, tournamentId, Path))                                                                         \
+  X(Model::EventDates, PreviousEvent, (Get, "/v1/team/tournaments/previous-event/{tournamentId}"),                     \
+    (Velmo::Client::Uuid, tournamentId, Path))                                                                         \
+  X(void, SubmitScore, (Post, "/v1/team/tournaments/submit-score/{tournamentId}/{memberId}"),                          \
+    (Velmo::Client::Uuid, tournamentId, Path), (Velmo::Client::Uuid, memberId, Path), (std::int64_t, score, Query))    \
+  X(std::vector<Model::Tournament>, Tournaments, (Get, "/v1/team/tournaments"))                                        \
+  X(std::vector<Model::Tournament>, TournamentsOfTeam, (Get, "/v1/team/tournaments/team-active-tournaments/{teamId}",  \
+      ), (Velmo::Client::Uuid, teamId, Path))
 VELMO_ENDPOINT(TournamentRestControllerApi, VELMO_GAME_TOURNAMENT_REST_CONTROLLER_OPERATIONS);
 
 }  // namespace Velmo::BGameApi::Api

@@ -15,5 +15,9 @@ std::string_view TrimWhiteSpace(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 // Whether the texts are equal when ASCII capitals count as their lower-case letters.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// The text safe to write to a terminal: control characters other than the line feed in caret
+// notation, as a curses screen draws them (ESC as "^[", DEL as "^?", U+009B as "M-^["), so text
+// from outside cannot move the cursor, retitle the window or clear the screen.
+std::string EscapeControls(std::string_view text);
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace gameserver {
 
 // The game-server client: authentication, account, remote procedures, leaderboards and the
 // socket. Every call completes on the main loop; a failed call throws ApiResponseException (the
-// server's status) or NetworkException.
+// server's status), NetworkException, or engine::TimeoutException when no answer came in time.
 class IClient {
  public:
   virtual ~IClient() = default;
@@ -48,6 +48,12 @@ class IClient {
 
   virtual void SetGlobalRetryConfiguration(RetryConfiguration retry) = 0;
   virtual const RetryConfiguration& GlobalRetryConfiguration() const = 0;
+
+  // How long each request waits for its answer, on the engine's real-time clock, before it fails
+  // with engine::TimeoutException. A server that never answers must not hold a caller for ever.
+  static constexpr engine::Duration DefaultTimeout = std::chrono::seconds(15);
+  virtual void SetTimeout(engine::Duration timeout) = 0;
+  virtual engine::Duration Timeout() const = 0;
 };
 
 // A client of the server at scheme://host:port presenting serverKey. In this build it reaches the

@@ -1,5 +1,9 @@
 #include "platform/gameserver/LocalClient.h"
 
+#include <sstream>
+
+#include "platform/engine/WithTimeout.h"
+
 #include "platform/gameserver/ApiResponseException.h"
 #include "platform/gameserver/NetworkException.h"
 #include "platform/gameserver/LocalSocket.h"
@@ -20,17 +24,44 @@ const Session& Require(const SessionPtr& session) {
 }
 
 // Waits the latency on the loop; a zero latency still answers on a later turn of the loop.
-engine::Task<void> Wait(engine::Duration latency) {
+engine::Task<void> Wait(engine::Duration latency, engine::CancellationToken stop = {}) {
   if (latency > engine::Duration::zero())
-    co_await engine::DelayRealtime(latency);
+    co_await engine::DelayRealtime(latency, stop);
   else
     co_await engine::ResumeOnMainLoop{};
 }
 
-// An answer that never comes: the awaiting call stays suspended until the loop ends.
-engine::Task<void> Never() {
-  engine::CompletionSource never;
-  co_await never;
+// An answer that never comes: the wait ends only when the caller gives up on it.
+engine::Task<void> Never(engine::CancellationToken stop) {
+  auto never = std::make_shared<engine::CompletionSource>();
+  auto registration = stop.Register([never] { never->TrySetException(std::make_exception_ptr(
+                                                  engine::OperationCanceledException("no answer"))); });
+  co_await *never;
+}
+
+// The wait for one answer: its latency, then nothing more, or no answer at all.
+engine::Task<void> AwaitAnswer(ScriptedAnswer answer, engine::CancellationToken stop) {
+  co_await Wait(answer.latency, stop);
+  if (answer.kind == ScriptedAnswer::Kind::NoAnswer) co_await Never(stop);
+}
+
+// The start of that wait for WithTimeout, which hands it the token it cancels on giving up.
+struct AnswerWait {
+  ScriptedAnswer answer;
+  engine::Task<void> operator()(engine::CancellationToken stop) const { return AwaitAnswer(answer, std::move(stop)); }
+};
+
+// How a call that waited too long for its answer ends.
+engine::TimeoutOptions TimedOut(CallKind kind, engine::Duration timeout) {
+  engine::TimeoutOptions options;
+  options.base = engine::TimeBase::Real;
+  options.error = [kind, timeout] {
+    const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count() / 1000.0;
+    std::ostringstream text;
+    text << "The game server did not answer " << ToString(kind) << " within " << seconds << " s.";
+    return std::make_exception_ptr(engine::TimeoutException(text.str()));
+  };
+  return options;
 }
 
 // The void form of a call. The lambdas that do a call's work live in plain functions: g++ 12
@@ -51,6 +82,7 @@ engine::Task<T> LocalClient::Call(CallKind kind, nlohmann::json args, std::funct
   auto retry = retry_;
   auto host = host_;
   auto port = port_;
+  auto timeout = timeout_;
   for (int attempt = 0;; ++attempt) {
     auto* server = LocalGameServer::At(host, port);
     if (!server) {
@@ -58,8 +90,7 @@ engine::Task<T> LocalClient::Call(CallKind kind, nlohmann::json args, std::funct
       throw NetworkException("Connection refused: nothing listens at " + host + ":" + std::to_string(port));
     }
     auto answer = server->Receive(kind, args);
-    co_await Wait(answer.latency);
-    if (answer.kind == ScriptedAnswer::Kind::NoAnswer) co_await Never();
+    co_await engine::WithTimeout(AnswerWait{answer}, timeout, TimedOut(kind, timeout));
     if (answer.kind == ScriptedAnswer::Kind::Fail) {
       if (answer.transient && attempt < retry.maxRetries) {
         if (retry.listener) retry.listener(attempt + 1);

@@ -38,6 +38,8 @@ class LocalClient final : public IClient, public std::enable_shared_from_this<Lo
 
   void SetGlobalRetryConfiguration(RetryConfiguration retry) override { retry_ = std::move(retry); }
   const RetryConfiguration& GlobalRetryConfiguration() const override { return retry_; }
+  void SetTimeout(engine::Duration timeout) override { timeout_ = timeout; }
+  engine::Duration Timeout() const override { return timeout_; }
 
   const std::string& Scheme() const { return scheme_; }
   const std::string& Host() const { return host_; }
@@ -52,6 +54,7 @@ class LocalClient final : public IClient, public std::enable_shared_from_this<Lo
   int port_;
   std::string serverKey_;
   RetryConfiguration retry_;
+  engine::Duration timeout_ = DefaultTimeout;
 };
 
 }  // namespace gameserver

@@ -20,10 +20,14 @@ bool HasBreakingCharacter(std::string_view text) {
 }  // namespace
 
 bool HeaderNameEquals(std::string_view a, std::string_view b) {
-  return engine::EqualsIgnoringCase(a, b);
+  return a.size() == b.size() && engine::EqualsIgnoringCase(a, b);
 }
 
 bool IsContentHeaderName(std::string_view name) {
+  // Called for every header of every exchange; most names fail at their first letter.
+  if (name.empty()) return false;
+  const char first = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+  if (first != 'a' && first != 'c' && first != 'e' && first != 'l') return false;
   return std::any_of(kContentHeaders.begin(), kContentHeaders.end(),
                      [&](std::string_view known) { return HeaderNameEquals(known, name); });
 }

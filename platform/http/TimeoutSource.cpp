@@ -1,5 +1,6 @@
 #include "platform/http/TimeoutSource.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -10,11 +11,23 @@
 
 namespace http {
 
+namespace {
+struct WatchEntry {
+  std::weak_ptr<TimeoutSource::Timer> timer;
+  engine::Duration deadline;
+  bool engineClock = false;
+};
+}  // namespace
+
 struct TimeoutSource::Timer {
   engine::CancellationTokenSource source;
   std::mutex mutex;
   bool disarmed = false;
   std::uint64_t loopTimer = 0;
+  bool byWatch = false;  // set once, before the timer is shared
+  // Guarded by the watch's lock: the timer's place there while it waits.
+  bool watched = false;
+  std::list<WatchEntry>::iterator watchEntry;
 
   void Fire() {
     {
@@ -28,7 +41,9 @@ struct TimeoutSource::Timer {
 namespace {
 
 // Reads a clock for deadlines while no loop timer can fire. One thread for the process,
-// started at first use.
+// started at first use. It sleeps until the earliest deadline; only an engine clock, which may
+// jump, is read every kPoll. A finished exchange takes its entry out at once, so a run of quick
+// exchanges never wakes the watch.
 class ClockWatch {
  public:
   static ClockWatch& Instance() {
@@ -36,15 +51,25 @@ class ClockWatch {
     return watch;
   }
 
-  void Add(std::shared_ptr<TimeoutSource::Timer> timer, engine::Duration timeout) {
+  void Add(const std::shared_ptr<TimeoutSource::Timer>& timer, engine::Duration timeout) {
     std::lock_guard lock(mutex_);
-    const bool idle = entries_.empty();
     // The clock is chosen once: an engine that stops later must not be read again.
     const bool engineClock = engine::Engine::IsRunning();
-    entries_.push_back({std::move(timer), Now(engineClock) + timeout, engineClock});
+    timer->watchEntry = entries_.insert(entries_.end(), {timer, Now(engineClock) + timeout, engineClock});
+    timer->watched = true;
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-    // A busy watch looks again within 5 ms; only an idle one needs waking.
-    if (idle) signal_.notify_all();
+    const SteadyTime due = SteadyAfter(engineClock ? std::min(timeout, kPoll) : timeout);
+    if (due < wakeAt_) {
+      wakeAt_ = due;
+      signal_.notify_all();
+    }
+  }
+
+  void Remove(TimeoutSource::Timer& timer) {
+    std::lock_guard lock(mutex_);
+    if (!timer.watched) return;
+    entries_.erase(timer.watchEntry);
+    timer.watched = false;
   }
 
   ~ClockWatch() {
@@ -57,11 +82,16 @@ class ClockWatch {
   }
 
  private:
-  struct Entry {
-    std::weak_ptr<TimeoutSource::Timer> timer;
-    engine::Duration deadline;
-    bool engineClock = false;
-  };
+  using SteadyTime = std::chrono::steady_clock::time_point;
+  static constexpr engine::Duration kPoll = std::chrono::milliseconds(5);
+  static constexpr SteadyTime kNever = SteadyTime::max();
+
+  // The steady time after a wait, kNever for a wait beyond the clock's range.
+  static SteadyTime SteadyAfter(engine::Duration wait) {
+    const SteadyTime now = std::chrono::steady_clock::now();
+    if (wait >= std::chrono::duration_cast<engine::Duration>(kNever - now)) return kNever;
+    return now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait);
+  }
 
   // The engine's clock when one runs (a blocked main thread cannot shut it down), else the
   // machine's steady clock.
@@ -74,15 +104,21 @@ class ClockWatch {
     std::unique_lock lock(mutex_);
     while (!stop_) {
       std::vector<std::shared_ptr<TimeoutSource::Timer>> due;
+      SteadyTime next = kNever;
       for (auto it = entries_.begin(); it != entries_.end();) {
+        const engine::Duration now = Now(it->engineClock);
         auto timer = it->timer.lock();
-        // A finished exchange's entry goes without reading any clock.
-        if (!timer || Now(it->engineClock) >= it->deadline) {
-          if (timer) due.push_back(std::move(timer));
+        if (!timer || now >= it->deadline) {
+          if (timer) {
+            timer->watched = false;
+            due.push_back(std::move(timer));
+          }
           it = entries_.erase(it);
-        } else {
-          ++it;
+          continue;
         }
+        const engine::Duration left = it->deadline - now;
+        next = std::min(next, SteadyAfter(it->engineClock ? std::min(left, kPoll) : left));
+        ++it;
       }
       if (!due.empty()) {
         lock.unlock();
@@ -90,17 +126,19 @@ class ClockWatch {
         lock.lock();
         continue;
       }
-      if (entries_.empty()) {
+      wakeAt_ = next;
+      if (next == kNever) {
         signal_.wait(lock);
       } else {
-        signal_.wait_for(lock, std::chrono::milliseconds(5));
+        signal_.wait_until(lock, next);
       }
     }
   }
 
   std::mutex mutex_;
   std::condition_variable signal_;
-  std::list<Entry> entries_;
+  std::list<WatchEntry> entries_;
+  SteadyTime wakeAt_ = kNever;  // when the watch looks next
   std::thread thread_;
   bool stop_ = false;
 };
@@ -112,6 +150,7 @@ TimeoutSource::TimeoutSource(engine::Duration timeout, bool callerBlocksMainThre
   auto* loop = engine::MainLoop::TryCurrent();
   bool onMainThread = loop != nullptr && loop->IsMainThread();
   if (loop == nullptr || (onMainThread && callerBlocksMainThread)) {
+    timer_->byWatch = true;
     ClockWatch::Instance().Add(timer_, timeout);
     return;
   }
@@ -135,6 +174,7 @@ engine::CancellationToken TimeoutSource::Token() const { return timer_->source.T
 bool TimeoutSource::HasFired() const { return timer_->source.IsCancellationRequested(); }
 
 TimeoutSource::~TimeoutSource() {
+  if (timer_->byWatch) ClockWatch::Instance().Remove(*timer_);
   std::uint64_t loopTimer = 0;
   {
     std::lock_guard lock(timer_->mutex);

@@ -71,7 +71,9 @@ TEST_F(LocalBackEndTest, TheAppLogsTheLoginAProgressRecordAndTheUserTagCalls) {
   EXPECT_LT(-1, registered);
   EXPECT_LT(registered, authenticated);
   EXPECT_LT(authenticated, progress);
-  EXPECT_LT(progress, tagRead);
+  // The progress record is posted without waiting, so its answer may come before or after the
+  // tag read's.
+  EXPECT_LT(authenticated, tagRead);
   EXPECT_LT(tagRead, tagSaved);
   EXPECT_TRUE(log_.Contains("Authenticated : True"));
   EXPECT_TRUE(log_.Contains("Profile updated: class Profile {"));

@@ -1,4 +1,5 @@
 #include "apps/LocalOnlineServer.h"
+#include "game/HintGift.h"
 #include "online/TournamentManager.h"
 #include "screens/AvatarSelectionWindow.h"
 #include "screens/LeaderboardToggleGroup.h"
@@ -79,6 +80,23 @@ TEST_F(MainSceneTest, ProfileTournamentAndAWonGameChangeTheRankings) {
 }
 
 // Wins in quick succession start overlapping refreshes; each pending point reaches the server once.
+TEST_F(MainSceneTest, TheMenuStoresThreeHintsAtStartOnlyWhenNoBalanceIsStored) {
+  struct Case {
+    const char* name;
+    std::optional<int> stored;
+    int after;
+  };
+  for (const Case& c : {Case{"absent", std::nullopt, 3}, Case{"spent", 0, 0}, Case{"rewarded", 6, 6}}) {
+    SCOPED_TRACE(c.name);
+    scene_.reset();
+    engine::Prefs().DeleteKey(sudoku::HintGift::Key);
+    if (c.stored) sudoku::HintGift::SetCount(*c.stored);
+    scene_ = std::make_unique<sudoku::MainScene>(sudoku::MainScene::Options{.online = false});
+    ASSERT_TRUE(engine::Prefs().HasKey(sudoku::HintGift::Key));
+    EXPECT_EQ(engine::Prefs().GetInt(sudoku::HintGift::Key, -1), c.after);
+  }
+}
+
 TEST_F(MainSceneTest, OverlappingRefreshesSendEachPendingScoreOnce) {
   SaveProfile("Tester", 2);
   auto& scene = Scene();

@@ -171,6 +171,51 @@ TEST_F(NakamaLoginTest, AFailingLeaderboardPassKeepsTheSessionAndRetriesInTheBac
   EXPECT_EQ(ready, 0) << "the notification is not raised again";
 }
 
+TEST_F(NakamaLoginTest, ASilentServerTimesOutTheSignInAndTheKeeperSignsInOnceItAnswers) {
+  server_->Script(CallKind::AuthenticateCustom, ScriptedAnswer::Silent());
+  SaveProfile();
+  Launch();
+  AllowAnalytics();
+  RunFor(14s);
+  EXPECT_FALSE(log_.Contains("Nakama login failed"));
+  RunFor(1200ms);  // the client's 15 s, counted from the call
+  EXPECT_TRUE(log_.Contains("Nakama login failed, retrying in the background: TimeoutException"));
+  EXPECT_FALSE(Controller().IsInitialized());
+  RunFor(2500ms);
+  EXPECT_EQ(server_->Count(CallKind::AuthenticateCustom), 2u) << "the keeper signs in again";
+  EXPECT_TRUE(Controller().IsInitialized());
+  ASSERT_TRUE(Controller().Socket());
+  EXPECT_TRUE(Controller().Socket()->IsConnected());
+}
+
+TEST_F(NakamaLoginTest, DeletionAgainstASilentServerEndsAfterTheTimeOutAndForgetsTheAccount) {
+  struct Case {
+    const char* name;
+    bool expired;  // with an expired session the deletion signs in first
+    CallKind silent;
+  } cases[] = {
+      {"live session, silent remote call", false, CallKind::Rpc},
+      {"expired session, silent sign-in", true, CallKind::AuthenticateCustom},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SignIn();
+    if (c.expired) Clock().SetUtc(Clock().UtcNow() + 3h);
+    server_->Script(c.silent, ScriptedAnswer::Silent());
+    log_.Clear();
+    bool ended = false;
+    engine::SpawnWith(Controller().DeleteAccountAsync(), [&](std::exception_ptr) { ended = true; });
+    RunFor(14s);
+    EXPECT_FALSE(ended);
+    RunFor(1s + 100ms);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(log_.Contains("Nakama: account not deleted (TimeoutException), left for the server-side purge."));
+    EXPECT_EQ(CustomId(), "");
+    EXPECT_FALSE(Controller().IsInitialized());
+    Relaunch();
+  }
+}
+
 TEST_F(NakamaLoginTest, AThrowingReadySubscriberFailsTheSignIn) {
   SaveProfile();
   Launch();

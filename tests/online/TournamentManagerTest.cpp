@@ -145,6 +145,47 @@ TEST_F(TournamentManagerTest, NotAnObjectFailsTheUpdateWithoutAScreenUpdate) {
   }
 }
 
+TEST_F(TournamentManagerTest, AStatusNumberThatIsNoReadableInt32LeavesTheDocumentUnappliedWithOneLine) {
+  Rank({10, 20, 30});
+  Apply(R"({"exist":true,"duration":"7d","now":100,"end_active":200,"endTime":300,"rank":2,
+            "RemainingTimeForNextTournament":40})");
+  const auto before = Manager().TournamentInfo();
+  ASSERT_EQ(before.status, TournamentStatus::COMPETITION);
+  for (const char* document : {
+           R"({"exist":true,"duration":"7d","now":4294967396,"end_active":200,"endTime":300})",  // wraps to 100
+           R"({"exist":true,"duration":"7d","now":1e20,"end_active":200,"endTime":300})",
+           R"({"exist":true,"duration":"7d","now":250,"end_active":-1e300,"endTime":300})",
+           R"({"exist":true,"duration":"7d","now":250,"end_active":200,"endTime":2147483648})",
+           R"({"exist":true,"duration":"7d","now":250,"end_active":200,"endTime":300,"rank":-2147483649})",
+           R"({"exist":true,"duration":"7d","now":250,"end_active":200,"endTime":"300"})",
+           R"({"exist":false,"RemainingTimeForNextTournament":18446744073709551615})",
+           R"({"exist":false,"RemainingTimeForNextTournament":[1]})",
+       }) {
+    SCOPED_TRACE(document);
+    const int updates = ui_->UpdateCount();
+    const size_t rpcs = server_->Count(CallKind::Rpc);
+    log_.Clear();
+    EXPECT_NO_THROW(Apply(document));
+    const auto after = Manager().TournamentInfo();
+    EXPECT_EQ(after.status, before.status);
+    EXPECT_EQ(after.serverNow, before.serverNow);
+    EXPECT_EQ(after.endActive, before.endActive);
+    EXPECT_EQ(after.endTime, before.endTime);
+    EXPECT_EQ(after.remainingTime, before.remainingTime);
+    EXPECT_EQ(after.rank, before.rank);
+    EXPECT_EQ(ui_->UpdateCount(), updates);
+    EXPECT_EQ(server_->Count(CallKind::Rpc), rpcs) << "nothing is asked for a document left unapplied";
+    EXPECT_EQ(log_.Count("Tournament status not applied"), 1u);
+  }
+  // The ends of the range, and a fraction inside it, still read.
+  Apply(R"({"exist":true,"duration":"7d","now":-2147483648,"end_active":2147483647,"endTime":300.9,"rank":1})");
+  const auto edges = Manager().TournamentInfo();
+  EXPECT_EQ(edges.serverNow, -2147483648);
+  EXPECT_EQ(edges.endActive, 2147483647);
+  EXPECT_EQ(edges.endTime, 300);
+  EXPECT_EQ(edges.status, TournamentStatus::COMPETITION);
+}
+
 TEST_F(TournamentManagerTest, APendingScoreAppliesTheSameStatusTwiceAroundThePost) {
   server_->SetRpcPayload("get_tournament_status", kCompetition);
   server_->RegisterRpc("post_tournament_score", [](auto&) { return std::string(); });

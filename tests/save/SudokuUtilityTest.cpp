@@ -43,4 +43,22 @@ TEST_F(SudokuUtilityTest, AWinCountsOnlyWithAProfileAndForTheTournamentOnlyInACo
   EXPECT_EQ(Pending("leaderboardScore"), 80);
 }
 
+TEST_F(SudokuUtilityTest, AStoredAvatarOutsideTheListReadsAsNoAvatarWithoutThrowing) {
+  auto profile = engine::GameObject::Create("AvatarManager");
+  auto& avatars = profile->AddComponent<AvatarManager>();
+  AvatarManager::SaveNickname("Solver7");
+  for (int stored : {12, 1000, -2, -2147483647 - 1}) {
+    SCOPED_TRACE(stored);
+    AvatarManager::SetSelectedAvatar(stored);
+    EXPECT_EQ(avatars.GetSelectedAvatar(), std::nullopt);
+    EXPECT_FALSE(avatars.IsUserSaved());
+    EXPECT_NO_THROW(SudokuUtility::LogScoreAsync(50));
+    EXPECT_EQ(Pending("leaderboardScore"), -1);
+  }
+  AvatarManager::SetSelectedAvatar(11);
+  EXPECT_EQ(avatars.GetSelectedAvatar(), avatars.GetAvatar(11));
+  SudokuUtility::LogScoreAsync(50);
+  EXPECT_EQ(Pending("leaderboardScore"), 50);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "platform/http/HttpActivity.h"
+#include "platform/http/ListenerStart.h"
 
 namespace testing_support {
 
@@ -100,10 +101,13 @@ LoopbackServer::LoopbackServer(bool keepAlive) : impl_(std::make_unique<Impl>())
   impl_->server.set_tcp_nodelay(true);
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the loopback server could not bind");
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
   // Listening starts on the thread; requests sent before that wait in the socket's backlog, but
   // stop() must not race the start.
-  while (!impl_->server.is_running()) std::this_thread::yield();
+  auto& server = impl_->server;
+  impl_->thread = http::ListenerStart{[&server] { return server.listen_after_bind(); },
+                                      [&server] { return server.is_running(); }, [&server] { server.stop(); },
+                                      std::chrono::seconds(5), "the loopback server"}
+                      .Start();
 }
 
 LoopbackServer::~LoopbackServer() {

@@ -2,24 +2,9 @@
 
 namespace Velmo::Ads::Analytics {
 
-AdAnalyticsLoadFailedMessage::AdAnalyticsLoadFailedMessage(Text mediation, Text adType, Text adUnit,
-                                                           Text errorMessage, Text requestId, Text sdkRequestId,
-                                                           std::optional<std::int64_t> loadDurationMs)
-    : AdAnalyticsMessage("AD_LOAD_FAILED"),
-      mediation(std::move(mediation)),
-      adType(std::move(adType)),
-      adUnit(std::move(adUnit)),
-      errorMessage(std::move(errorMessage)),
-      requestId(std::move(requestId)),
-      sdkRequestId(std::move(sdkRequestId)),
-      loadDurationMs(std::move(loadDurationMs)) {
-  Put("mediation", this->mediation);
-  Put("adType", this->adType);
-  Put("adUnit", this->adUnit);
-  Put("errorMessage", this->errorMessage);
-  Put("requestId", this->requestId);
-  Put("sdkRequestId", this->sdkRequestId);
-  Put("loadDurationMs", this->loadDurationMs);
+AdAnalyticsLoadFailedMessage::AdAnalyticsLoadFailedMessage(VELMO_AD_LOAD_FAILED_FIELDS(VELMO_AD_FIELD_PARAM, VELMO_AD_FIELD_COMMA))
+    : AdAnalyticsMessage("AD_LOAD_FAILED"), VELMO_AD_LOAD_FAILED_FIELDS(VELMO_AD_FIELD_INIT, VELMO_AD_FIELD_COMMA) {
+  VELMO_AD_LOAD_FAILED_FIELDS(VELMO_AD_FIELD_PUT, )
 }
 
 }  // namespace Velmo::Ads::Analytics

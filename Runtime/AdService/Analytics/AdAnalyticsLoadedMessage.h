@@ -4,21 +4,24 @@
 
 #include "Runtime/AdService/Analytics/AdAnalyticsMessage.h"
 
+// The fields in wire order.
+#define VELMO_AD_LOADED_FIELDS(X, SEP) \
+  X(Text, mediation) SEP \
+  X(Text, adType) SEP \
+  X(Text, network) SEP \
+  X(Text, adUnit) SEP \
+  X(Text, requestId) SEP \
+  X(Text, sdkRequestId) SEP \
+  X(std::optional<std::int64_t>, loadDurationMs)
+
 namespace Velmo::Ads::Analytics {
 
 // The "AD_LOADED" record.
 class AdAnalyticsLoadedMessage final : public AdAnalyticsMessage {
  public:
-  AdAnalyticsLoadedMessage(Text mediation, Text adType, Text network, Text adUnit, Text requestId, Text sdkRequestId,
-                           std::optional<std::int64_t> loadDurationMs);
+  AdAnalyticsLoadedMessage(VELMO_AD_LOADED_FIELDS(VELMO_AD_FIELD_PARAM, VELMO_AD_FIELD_COMMA));
 
-  const Text mediation;
-  const Text adType;
-  const Text network;
-  const Text adUnit;
-  const Text requestId;
-  const Text sdkRequestId;
-  const std::optional<std::int64_t> loadDurationMs;
+  VELMO_AD_LOADED_FIELDS(VELMO_AD_FIELD_MEMBER, )
 };
 
 }  // namespace Velmo::Ads::Analytics

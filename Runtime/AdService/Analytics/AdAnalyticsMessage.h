@@ -3,8 +3,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "api/client/model/Json.h"
+
+// A message lists its fields once, X(type, name) in wire order with SEP between them; these
+// expand that list into the constructor's parameters and initialisers, the members and the data.
+#define VELMO_AD_FIELD_COMMA ,
+#define VELMO_AD_FIELD_PARAM(type, name) type name
+#define VELMO_AD_FIELD_INIT(type, name) name(std::move(name))
+#define VELMO_AD_FIELD_MEMBER(type, name) const type name;
+#define VELMO_AD_FIELD_PUT(type, name) Put(#name, this->name);
 
 namespace Velmo::Ads::Analytics {
 

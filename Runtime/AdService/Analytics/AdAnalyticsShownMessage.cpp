@@ -2,21 +2,9 @@
 
 namespace Velmo::Ads::Analytics {
 
-AdAnalyticsShownMessage::AdAnalyticsShownMessage(Text mediation, Text adType, Text network, Text adUnit,
-                                                 Text requestId, Text sdkRequestId)
-    : AdAnalyticsMessage("AD_SHOWN"),
-      mediation(std::move(mediation)),
-      adType(std::move(adType)),
-      network(std::move(network)),
-      adUnit(std::move(adUnit)),
-      requestId(std::move(requestId)),
-      sdkRequestId(std::move(sdkRequestId)) {
-  Put("mediation", this->mediation);
-  Put("adType", this->adType);
-  Put("network", this->network);
-  Put("adUnit", this->adUnit);
-  Put("requestId", this->requestId);
-  Put("sdkRequestId", this->sdkRequestId);
+AdAnalyticsShownMessage::AdAnalyticsShownMessage(VELMO_AD_SHOWN_FIELDS(VELMO_AD_FIELD_PARAM, VELMO_AD_FIELD_COMMA))
+    : AdAnalyticsMessage("AD_SHOWN"), VELMO_AD_SHOWN_FIELDS(VELMO_AD_FIELD_INIT, VELMO_AD_FIELD_COMMA) {
+  VELMO_AD_SHOWN_FIELDS(VELMO_AD_FIELD_PUT, )
 }
 
 }  // namespace Velmo::Ads::Analytics

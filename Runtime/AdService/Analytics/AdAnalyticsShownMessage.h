@@ -1,22 +1,23 @@
 #pragma once
-#include <cstdint>
-#include <optional>
-
 #include "Runtime/AdService/Analytics/AdAnalyticsMessage.h"
+
+// The fields in wire order.
+#define VELMO_AD_SHOWN_FIELDS(X, SEP) \
+  X(Text, mediation) SEP \
+  X(Text, adType) SEP \
+  X(Text, network) SEP \
+  X(Text, adUnit) SEP \
+  X(Text, requestId) SEP \
+  X(Text, sdkRequestId)
 
 namespace Velmo::Ads::Analytics {
 
 // The "AD_SHOWN" record.
 class AdAnalyticsShownMessage final : public AdAnalyticsMessage {
  public:
-  AdAnalyticsShownMessage(Text mediation, Text adType, Text network, Text adUnit, Text requestId, Text sdkRequestId);
+  AdAnalyticsShownMessage(VELMO_AD_SHOWN_FIELDS(VELMO_AD_FIELD_PARAM, VELMO_AD_FIELD_COMMA));
 
-  const Text mediation;
-  const Text adType;
-  const Text network;
-  const Text adUnit;
-  const Text requestId;
-  const Text sdkRequestId;
+  VELMO_AD_SHOWN_FIELDS(VELMO_AD_FIELD_MEMBER, )
 };
 
 }  // namespace Velmo::Ads::Analytics

@@ -6,9 +6,7 @@
 #include "Runtime/Test/LogConstants.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
-#include "platform/attribution/Adjust.h"
 #include "platform/engine/EngineLog.h"
-#include "platform/engine/MainLoop.h"
 #include "platform/engine/TaskCompletionSource.h"
 
 namespace Velmo::AdService::Mediation {
@@ -48,8 +46,6 @@ AdmobOnlyAdMediation& AdmobOnlyAdMediation::Instance() {
 
 void AdmobOnlyAdMediation::ResetForTesting() { _instance.reset(); }
 
-double AdmobOnlyAdMediation::Now() { return engine::MainLoop::Current().RealtimeSinceStartup(); }
-
 bool AdmobOnlyAdMediation::CanUseAdMobPreload() const {
   return AbstractAdMediation::VelmoAdSettings() && _adMobAdAdapter;
 }
@@ -67,11 +63,10 @@ void AdmobOnlyAdMediation::Init(std::shared_ptr<const Core::VelmoAdSettings> vel
   SetVelmoAdSettings(std::move(velmoAdSettings));
   _shouldLoadBannerViewGetter = std::move(shouldLoadBannerViewGetter);
   _shouldShowBannerViewGetter = std::move(shouldShowBannerViewGetter);
-  _shouldLoadInterstitialGetter = std::move(shouldLoadInterstitialGetter);
-  _shouldShowInterstitialGetter = std::move(shouldShowInterstitialGetter);
-  _interstitialShowIntervalGetter = std::move(interstitialShowIntervalGetter);
+  _interstitialRules.SetGetters(std::move(shouldLoadInterstitialGetter), std::move(shouldShowInterstitialGetter),
+                                std::move(interstitialShowIntervalGetter));
   const bool loadBanners = Allows(_shouldLoadBannerViewGetter);
-  const bool loadInterstitials = Allows(_shouldLoadInterstitialGetter);
+  const bool loadInterstitials = Allows(_interstitialRules.ShouldLoadGetter());
 
   _adMobAdAdapter = std::make_unique<AdMobAdAdapter>();
   auto& preload = *_adMobAdAdapter;
@@ -107,7 +102,7 @@ void AdmobOnlyAdMediation::Init(std::shared_ptr<const Core::VelmoAdSettings> vel
 void AdmobOnlyAdMediation::OnAdMobInitialized() {
   Raise(AdMobInitialized());
   const auto loadBanners = Ask(_shouldLoadBannerViewGetter);
-  const auto loadInterstitials = Ask(_shouldLoadInterstitialGetter);
+  const auto loadInterstitials = Ask(_interstitialRules.ShouldLoadGetter());
   InitAdMobBackfill(BannerPosition::BottomCenter, loadBanners, loadInterstitials);
   Test::VelmoLoggingCollector::LogSdkInitSuccess(Test::LogConstants::SdkType::AdMob);
 }
@@ -160,31 +155,15 @@ bool AdmobOnlyAdMediation::IsInterstitialLoaded() const {
          (CanUseAdMobBackfill() && _adMobBackfillAdAdapter->IsInterstitialReady());
 }
 
-bool AdmobOnlyAdMediation::IsInterstitialAllowedByGame() const {
-  if (_shouldLoadInterstitialGetter && !_shouldLoadInterstitialGetter()) return false;
-  return Allows(_shouldShowInterstitialGetter);
-}
-
-bool AdmobOnlyAdMediation::IsInterstitialCooldownOver() const {
-  if (!_interstitialShowIntervalGetter || _interstitialShowIntervalGetter() == 0) return true;
-  if (_lastInterstitialShownTime == 0) return true;
-  return Now() - _lastInterstitialShownTime >= _interstitialShowIntervalGetter();
-}
-
-bool AdmobOnlyAdMediation::ShouldShowInterstitial() const {
-  return IsInterstitialAllowedByGame() && IsInterstitialCooldownOver();
-}
+bool AdmobOnlyAdMediation::ShouldShowInterstitial() const { return _interstitialRules.ShouldShow(); }
 
 bool AdmobOnlyAdMediation::IsInterstitialAdReady() const { return ShouldShowInterstitial() && IsInterstitialLoaded(); }
 
 std::optional<std::string> AdmobOnlyAdMediation::GetInterstitialBlockReason() const {
-  if (!IsInterstitialAllowedByGame()) return "game_rule";
-  if (!IsInterstitialCooldownOver()) return "cooldown";
-  if (!IsInterstitialLoaded()) return "not_loaded";
-  return std::nullopt;
+  return _interstitialRules.BlockReason([this] { return IsInterstitialLoaded(); });
 }
 
-void AdmobOnlyAdMediation::ResetInterstitialShownTime() { _lastInterstitialShownTime = Now(); }
+void AdmobOnlyAdMediation::ResetInterstitialShownTime() { _interstitialRules.StartCooldown(); }
 
 bool AdmobOnlyAdMediation::IsRewardedAdReady() const {
   return (CanUseAdMobPreload() && _adMobAdAdapter->IsRewardedReady()) ||
@@ -206,7 +185,7 @@ void AdmobOnlyAdMediation::ShowInterstitial(std::function<void(bool)> onComplete
   }
   auto result = [this, onComplete](bool shown) {
     if (shown) {
-      _lastInterstitialShownTime = Now();
+      _interstitialRules.StartCooldown();
       Raise(InterstitialAdClosed());
     }
     FinishShow(onComplete, shown);
@@ -263,9 +242,7 @@ engine::Task<bool> AdmobOnlyAdMediation::ShowRewardedAdAsync() {
 void AdmobOnlyAdMediation::OnAdMobAdPaid(Core::VelmoAdType adType, const std::string& adUnitId,
                                          const adnetwork::AdValue& adValue, const adnetwork::ResponseInfo* responseInfo) {
   try {
-    attribution::AdjustAdRevenue revenue("admob_sdk");
-    revenue.SetRevenue(static_cast<double>(adValue.value) / 1000000.0, adValue.currencyCode.value_or(""));
-    attribution::Adjust::TrackAdRevenue(revenue);
+    TrackAdMobAdRevenue(adValue);
   } catch (...) {
     EngineLog::Warning("AdmobOnlyAdMediation --> OnAdMobAdPaid() --> the ad revenue could not be sent to attribution.");
   }

@@ -7,6 +7,7 @@
 #include "Runtime/AdService/Adapters/AdMob/AdMobAdAdapter.h"
 #include "Runtime/AdService/Adapters/AdMob/AdMobBackfillAdAdapter.h"
 #include "Runtime/AdService/Core/AbstractAdMediation.h"
+#include "Runtime/AdService/Mediation/InterstitialRules.h"
 
 namespace Velmo::AdService::Mediation {
 
@@ -57,12 +58,9 @@ class AdmobOnlyAdMediation final : public Core::AbstractAdMediation {
   bool CanUseAdMobPreload() const;
   bool CanUseAdMobBackfill() const;
   bool IsInterstitialLoaded() const;
-  bool IsInterstitialAllowedByGame() const;
-  bool IsInterstitialCooldownOver() const;
   void InitAdMobBackfill(BannerPosition position, std::optional<bool> loadBanners, std::optional<bool> loadInterstitials);
   // Ends the show in flight and answers its caller.
   void FinishShow(const std::function<void(bool)>& onComplete, bool result);
-  static double Now();
 
   void OnAdMobInitialized();
   void OnPreloadBannerAdLoaded();
@@ -73,10 +71,8 @@ class AdmobOnlyAdMediation final : public Core::AbstractAdMediation {
 
   std::unique_ptr<Adapters::AdMob::AdMobAdAdapter> _adMobAdAdapter;
   std::shared_ptr<Adapters::AdMob::AdMobBackfillAdAdapter> _adMobBackfillAdAdapter;
-  BoolGetter _shouldLoadBannerViewGetter, _shouldShowBannerViewGetter, _shouldLoadInterstitialGetter,
-      _shouldShowInterstitialGetter;
-  IntervalGetter _interstitialShowIntervalGetter;
-  double _lastInterstitialShownTime = 0;
+  BoolGetter _shouldLoadBannerViewGetter, _shouldShowBannerViewGetter;
+  InterstitialRules _interstitialRules;
   bool _showInFlight = false;
 
   std::vector<engine::Subscription> subscriptions_;

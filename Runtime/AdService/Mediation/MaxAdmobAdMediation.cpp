@@ -2,15 +2,13 @@
 
 #include <exception>
 
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
+#include "Runtime/AdService/Analytics/AdAnalyticsCollector.h"
 #include "Runtime/AdService/Adapters/Max/MaxAdapterFactory.h"
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "Runtime/FirebaseService/VelmoFirebaseService.h"
 #include "platform/admediation/MaxSdkCallbacks.h"
 #include "platform/analytics/Parameter.h"
-#include "platform/attribution/Adjust.h"
 #include "platform/engine/EngineLog.h"
-#include "platform/engine/MainLoop.h"
 #include "platform/engine/TaskCompletionSource.h"
 
 namespace Velmo::AdService::Mediation {
@@ -45,8 +43,6 @@ MaxAdmobAdMediation& MaxAdmobAdMediation::Instance() {
 
 void MaxAdmobAdMediation::ResetForTesting() { _instance.reset(); }
 
-double MaxAdmobAdMediation::Now() { return engine::MainLoop::Current().RealtimeSinceStartup(); }
-
 // ---- Start-up -------------------------------------------------------------------------------
 
 void MaxAdmobAdMediation::Init(std::shared_ptr<const Core::VelmoAdSettings> velmoAdSettings,
@@ -58,11 +54,10 @@ void MaxAdmobAdMediation::Init(std::shared_ptr<const Core::VelmoAdSettings> velm
   SetVelmoAdSettings(velmoAdSettings);
   _shouldLoadBannerViewGetter = std::move(shouldLoadBannerViewGetter);
   _shouldShowBannerViewGetter = std::move(shouldShowBannerViewGetter);
-  _shouldLoadInterstitialGetter = std::move(shouldLoadInterstitialGetter);
-  _shouldShowInterstitialGetter = std::move(shouldShowInterstitialGetter);
-  _interstitialShowIntervalGetter = std::move(interstitialShowIntervalGetter);
+  _interstitialRules.SetGetters(std::move(shouldLoadInterstitialGetter), std::move(shouldShowInterstitialGetter),
+                                std::move(interstitialShowIntervalGetter));
   bool loadBanners = Allows(_shouldLoadBannerViewGetter);
-  bool loadInterstitials = Allows(_shouldLoadInterstitialGetter);
+  bool loadInterstitials = Allows(_interstitialRules.ShouldLoadGetter());
   if (!velmoAdSettings) return;
 
   // The backfill adapter starts first; colour, mute and do-not-sell go to MAX only.
@@ -219,39 +214,20 @@ void MaxAdmobAdMediation::DestroyBanner() {
 
 // ---- Interstitial ---------------------------------------------------------------------------
 
-bool MaxAdmobAdMediation::IsInterstitialAllowedByGame() const {
-  if (_shouldLoadInterstitialGetter && !_shouldLoadInterstitialGetter()) return false;
-  return Allows(_shouldShowInterstitialGetter);
-}
-
-bool MaxAdmobAdMediation::IsInterstitialCooldownOver() const {
-  if (!_interstitialShowIntervalGetter) return true;
-  if (_interstitialShowIntervalGetter() == 0) return true;
-  if (_lastInterstitialShownTime == 0) return true;
-  return Now() - _lastInterstitialShownTime >= _interstitialShowIntervalGetter();
-}
-
 bool MaxAdmobAdMediation::IsInterstitialLoaded() const {
   return (CanUseMax() && _maxAdAdapter->IsInterstitialReady()) ||
          (CanUseAdMob() && _adMobBackfillAdAdapter->IsInterstitialReady());
 }
 
-bool MaxAdmobAdMediation::ShouldShowInterstitial() const {
-  return IsInterstitialAllowedByGame() && IsInterstitialCooldownOver();
-}
+bool MaxAdmobAdMediation::ShouldShowInterstitial() const { return _interstitialRules.ShouldShow(); }
 
-bool MaxAdmobAdMediation::IsInterstitialAdReady() const {
-  return IsInterstitialAllowedByGame() && IsInterstitialCooldownOver() && IsInterstitialLoaded();
-}
+bool MaxAdmobAdMediation::IsInterstitialAdReady() const { return ShouldShowInterstitial() && IsInterstitialLoaded(); }
 
 std::optional<std::string> MaxAdmobAdMediation::GetInterstitialBlockReason() const {
-  if (!IsInterstitialAllowedByGame()) return "game_rule";
-  if (!IsInterstitialCooldownOver()) return "cooldown";
-  if (!IsInterstitialLoaded()) return "not_loaded";
-  return std::nullopt;
+  return _interstitialRules.BlockReason([this] { return IsInterstitialLoaded(); });
 }
 
-void MaxAdmobAdMediation::ResetInterstitialShownTime() { _lastInterstitialShownTime = Now(); }
+void MaxAdmobAdMediation::ResetInterstitialShownTime() { _interstitialRules.StartCooldown(); }
 
 void MaxAdmobAdMediation::FinishShow(const std::function<void(bool)>& onComplete, bool result) {
   _showInFlight = false;
@@ -264,7 +240,7 @@ void MaxAdmobAdMediation::ShowInterstitial(std::function<void(bool)> onComplete)
     if (onComplete) onComplete(false);
     return;
   }
-  if (IsInterstitialAllowedByGame() && IsInterstitialCooldownOver()) {
+  if (_interstitialRules.ShouldShow()) {
     if (CanUseMax()) {
       _showInFlight = true;
       _maxAdAdapter->ShowInterstitial([this, onComplete](bool shown) {
@@ -285,7 +261,7 @@ void MaxAdmobAdMediation::ShowInterstitial(std::function<void(bool)> onComplete)
 void MaxAdmobAdMediation::ShowBackfillInterstitial(const std::function<void(bool)>& onComplete) {
   _adMobBackfillAdAdapter->ShowInterstitial([this, onComplete](bool shown) {
     if (shown) {
-      _lastInterstitialShownTime = Now();
+      _interstitialRules.StartCooldown();
       Raise(InterstitialAdClosed());
     }
     FinishShow(onComplete, shown);
@@ -294,7 +270,7 @@ void MaxAdmobAdMediation::ShowBackfillInterstitial(const std::function<void(bool
 
 void MaxAdmobAdMediation::OnInterstitialAdClosed() {
   if (!AbstractAdMediation::VelmoAdSettings()->IsUseMax()) return;
-  _lastInterstitialShownTime = Now();
+  _interstitialRules.StartCooldown();
   Raise(InterstitialAdClosed());
 }
 
@@ -348,9 +324,7 @@ engine::Task<bool> MaxAdmobAdMediation::ShowRewardedAdAsync() {
 void MaxAdmobAdMediation::OnAdMobAdPaid(Core::VelmoAdType adType, const std::string& adUnitId,
                                         const adnetwork::AdValue& adValue, const adnetwork::ResponseInfo* responseInfo) {
   try {
-    attribution::AdjustAdRevenue revenue("admob_sdk");
-    revenue.SetRevenue(static_cast<double>(adValue.value) / 1000000.0, adValue.currencyCode.value_or(""));
-    attribution::Adjust::TrackAdRevenue(revenue);
+    TrackAdMobAdRevenue(adValue);
   } catch (const std::exception& error) {
     EngineLog::Error(std::string("MaxAdmobAdMediation --> OnAdMobAdPaid() --> ") + error.what());
   }
@@ -374,7 +348,8 @@ void MaxAdmobAdMediation::OnMaxAdRevenuePaid(const std::string& adUnitId, const 
   }
   EngineLog::Info("MaxAdmobAdMediation::OnMaxAdRevenuePaid: " + adUnitId + " - " + InfoText(adInfo));
   try {
-    Adapters::AdapterHooks::LogMaxAdRevenue(Adapters::AdapterHooks::AdRevenueIndexName, adInfo);
+    using Ads::Analytics::AdAnalyticsCollector;
+    AdAnalyticsCollector::LogMaxAdRevenue(AdAnalyticsCollector::AdRevenueIndexName, &adInfo);
   } catch (const std::exception& error) {
     EngineLog::Error(std::string("MaxAdmobAdMediation --> OnMaxAdRevenuePaid() --> ") + error.what());
   }

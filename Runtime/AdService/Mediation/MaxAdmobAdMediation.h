@@ -7,6 +7,7 @@
 #include "Runtime/AdService/Adapters/AdMob/AdMobBackfillAdAdapter.h"
 #include "Runtime/AdService/Adapters/Max/MaxAdAdapter.h"
 #include "Runtime/AdService/Core/AbstractAdMediation.h"
+#include "Runtime/AdService/Mediation/InterstitialRules.h"
 #include "platform/admediation/AdInfo.h"
 
 namespace Velmo::AdService::Mediation {
@@ -67,13 +68,10 @@ class MaxAdmobAdMediation final : public Core::AbstractAdMediation {
  private:
   MaxAdmobAdMediation() = default;
 
-  bool IsInterstitialAllowedByGame() const;
-  bool IsInterstitialCooldownOver() const;
   bool IsInterstitialLoaded() const;
   void ShowBackfillInterstitial(const std::function<void(bool)>& onComplete);
   // Ends the show in flight and answers its caller.
   void FinishShow(const std::function<void(bool)>& onComplete, bool result);
-  static double Now();
 
   void OnMaxBannerAdLoaded();
   void OnAdMobBannerAdLoaded();
@@ -87,10 +85,8 @@ class MaxAdmobAdMediation final : public Core::AbstractAdMediation {
 
   std::shared_ptr<Adapters::Max::MaxAdAdapter> _maxAdAdapter;
   std::shared_ptr<Adapters::AdMob::AdMobBackfillAdAdapter> _adMobBackfillAdAdapter;
-  BoolGetter _shouldLoadBannerViewGetter, _shouldShowBannerViewGetter, _shouldLoadInterstitialGetter,
-      _shouldShowInterstitialGetter;
-  IntervalGetter _interstitialShowIntervalGetter;
-  double _lastInterstitialShownTime = 0;
+  BoolGetter _shouldLoadBannerViewGetter, _shouldShowBannerViewGetter;
+  InterstitialRules _interstitialRules;
   bool _showInFlight = false;
 
   std::vector<engine::Subscription> subscriptions_;

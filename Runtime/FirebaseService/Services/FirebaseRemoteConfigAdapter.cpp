@@ -44,6 +44,7 @@ std::string LocalText(std::chrono::system_clock::time_point time) {
 
 
 struct DefaultFormVisitor {
+  std::string_view key;
   FirebaseDefaultValue operator()(std::monostate) const { return {}; }
   FirebaseDefaultValue operator()(float v) const { return double{v}; }
   FirebaseDefaultValue operator()(double v) const { return v; }
@@ -51,7 +52,7 @@ struct DefaultFormVisitor {
   FirebaseDefaultValue operator()(const std::string& v) const { return v; }
   FirebaseDefaultValue operator()(const EnumValue& v) const { return v.number; }
   FirebaseDefaultValue operator()(const std::shared_ptr<const OtherValue>& v) const { return v->Json(true); }
-  FirebaseDefaultValue operator()(std::uint64_t v) const { return static_cast<std::int64_t>(v); }
+  FirebaseDefaultValue operator()(std::uint64_t v) const { return FirebaseDefaultValue::FromUnsigned(v, key); }
   FirebaseDefaultValue operator()(std::integral auto v) const { return std::int64_t{v}; }
 };
 }  // namespace
@@ -90,12 +91,13 @@ void FirebaseRemoteConfigAdapter::AddAdditionalParameters(Defaults& defaults) {
       throw std::invalid_argument("Additional Remote Config parameter '" + key + "' has a null default value.");
     if (defaults.contains(key))
       EngineLog::Warning("[RemoteConfigService] Additional parameter '" + key + "' overrides an SDK default value.");
-    defaults[key] = ConvertToFirebaseDefaultValue(value);
+    defaults[key] = ConvertToFirebaseDefaultValue(value, key);
   }
 }
 
-FirebaseDefaultValue FirebaseRemoteConfigAdapter::ConvertToFirebaseDefaultValue(const AnyValue& value) {
-  return std::visit(DefaultFormVisitor{}, value.Get());
+FirebaseDefaultValue FirebaseRemoteConfigAdapter::ConvertToFirebaseDefaultValue(const AnyValue& value,
+                                                                              std::string_view key) {
+  return std::visit(DefaultFormVisitor{key}, value.Get());
 }
 
 engine::Task<bool> FirebaseRemoteConfigAdapter::FetchAsync() {

@@ -31,7 +31,10 @@ class FirebaseRemoteConfigAdapter {
   static void AddAdditionalParameters(Defaults& defaults);
   // A value in the SDK's default form: integers and enumerations as 64-bit integers, floating
   // point as double, bool and text unchanged, anything else as JSON without null members.
-  static RemoteConfig::Core::FirebaseDefaultValue ConvertToFirebaseDefaultValue(const AnyValue& value);
+  // An unsigned value above the signed 64-bit maximum is refused with std::invalid_argument
+  // naming the key, when given.
+  static RemoteConfig::Core::FirebaseDefaultValue ConvertToFirebaseDefaultValue(const AnyValue& value,
+                                                                                std::string_view key = {});
 
  private:
   bool isInitialized_ = false;

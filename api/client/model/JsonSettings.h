@@ -15,6 +15,9 @@ struct JsonSettings {
   bool nullRuleAppliesToReading = false;
   // Whether member names are matched without regard to letter case when reading.
   bool caseInsensitiveNames = false;
+  // Whether a required member absent from the JSON keeps its default instead of failing the
+  // decode, in nested models too (records whose every member may be missing).
+  bool absentMembersKeepDefaults = false;
 
   bool EffectiveOmitNullMembers() const;
 };

@@ -59,8 +59,11 @@ void ModelDescriptionCore::AddField(std::unique_ptr<FieldDescriptor> field) {
 }
 
 void ModelDescriptionCore::CheckRequired(const void* model) const {
-  if (const FieldDescriptor* field = FirstNullRequired(model))
-    throw ArgumentNullError(ParameterNameOf(field->PropertyName()), RequiredMessage(*field));
+  // The generated models name the whole text as the parameter, and the message is the same text.
+  if (const FieldDescriptor* field = FirstNullRequired(model)) {
+    const std::string text = RequiredMessage(*field);
+    throw ArgumentNullError(text, text);
+  }
 }
 
 void ModelDescriptionCore::Write(JsonWriter& writer, const void* model, const WriteOptions& options) const {
@@ -99,6 +102,7 @@ void ModelDescriptionCore::Read(const Json& json, void* model, ReadContext& cont
     }
     field.Read(value, model, context);
   }
+  if (context.Options().absentMembersKeepDefaults) return;
   if (decodesThroughConstructor_)
     if (const FieldDescriptor* field = FirstNullRequired(model)) context.Fail(RequiredMessage(*field));
   for (std::size_t i = 0; i < fields_.size(); ++i)
@@ -151,12 +155,6 @@ std::size_t ModelDescriptionCore::FindPosition(std::string_view key, std::size_t
   for (std::size_t position = 0; position < count; ++position)
     if (engine::EqualsIgnoringCase(fields_[writeOrder_[position]]->WireName(), key)) return position;
   return count;
-}
-
-std::string ParameterNameOf(std::string_view propertyName) {
-  std::string name(propertyName);
-  if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-  return name;
 }
 
 }  // namespace Velmo::Client

@@ -24,8 +24,6 @@ struct FieldOptions {
   bool secret = false;
 };
 
-std::string ParameterNameOf(std::string_view propertyName);
-
 // One member of a model, type-erased so a description can list members of any type and do its
 // work without knowing the model's type.
 class FieldDescriptor {
@@ -74,7 +72,8 @@ class ModelDescriptionCore {
   void Write(JsonWriter& writer, const void* model, const WriteOptions& options) const;
   // Reads a JSON object into a model that starts at its defaults. Members are matched by wire
   // name (in any letter case when the options say so, an exact match first); unknown ones are ignored unless the options reject them; every required member must
-  // be present (a JSON null is accepted where the member can hold null).
+  // be present (a JSON null is accepted where the member can hold null) unless the options keep
+  // absent members at their defaults.
   void Read(const Json& json, void* model, ReadContext& context) const;
   // "class <name> {\n", one "  <Property>: <value>\n" per member in schema order, "}\n".
   std::string ToText(const void* model) const;
@@ -187,8 +186,5 @@ class ModelDescription : public ModelDescriptionCore {
 // Property name from a wire name: first letter and every letter after "_" upper-cased, "_"
 // dropped.
 std::string PropertyNameOf(std::string_view wireName);
-// The constructor parameter of a property: its first letter lower-cased ("AccessToken" is
-// accessToken).
-std::string ParameterNameOf(std::string_view propertyName);
 
 }  // namespace Velmo::Client

@@ -40,15 +40,34 @@ struct MembersEnd {};
   MEMBERS(VELMO_MODEL_MEMBER_)                                                         \
   static const ::Velmo::Client::ModelDescription<Class>& Describe();
 
-// In the model's source, inside its namespace.
-#define VELMO_MODEL_DEFINITION(Class, MEMBERS, ...)                                           \
-  Class::Class(MEMBERS(VELMO_MODEL_ARGUMENT_)::Velmo::Client::MembersEnd) {                   \
-    MEMBERS(VELMO_MODEL_ASSIGN_)                                                              \
-    CheckRequired();                                                                          \
-  }                                                                                           \
+// Inside the class body instead of VELMO_MODEL, for a model that can also be made without
+// arguments: that leaves every member at its default and checks nothing. The full constructor is
+// then a template on its end mark only so that a call without arguments picks the parameterless
+// one; called with arguments it checks as usual. Its source has VELMO_MODEL_DESCRIPTION alone.
+#define VELMO_MODEL_WITH_PARAMETERLESS_CONSTRUCTOR(Class, MEMBERS)                        \
+  Class() = default;                                                                    \
+  template <class End = ::Velmo::Client::MembersEnd>                                     \
+  explicit Class(MEMBERS(VELMO_MODEL_PARAMETER_) End = {}) {                            \
+    MEMBERS(VELMO_MODEL_ASSIGN_)                                                         \
+    this->CheckRequired();                                                              \
+  }                                                                                     \
+  explicit Class(::Velmo::Client::DecodeKey) {}                                         \
+  MEMBERS(VELMO_MODEL_MEMBER_)                                                          \
+  static const ::Velmo::Client::ModelDescription<Class>& Describe();
+
+// In the model's source, inside its namespace: the description alone.
+#define VELMO_MODEL_DESCRIPTION(Class, MEMBERS, ...)                                          \
   const ::Velmo::Client::ModelDescription<Class>& Class::Describe() {                         \
     using Self [[maybe_unused]] = Class; /* an empty member list leaves it unused */         \
     static const auto description =                                                           \
         ::Velmo::Client::ModelDescription<Class>(#Class) MEMBERS(VELMO_MODEL_DESCRIBE_) __VA_ARGS__; \
     return description;                                                                       \
   }
+
+// In the model's source, inside its namespace.
+#define VELMO_MODEL_DEFINITION(Class, MEMBERS, ...)                                           \
+  Class::Class(MEMBERS(VELMO_MODEL_ARGUMENT_)::Velmo::Client::MembersEnd) {                   \
+    MEMBERS(VELMO_MODEL_ASSIGN_)                                                              \
+    CheckRequired();                                                                          \
+  }                                                                                           \
+  VELMO_MODEL_DESCRIPTION(Class, MEMBERS, __VA_ARGS__)

@@ -21,6 +21,9 @@ struct ReadOptions {
   bool skipNullMembers = false;
   // A member name that matches no wire name exactly may match one in another letter case.
   bool caseInsensitiveNames = false;
+  // A required member that is absent (or null in a model decoded through its constructor)
+  // keeps its default.
+  bool absentMembersKeepDefaults = false;
 };
 
 // State of one decode: its options and where in the document it is, so that a failure names

@@ -15,8 +15,8 @@ class Uuid {
   constexpr Uuid() = default;
   explicit constexpr Uuid(const std::array<std::uint8_t, 16>& bytes) : bytes_(bytes) {}
 
-  // Accepts the hyphenated form (optionally in braces or parentheses) and the 32-digit form, any
-  // letter case.
+  // Accepts the hyphenated form (optionally in braces or parentheses), the 32-digit form and the
+  // hexadecimal structure "{0x0a1b2c3d,0x4e5f,0x6071,{0x82,0x93,...}}", any letter case.
   static std::optional<Uuid> Parse(std::string_view text);
 
   std::string ToString() const;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "api/client/ClientCopy.h"
+#include "api/client/model/AbstractOpenAPISchema.h"
 
 namespace Velmo::BLeaderboardApi::Client {
 
@@ -20,5 +21,10 @@ struct Traits {
 VELMO_CLIENT_COPY_TYPES(Traits)
 
 }  // namespace Velmo::BLeaderboardApi::Client
+
+namespace Velmo::BLeaderboardApi::Model {
+// Base of one-of/any-of bodies; no model of this client derives from it.
+using AbstractOpenAPISchema = Velmo::Client::AbstractOpenAPISchema;
+}  // namespace Velmo::BLeaderboardApi::Model
 
 VELMO_CLIENT_COPY_EXTERN(Velmo::BLeaderboardApi::Client::Traits)

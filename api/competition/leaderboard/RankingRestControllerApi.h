@@ -13,10 +13,13 @@ using Rankings = std::vector<Model::Ranking>;
 // The three ranking queries of the leaderboard service (POST "/v1/rankings/neighbors", "/top" and
 // "/user-neighbors"): each posts a RankingRequest as JSON and gets rows back. Game-id header and
 // bearer token from the configuration.
-#define VELMO_LEADERBOARD_RANKING_REST_CONTROLLER_OPERATIONS(X)                             \
-  X(Rankings, NeighborRankings, (std::optional<Model::RankingRequest>, rankingRequest))     \
-  X(Rankings, TopRankings, (std::optional<Model::RankingRequest>, rankingRequest))          \
-  X(Rankings, UserNeighborRankings, (std::optional<Model::RankingRequest>, rankingRequest))
+#define VELMO_LEADERBOARD_RANKING_REST_CONTROLLER_OPERATIONS(X)               \
+  X(Rankings, NeighborRankings, (Post, "/v1/rankings/neighbors"),             \
+    (std::optional<Model::RankingRequest>, rankingRequest, Body.Required()))  \
+  X(Rankings, TopRankings, (Post, "/v1/rankings/top"),                        \
+    (std::optional<Model::RankingRequest>, rankingRequest, Body.Required()))  \
+  X(Rankings, UserNeighborRankings, (Post, "/v1/rankings/user-neighbors"),    \
+    (std::optional<Model::RankingRequest>, rankingRequest, Body.Required()))
 VELMO_ENDPOINT(RankingRestControllerApi, VELMO_LEADERBOARD_RANKING_REST_CONTROLLER_OPERATIONS);
 
 }  // namespace Velmo::BLeaderboardApi::Api

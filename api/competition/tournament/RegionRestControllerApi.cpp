@@ -2,8 +2,7 @@
 
 namespace Velmo::BTournamentApi::Api {
 
-VELMO_OPERATION(RegionRestControllerApi, Regions, .verb = Velmo::Client::Verb::Get, .path = "/regions",
-                .identity = Velmo::Client::Identity::None);
-VELMO_ENDPOINT_DEFINITIONS(RegionRestControllerApi, VELMO_TOURNAMENT_REGION_REST_CONTROLLER_OPERATIONS)
+VELMO_ENDPOINT_DEFINITIONS(RegionRestControllerApi, VELMO_TOURNAMENT_REGION_REST_CONTROLLER_OPERATIONS,
+                           .identity = Identity::None)
 
 }  // namespace Velmo::BTournamentApi::Api

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "api/client/ClientCopy.h"
+#include "api/client/model/AbstractOpenAPISchema.h"
 
 namespace Velmo::BTournamentApi::Client {
 
@@ -22,5 +23,10 @@ struct Traits {
 VELMO_CLIENT_COPY_TYPES(Traits)
 
 }  // namespace Velmo::BTournamentApi::Client
+
+namespace Velmo::BTournamentApi::Model {
+// Base of one-of/any-of bodies; no model of this client derives from it.
+using AbstractOpenAPISchema = Velmo::Client::AbstractOpenAPISchema;
+}  // namespace Velmo::BTournamentApi::Model
 
 VELMO_CLIENT_COPY_EXTERN(Velmo::BTournamentApi::Client::Traits)

@@ -19,21 +19,31 @@ namespace Velmo::BTournamentApi::Api {
 // participation (join, leave, score submission), all under "/v1/tournaments" with the game-id
 // header and the bearer token of the configuration. Joining and leaving are GETs; leaving has
 // no result.
-#define VELMO_TOURNAMENT_REST_CONTROLLER_OPERATIONS(X)                                \
-  X(Model::Event, ActiveEvent, (Velmo::Client::Uuid, tournament))                     \
-  X(Model::Player, ActivePlayer, (Velmo::Client::Uuid, tournament))                   \
-  X(Model::EventInfo, EventInfo, (Velmo::Client::Uuid, tournament))                   \
-  X(Model::Player, JoinTournament, (Velmo::Client::Uuid, tournament))                 \
-  X(Model::Match, LastMatch, (Velmo::Client::Uuid, tournament))                       \
-  X(void, LeaveTournament, (Velmo::Client::Uuid, tournament))                         \
-  X(Model::Match, Match, (Velmo::Client::Uuid, match))                                \
-  X(std::vector<Model::Match>, Matches, (Velmo::Client::Uuid, tournament))            \
-  X(Model::Event, NextEvent, (Velmo::Client::Uuid, tournament))                       \
-  X(Model::Event, PreviousEvent, (Velmo::Client::Uuid, tournament))                   \
-  X(std::vector<Model::Rank>, RanksOfMatch, (Velmo::Client::Uuid, match))             \
-  X(Model::Player, SubmitScore, (Velmo::Client::Uuid, player), (std::int64_t, score)) \
-  X(std::vector<Model::Tournament>, Tournaments)                                      \
-  X(std::vector<Model::Tournament>, TournamentsOfMine)
+#define VELMO_TOURNAMENT_REST_CONTROLLER_OPERATIONS(X)                                                            \
+  X(Model::Event, ActiveEvent, (Get, "/v1/tournaments/active-event/{tournament}"),                                \
+    (Velmo::Client::Uuid, tournament, Path))                                                                      \
+  X(Model::Player, ActivePlayer, (Get, "/v1/tournaments/active-player/{tournament}"),                             \
+    (Velmo::Client::Uuid, tournament, Path))                                                                      \
+  X(Model::EventInfo, EventInfo, (Get, "/v1/tournaments/event-info/{tournament}"),                                \
+    (Velmo::Client::Uuid, tournament, Path))                                                                      \
+  X(Model::Player, JoinTournament, (Get, "/v1/tournaments/join/{tournament}"),                                    \
+    (Velmo::Client::Uuid, tournament, Path))                                                                      \
+  X(Model::Match, LastMatch, (Get, "/v1/tournaments/last-match/{tournament}"),                                    \
+    (Velmo::Client::Uuid, tournament, Path))                                                                      \
+  X(void, LeaveTournament, (Get, "/v1/tournaments/leave/{tournament}"), (Velmo::Client::Uuid, tournament, Path))  \
+  X(Model::Match, Match, (Get, "/v1/tournaments/match/{match}"), (Velmo::Client::Uuid, match, Path))              \
+  X(std::vector<Model::Match>, Matches, (Get, "/v1/tournaments/matches/{tournament}"),                            \
+    (Velmo::Client::Uuid, tournament, Path))                                                                      \
+  X(Model::Event, NextEvent, (Get, "/v1/tournaments/next-event/{tournament}"),                                    \
+    (Velmo::Client::Uuid, tournament, Path))                                                                      \
+  X(Model::Event, PreviousEvent, (Get, "/v1/tournaments/previous-event/{tournament}"),                            \
+    (Velmo::Client::Uuid, tournament, Path))                                                                      \
+  X(std::vector<Model::Rank>, RanksOfMatch, (Get, "/v1/tournaments/ranks/{match}"),                               \
+    (Velmo::Client::Uuid, match, Path))                                                                           \
+  X(Model::Player, SubmitScore, (Post, "/v1/tournaments/submit-score"), (Velmo::Client::Uuid, player, Query),     \
+    (std::int64_t, score, Query))                                                                                 \
+  X(std::vector<Model::Tournament>, Tournaments, (Get, "/v1/tournaments"))                                        \
+  X(std::vector<Model::Tournament>, TournamentsOfMine, (Get, "/v1/tournaments/mine"))
 VELMO_ENDPOINT(TournamentRestControllerApi, VELMO_TOURNAMENT_REST_CONTROLLER_OPERATIONS);
 
 }  // namespace Velmo::BTournamentApi::Api

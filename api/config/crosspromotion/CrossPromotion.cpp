@@ -15,6 +15,6 @@ const Velmo::Client::EnumTable<CrossPromotion::TypeEnum>& DescribeEnum(CrossProm
   return table;
 }
 
-VELMO_MODEL_DEFINITION(CrossPromotion, VELMO_CROSS_PROMOTION_CROSS_PROMOTION_MEMBERS, .DecodesThroughConstructor())
+VELMO_MODEL_DESCRIPTION(CrossPromotion, VELMO_CROSS_PROMOTION_CROSS_PROMOTION_MEMBERS, .DecodesThroughConstructor())
 
 }  // namespace Velmo::BCrossPromotionApi::Model

@@ -25,7 +25,7 @@ class CrossPromotion : public Velmo::Client::ModelBase<CrossPromotion> {
   enum class TypeEnum { TYPE1 = 0, TYPE2 = 1 };
   friend const Velmo::Client::EnumTable<TypeEnum>& DescribeEnum(TypeEnum);
 
-  VELMO_MODEL(CrossPromotion, VELMO_CROSS_PROMOTION_CROSS_PROMOTION_MEMBERS)
+  VELMO_MODEL_WITH_PARAMETERLESS_CONSTRUCTOR(CrossPromotion, VELMO_CROSS_PROMOTION_CROSS_PROMOTION_MEMBERS)
 };
 
 }  // namespace Velmo::BCrossPromotionApi::Model

@@ -19,7 +19,7 @@ const Velmo::Client::EnumTable<CrossPromotionInfo::StatusEnum>& DescribeEnum(Cro
   return StatusTable<CrossPromotionInfo::StatusEnum>();
 }
 
-VELMO_MODEL_DEFINITION(CrossPromotionInfo, VELMO_CROSS_PROMOTION_CROSS_PROMOTION_INFO_MEMBERS,
+VELMO_MODEL_DESCRIPTION(CrossPromotionInfo, VELMO_CROSS_PROMOTION_CROSS_PROMOTION_INFO_MEMBERS,
                        .DecodesThroughConstructor())
 
 }  // namespace Velmo::BCrossPromotionApi::Model

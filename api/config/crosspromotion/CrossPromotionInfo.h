@@ -35,7 +35,7 @@ class CrossPromotionInfo : public Velmo::Client::ModelBase<CrossPromotionInfo> {
   enum class StatusEnum { PENDING = 0, LAUNCHED = 1, REWARDED = 2, DEFAULT = 3 };
   friend const Velmo::Client::EnumTable<StatusEnum>& DescribeEnum(StatusEnum);
 
-  VELMO_MODEL(CrossPromotionInfo, VELMO_CROSS_PROMOTION_CROSS_PROMOTION_INFO_MEMBERS)
+  VELMO_MODEL_WITH_PARAMETERLESS_CONSTRUCTOR(CrossPromotionInfo, VELMO_CROSS_PROMOTION_CROSS_PROMOTION_INFO_MEMBERS)
 };
 
 }  // namespace Velmo::BCrossPromotionApi::Model

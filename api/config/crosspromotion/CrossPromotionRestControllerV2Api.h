@@ -19,16 +19,18 @@ using CrossPromotionInfos = std::vector<Model::CrossPromotionInfo>;
 // and deleting cross-promotions between games, the entries to display, and the listen resource of a
 // device. No operation has a body; "game" is a UUID, so it is always sent. Delete and Launch
 // return nothing (their with-response forms an untyped record). Every request sends the game-id
-// header and the bearer token.
-#define VELMO_CROSS_PROMOTION_REST_CONTROLLER_V2_OPERATIONS(X)               \
-  X(Model::CrossPromotion, Award, (Velmo::Client::Uuid, game))               \
-  X(Model::CrossPromotion, AwardTargetGame)                                  \
-  X(Model::CrossPromotion, Create, (Velmo::Client::Uuid, game))              \
-  X(void, Delete, (Velmo::Client::Uuid, game))                               \
-  X(CrossPromotions, FindAll)                                                \
-  X(void, Launch)                                                            \
-  X(CrossPromotionInfos, ListCrossPromotionInfos)                            \
-  X(Model::SseEmitter, ListenEvents, (std::optional<std::string>, deviceId))
+// header and the bearer token. ListenEvents accepts the event stream too; this copy's Accept rule
+// then sends "application/json" alone.
+#define VELMO_CROSS_PROMOTION_REST_CONTROLLER_V2_OPERATIONS(X)                                              \
+  X(Model::CrossPromotion, Award, (Put, "/v2/cross-promotions/award"), (Velmo::Client::Uuid, game, Query))  \
+  X(Model::CrossPromotion, AwardTargetGame, (Put, "/v2/cross-promotions/award-target"))                     \
+  X(Model::CrossPromotion, Create, (Post, "/v2/cross-promotions"), (Velmo::Client::Uuid, game, Query))      \
+  X(void, Delete, (Delete, "/v2/cross-promotions"), (Velmo::Client::Uuid, game, Query))                     \
+  X(CrossPromotions, FindAll, (Get, "/v2/cross-promotions"))                                                \
+  X(void, Launch, (Put, "/v2/cross-promotions/launch"))                                                     \
+  X(CrossPromotionInfos, ListCrossPromotionInfos, (Get, "/v2/cross-promotions/promotions"))                 \
+  X(Model::SseEmitter, ListenEvents, (Get, "/v2/cross-promotions/listen/{deviceId}",                        \
+      .accepts = {"application/json", "text/event-stream"}), (std::optional<std::string>, deviceId, Path))
 VELMO_ENDPOINT(CrossPromotionRestControllerV2Api, VELMO_CROSS_PROMOTION_REST_CONTROLLER_V2_OPERATIONS);
 
 }  // namespace Velmo::BCrossPromotionApi::Api

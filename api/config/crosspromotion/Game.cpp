@@ -2,6 +2,6 @@
 
 namespace Velmo::BCrossPromotionApi::Model {
 
-VELMO_MODEL_DEFINITION(Game, VELMO_CROSS_PROMOTION_GAME_MEMBERS, .DecodesThroughConstructor())
+VELMO_MODEL_DESCRIPTION(Game, VELMO_CROSS_PROMOTION_GAME_MEMBERS, .DecodesThroughConstructor())
 
 }  // namespace Velmo::BCrossPromotionApi::Model

@@ -13,7 +13,7 @@ namespace Velmo::BCrossPromotionApi::Model {
 // a null or absent name or description fails the decode.
 class Game : public Velmo::Client::ModelBase<Game> {
  public:
-  VELMO_MODEL(Game, VELMO_CROSS_PROMOTION_GAME_MEMBERS)
+  VELMO_MODEL_WITH_PARAMETERLESS_CONSTRUCTOR(Game, VELMO_CROSS_PROMOTION_GAME_MEMBERS)
 };
 
 }  // namespace Velmo::BCrossPromotionApi::Model

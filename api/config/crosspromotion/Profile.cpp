@@ -2,6 +2,6 @@
 
 namespace Velmo::BCrossPromotionApi::Model {
 
-VELMO_MODEL_DEFINITION(Profile, VELMO_CROSS_PROMOTION_PROFILE_MEMBERS, .DecodesThroughConstructor())
+VELMO_MODEL_DESCRIPTION(Profile, VELMO_CROSS_PROMOTION_PROFILE_MEMBERS, .DecodesThroughConstructor())
 
 }  // namespace Velmo::BCrossPromotionApi::Model

@@ -10,7 +10,7 @@ namespace Velmo::BCrossPromotionApi::Model {
 // The displayed identity of a cross-promotion user; decoded through the full constructor.
 class Profile : public Velmo::Client::ModelBase<Profile> {
  public:
-  VELMO_MODEL(Profile, VELMO_CROSS_PROMOTION_PROFILE_MEMBERS)
+  VELMO_MODEL_WITH_PARAMETERLESS_CONSTRUCTOR(Profile, VELMO_CROSS_PROMOTION_PROFILE_MEMBERS)
 };
 
 }  // namespace Velmo::BCrossPromotionApi::Model

@@ -14,6 +14,6 @@ const Velmo::Client::EnumTable<User::PlatformEnum>& DescribeEnum(User::PlatformE
   return PlatformTable<User::PlatformEnum>();
 }
 
-VELMO_MODEL_DEFINITION(User, VELMO_CROSS_PROMOTION_USER_MEMBERS, .DecodesThroughConstructor())
+VELMO_MODEL_DESCRIPTION(User, VELMO_CROSS_PROMOTION_USER_MEMBERS, .DecodesThroughConstructor())
 
 }  // namespace Velmo::BCrossPromotionApi::Model

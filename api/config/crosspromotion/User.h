@@ -31,7 +31,7 @@ class User : public Velmo::Client::ModelBase<User> {
   enum class PlatformEnum { IOS = 0, ANDROID = 1 };
   friend const Velmo::Client::EnumTable<PlatformEnum>& DescribeEnum(PlatformEnum);
 
-  VELMO_MODEL(User, VELMO_CROSS_PROMOTION_USER_MEMBERS)
+  VELMO_MODEL_WITH_PARAMETERLESS_CONSTRUCTOR(User, VELMO_CROSS_PROMOTION_USER_MEMBERS)
 };
 
 }  // namespace Velmo::BCrossPromotionApi::Model

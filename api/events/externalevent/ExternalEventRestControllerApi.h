@@ -17,10 +17,12 @@ namespace Velmo::BExternalEventApi::Api {
 // Basic credentials from the configuration's Username and Password only: it never sends the
 // game-id header or the bearer token. Answers are decoded as JSON (an undecodable one raises
 // ApiException 500).
-#define VELMO_EXTERNAL_EVENT_REST_CONTROLLER_OPERATIONS(X)                                                             \
-  X(std::vector<Model::ExternalEventResponse>, FindExternalEvents, (std::optional<std::string>, externalPlatformName)) \
-  X(Model::StatusResponse, Save, (std::optional<std::string>, externalPlatformName),                                   \
-    (std::optional<Model::ExternalEventRequest>, externalEventRequest))
+#define VELMO_EXTERNAL_EVENT_REST_CONTROLLER_OPERATIONS(X)                                                        \
+  X(std::vector<Model::ExternalEventResponse>, FindExternalEvents, (Get, "/v1/events/{external-platform-name}"),  \
+    (std::optional<std::string>, externalPlatformName, Path.As("external-platform-name")))                        \
+  X(Model::StatusResponse, Save, (Post, "/v1/events/{external-platform-name}", .identity = Identity::Basic),      \
+    (std::optional<std::string>, externalPlatformName, Path.As("external-platform-name")),                        \
+    (std::optional<Model::ExternalEventRequest>, externalEventRequest, Body.Required()))
 VELMO_ENDPOINT(ExternalEventRestControllerApi, VELMO_EXTERNAL_EVENT_REST_CONTROLLER_OPERATIONS);
 
 }  // namespace Velmo::BExternalEventApi::Api

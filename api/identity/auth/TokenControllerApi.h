@@ -13,13 +13,18 @@ namespace Velmo::BAuthServer::Api {
 // "/token/refresh", refreshToken and refresh_token in the query when given; the runtime masks
 // query values in its own messages). Sends neither the game id nor an access token, whatever the
 // configuration holds.
-#define VELMO_AUTH_SERVER_TOKEN_CONTROLLER_OPERATIONS(X)                                                              \
-  X(Model::TokenResponse, GrantToken, (std::optional<std::string>, clientId), (std::optional<std::string>, deviceId)) \
-  X(Model::TokenResponse, GrantToken1, (std::optional<std::string>, grantType),                                       \
-    (std::optional<std::string>, clientId), (std::optional<std::string>, username, {}),                               \
-    (std::optional<std::string>, password, {}), (std::optional<std::string>, refreshToken, {}))                       \
-  X(Model::TokenResponse, GrantTokenByRefreshToken, (std::optional<std::string>, refreshToken, {}),                   \
-    (std::optional<std::string>, refreshToken2, {}))
+#define VELMO_AUTH_SERVER_TOKEN_CONTROLLER_OPERATIONS(X)                                                           \
+  X(Model::TokenResponse, GrantToken, (Post, "/token"), (std::optional<std::string>, clientId, Query.Required()),  \
+    (std::optional<std::string>, deviceId, Query.Required()))                                                      \
+  X(Model::TokenResponse, GrantToken1, (Post, "/realms/velmo/protocol/openid-connect/token",                       \
+      .contentTypes = {"application/x-www-form-urlencoded"}),                                                      \
+    (std::optional<std::string>, grantType, Form.Required().As("grant_type")),                                     \
+    (std::optional<std::string>, clientId, Form.Required().As("client_id")),                                       \
+    (std::optional<std::string>, username, Form, {}), (std::optional<std::string>, password, Form, {}),            \
+    (std::optional<std::string>, refreshToken, Form.As("refresh_token"), {}))                                      \
+  X(Model::TokenResponse, GrantTokenByRefreshToken, (Post, "/token/refresh"),                                      \
+    (std::optional<std::string>, refreshToken, Query, {}),                                                         \
+    (std::optional<std::string>, refreshToken2, Query.As("refresh_token"), {}))
 VELMO_ENDPOINT(TokenControllerApi, VELMO_AUTH_SERVER_TOKEN_CONTROLLER_OPERATIONS);
 
 }  // namespace Velmo::BAuthServer::Api

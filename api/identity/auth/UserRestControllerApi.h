@@ -12,11 +12,13 @@ namespace Velmo::BAuthServer::Api {
 // identifiers (POST "/v1/users") or without them (POST "/v1/users/without-ad-ids"), and returns
 // the user with its first token pair. Sends the game id but never an access token, even when the
 // configuration holds one.
-#define VELMO_AUTH_SERVER_USER_REST_CONTROLLER_OPERATIONS(X)                                                         \
-  X(Model::UserResponse, Create, (std::optional<Model::UserRegistrationRequest>, userRegistrationRequest))           \
-  X(Model::UserResponse, CreateByDeviceId, (std::optional<Model::UserRegistrationRequest>, userRegistrationRequest)) \
-  X(Model::UserResponse, CreateByDeviceIdWithoutAdIds,                                                               \
-    (std::optional<Model::UserRegistrationWithoutAdIdsRequest>, userRegistrationWithoutAdIdsRequest))
+#define VELMO_AUTH_SERVER_USER_REST_CONTROLLER_OPERATIONS(X)                                                            \
+  X(Model::UserResponse, Create, (Post, "/v1/users/anonymous"),                                                         \
+    (std::optional<Model::UserRegistrationRequest>, userRegistrationRequest, Body.Required()))                          \
+  X(Model::UserResponse, CreateByDeviceId, (Post, "/v1/users"),                                                         \
+    (std::optional<Model::UserRegistrationRequest>, userRegistrationRequest, Body.Required()))                          \
+  X(Model::UserResponse, CreateByDeviceIdWithoutAdIds, (Post, "/v1/users/without-ad-ids"),                              \
+    (std::optional<Model::UserRegistrationWithoutAdIdsRequest>, userRegistrationWithoutAdIdsRequest, Body.Required()))
 VELMO_ENDPOINT(UserRestControllerApi, VELMO_AUTH_SERVER_USER_REST_CONTROLLER_OPERATIONS);
 
 }  // namespace Velmo::BAuthServer::Api

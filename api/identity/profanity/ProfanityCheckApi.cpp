@@ -2,12 +2,6 @@
 
 namespace Velmo::BProfanityCheckApi::Api {
 
-VELMO_OPERATION(ProfanityCheckApi, CheckProfanityCheckPost, .verb = Verb::Post, .path = "/check",
-                .parameters = {{"profanityCheckRequest", Place::Body, true}}, .contentTypes = {"application/json"},
-                .identity = Identity::None);
-VELMO_OPERATION(ProfanityCheckApi, CheckProfanityProbabilityCheckProbabilityPost, .verb = Verb::Post,
-                .path = "/check/probability", .parameters = {{"profanityCheckRequest", Place::Body, true}},
-                .contentTypes = {"application/json"}, .identity = Identity::None);
-VELMO_ENDPOINT_DEFINITIONS(ProfanityCheckApi, VELMO_PROFANITY_CHECK_OPERATIONS)
+VELMO_ENDPOINT_DEFINITIONS(ProfanityCheckApi, VELMO_PROFANITY_CHECK_OPERATIONS, .identity = Identity::None)
 
 }  // namespace Velmo::BProfanityCheckApi::Api

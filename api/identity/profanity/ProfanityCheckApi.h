@@ -12,11 +12,11 @@ namespace Velmo::BProfanityCheckApi::Api {
 // probability (POST "/check/probability"). Sends no game id and no access token, whatever the
 // configuration holds; the request is sent whatever its text (its own Validate is the caller's
 // choice).
-#define VELMO_PROFANITY_CHECK_OPERATIONS(X)                                             \
-  X(Model::ProfanityCheckResponse, CheckProfanityCheckPost,                             \
-    (std::optional<Model::ProfanityCheckRequest>, profanityCheckRequest))               \
-  X(Model::ProfanityProbabilityResponse, CheckProfanityProbabilityCheckProbabilityPost, \
-    (std::optional<Model::ProfanityCheckRequest>, profanityCheckRequest))
+#define VELMO_PROFANITY_CHECK_OPERATIONS(X)                                                                           \
+  X(Model::ProfanityCheckResponse, CheckProfanityCheckPost, (Post, "/check"),                                         \
+    (std::optional<Model::ProfanityCheckRequest>, profanityCheckRequest, Body.Required()))                            \
+  X(Model::ProfanityProbabilityResponse, CheckProfanityProbabilityCheckProbabilityPost, (Post, "/check/probability",  \
+      ), (std::optional<Model::ProfanityCheckRequest>, profanityCheckRequest, Body.Required()))
 VELMO_ENDPOINT(ProfanityCheckApi, VELMO_PROFANITY_CHECK_OPERATIONS);
 
 }  // namespace Velmo::BProfanityCheckApi::Api

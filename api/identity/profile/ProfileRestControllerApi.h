@@ -14,10 +14,11 @@ namespace Velmo::BProfileApi::Api {
 // "/v1/profiles/public/{userIds}": the ids joined by ",", escaped as "%2C"; an empty list is
 // allowed and leaves the path ending in "/"). Every operation sends the game id and the
 // configuration's access token.
-#define VELMO_PROFILE_REST_CONTROLLER_OPERATIONS(X)                                                                  \
-  X(Model::Profile, Get)                                                                                             \
-  X(std::vector<Model::PublicProfile>, PublicProfilesOf, (std::optional<std::vector<Velmo::Client::Uuid>>, userIds)) \
-  X(Model::Profile, Update, (std::optional<Model::Profile>, profile))
+#define VELMO_PROFILE_REST_CONTROLLER_OPERATIONS(X)                                                            \
+  X(Model::Profile, Get, (Get, "/v1/profiles"))                                                                \
+  X(std::vector<Model::PublicProfile>, PublicProfilesOf, (Get, "/v1/profiles/public/{userIds}"),               \
+    (std::optional<std::vector<Velmo::Client::Uuid>>, userIds, Path))                                          \
+  X(Model::Profile, Update, (Put, "/v1/profiles"), (std::optional<Model::Profile>, profile, Body.Required()))
 VELMO_ENDPOINT(ProfileRestControllerApi, VELMO_PROFILE_REST_CONTROLLER_OPERATIONS);
 
 }  // namespace Velmo::BProfileApi::Api

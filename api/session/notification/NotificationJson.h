@@ -11,7 +11,9 @@ namespace Velmo::Api::Notification {
 // The notification records read and written under a set of JSON options, by default the
 // notification options of IDefaults: member names matched in any letter case when reading,
 // output indented. The records name their members in camel case themselves, so the naming
-// option changes nothing. A message's content document is read with Deserialize<T>(content.dump()).
+// option changes nothing. A member missing from a message keeps its default, also in the nested
+// match record, whose own client requires its members. A message's content document is read with
+// Deserialize<T>(content.dump()).
 class NotificationJson {
  public:
   using Options = Rest::JsonSerializerOptionsValue;

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
+#include <nlohmann/json.hpp>
+
+#include "Runtime/AdService/Core/AdBlockHelper.h"
+#include "platform/engine/Application.h"
 #include "Runtime/AdService/Adapters/Max/MaxAdAdapter.h"
 #include "Runtime/AdService/Core/AbstractAdMediation.h"
 #include "Runtime/AdService/Mediation/MaxAdmobAdMediation.h"
@@ -24,7 +27,6 @@ struct SettingsRegistrar : Velmo::AdService::Core::AbstractAdMediation {
 void MediationFixture::ResetMediationState() {
   Velmo::AdService::Mediation::MaxAdmobAdMediation::ResetForTesting();
   Velmo::AdService::Adapters::Max::MaxAdAdapter::ResetForTesting();
-  Velmo::AdService::Adapters::AdapterHooks::ResetForTesting();
   Velmo::VelmoFirebaseService::ResetForTesting();
   attribution::Adjust::ResetForTesting();
 }
@@ -84,15 +86,12 @@ std::vector<double> MediationFixture::Gaps(const std::function<size_t()>& count,
 }
 
 void MediationFixture::Block(std::vector<std::pair<std::string, std::string>> blocked) {
-  auto questions = blockQuestions_;
-  Velmo::AdService::Adapters::AdapterHooks::Install(
-      [questions, blocked](const std::string& network, const std::string& type, int index) {
-        questions->push_back({network, type, index});
-        for (const auto& [n, t] : blocked)
-          if (n == network && t == type) return true;
-        return false;
-      },
-      {}, {});
+  engine::Application::Facts().deviceModel = "Blocked-Model";
+  nlohmann::json document = nlohmann::json::object();
+  for (const auto& [network, type] : blocked) document[network][type] = "Blocked-Model";
+  Velmo::AdService::Core::AdBlockHelper::ResetForTesting();
+  Velmo::AdService::Core::AdBlockHelper::Init([text = document.dump()] { return text; }, [] { return std::string(); },
+                                              [](const std::string&, const std::vector<firebase::Parameter>&) {});
 }
 
 bool NearSeconds(double gap, double seconds) { return std::abs(gap - seconds) < 0.1; }

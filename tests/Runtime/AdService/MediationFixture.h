@@ -27,14 +27,8 @@ class MediationFixture : public AdServiceFixture {
   double RunUntilCount(const std::function<size_t()>& count, size_t n, double limitSeconds = 300);
   // The gaps (s) between the first `loads` + 1 calls counted.
   std::vector<double> Gaps(const std::function<size_t()>& count, size_t gaps, double limitSeconds = 600);
-  // The block hook answers true for these (network, type) pairs, and records every question.
+  // The device's block list switches these (network, type) pairs off.
   void Block(std::vector<std::pair<std::string, std::string>> blocked);
-
-  struct BlockQuestion {
-    std::string network, type;
-    int index;
-  };
-  std::shared_ptr<std::vector<BlockQuestion>> blockQuestions_ = std::make_shared<std::vector<BlockQuestion>>();
 
  private:
   static void ResetMediationState();

@@ -61,8 +61,11 @@ TEST_F(AdjustAdapterTest, TheStartStepEndsWithTheAdaptersOutcome) {
     EXPECT_EQ(StartAdjust(c.token), c.expected);
     EXPECT_EQ(initialized, c.expected ? 1 : 0);
     EXPECT_EQ(failed, c.expected ? 0 : 1);
-    // A second Init in the same process does nothing.
+    // A second Init in the same process does nothing, and a second start step ends at once.
     AdjustService::Init();
+    EXPECT_EQ(Sdk::Calls(SdkKind::InitSdk).size(), c.expected ? 1u : 0u);
+    EXPECT_FALSE(engine::RunToCompletion(AdjustService::AdjustPart1StepAsync(), 1s));
+    EXPECT_EQ(log_.Count("[VelmoSdkCheck] AdjustService --> AdjustPart1 --> Init() already ran in this process"), 1u);
     EXPECT_EQ(Sdk::Calls(SdkKind::InitSdk).size(), c.expected ? 1u : 0u);
     RunFor(60s);
     EXPECT_EQ(Sdk::Calls(SdkKind::EndFirstSessionDelay).size(), c.expected ? 1u : 0u) << "the fallback timer";
@@ -203,6 +206,49 @@ TEST_P(AdjustAdapterThreadTest, AnAttributionIsCachedAndAnnouncedOnTheMainThread
   RunFor(300s);
   EXPECT_EQ(Sdk::Calls(SdkKind::GetAttributionWithTimeout).size(), 3u) << "no request after an answer";
   EXPECT_TRUE(Sdk::Calls(SdkKind::GetAttribution).empty());
+}
+
+TEST_F(AdjustAdapterTest, EveryAnswerIsLoggedAndAThrowingRequestCountsAsNullWithItsLineAndQaRecord) {
+  EnableQa();
+  ASSERT_TRUE(StartAdjust());
+  Answer thrown;
+  thrown.outcome = Answer::Outcome::Throw;
+  thrown.error = "boom";
+  Sdk::ScriptAttribution(thrown);
+  Sdk::ScriptAttribution(RecordAnswer(Record("Organic")));
+  AdjustService::EndFirstSessionDelay();
+  RunFor(10s);
+  EXPECT_EQ(QaFailures(), std::vector<std::string>{"Attribution request attempt 1 threw: boom"});
+  EXPECT_EQ(log_.Count("[VelmoSdkCheck] AdjustService --> Attribution request attempt 1 threw: boom"), 1u);
+  const std::string trying = "[VelmoSdkCheck] AdjustService --> LogAttribution() trying to Log Attribution attribution is ";
+  std::vector<std::string> answers;
+  for (const auto& line : log_.Texts())
+    if (auto at = line.find(trying); at != std::string::npos) answers.push_back(line.substr(at + trying.size()));
+  EXPECT_EQ(answers, (std::vector<std::string>{" null", "not null"}));
+  EXPECT_EQ(CountEvent("c_adj_attribution_received_2"), 1u);
+}
+
+TEST_F(AdjustAdapterTest, AFailingCacheWriteOrSubscriberIsLoggedAndTheOtherSubscribersStillHearTheAttribution) {
+  EnableQa();
+  ASSERT_TRUE(StartAdjust());
+  // The preferences refuse text that is not UTF-8, so the first write of the cache throws.
+  Sdk::ScriptAttribution(RecordAnswer(Record("Bad\xff Network")));
+  int heard = 0;
+  auto failing = AdjustService::OnAttributionInfoFetched().Add(
+      [](const Adapter::Attribution&) { throw std::runtime_error("subscriber broke"); });
+  auto listening = AdjustService::OnAttributionInfoFetched().Add([&](const Adapter::Attribution& a) { heard += a.has_value(); });
+  AdjustService::EndFirstSessionDelay();
+  RunFor(5s);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(CountEvent("c_adj_attribution_received_1"), 1u);
+  // The cache logs its own failure and still reports what is stored.
+  EXPECT_EQ(log_.Count("[VelmoSdkCheck] AdjustService --> GetNetworkInfos() exception : "), 1u);
+  EXPECT_TRUE(log_.Contains("LogAttribution() attribution is set.NetworkInfo: VelmoUnknownNetwork, CampaignInfo: VelmoUnknownCampaign"));
+  EXPECT_FALSE(Adapter::HasNetworkInfo());
+  EXPECT_EQ(log_.Count("[VelmoSdkCheck] AdjustController --> LogAttribution() --> subscriber broke"), 1u);
+  EXPECT_EQ(QaFailures(), std::vector<std::string>{"subscriber broke"});
+  RunFor(300s);
+  EXPECT_EQ(Sdk::Calls(SdkKind::GetAttributionWithTimeout).size(), 1u) << "an answer ends the requests";
 }
 
 TEST_F(AdjustAdapterTest, OnlyTheFirstAttributionIsStored) {

@@ -199,6 +199,9 @@ TEST_F(FetchCycleTest, AnInvalidAdditionalParameterFailsTheAdaptersStartAndStays
   const std::vector<Case> cases = {
       {"  ", true, "An additional Remote Config parameter has an empty key."},
       {"extra", nullptr, "Additional Remote Config parameter 'extra' has a null default value."},
+      {"extra_wide", std::uint64_t{9'223'372'036'854'775'808u},
+       "Remote Config parameter 'extra_wide' has the default value 9223372036854775808, above the largest signed "
+       "64-bit integer."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
@@ -226,6 +229,10 @@ TEST_F(FetchCycleTest, TheDefaultFormOfEachKindOfValue) {
       {std::vector<int>{1, 2}, std::string("[1,2]")},
   };
   for (const auto& c : cases) EXPECT_EQ(FirebaseRemoteConfigAdapter::ConvertToFirebaseDefaultValue(c.value), c.expected);
+  EXPECT_EQ(FirebaseRemoteConfigAdapter::ConvertToFirebaseDefaultValue(std::uint64_t{9'223'372'036'854'775'807u}),
+            FirebaseDefaultValue(std::int64_t{9'223'372'036'854'775'807}));
+  EXPECT_THROW(FirebaseRemoteConfigAdapter::ConvertToFirebaseDefaultValue(std::uint64_t{18'446'744'073'709'551'615u}),
+               std::invalid_argument);
 }
 
 TEST_F(FetchCycleTest, TheStartUpWait) {

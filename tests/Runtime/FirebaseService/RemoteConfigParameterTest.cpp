@@ -45,6 +45,21 @@ static_assert(RemoteConfigParameter<Mode>::Family == ParameterFamily::Enumeratio
 static_assert(RemoteConfigParameter<char>::Family == ParameterFamily::Structured);
 static_assert(RemoteConfigParameter<std::vector<int>>::Family == ParameterFamily::Structured);
 
+TEST_F(RemoteConfigParameterTest, AnUnsignedDefaultAboveTheSignedMaximumIsRefusedWhereItIsDeclared) {
+  RemoteConfigParameter<std::uint64_t> largest("p_largest", 9'223'372'036'854'775'807u);
+  EXPECT_EQ(largest.FirebaseDefaultValue, FirebaseDefaultValue(std::int64_t{9'223'372'036'854'775'807}));
+  for (std::uint64_t value : {9'223'372'036'854'775'808u, 18'446'744'073'709'551'615u}) {
+    SCOPED_TRACE(value);
+    try {
+      RemoteConfigParameter<std::uint64_t> wide("p_wide", value);
+      FAIL() << "registered as " << std::get<std::int64_t>(wide.FirebaseDefaultValue.Get());
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(std::string(error.what()), "Remote Config parameter 'p_wide' has the default value " +
+                                               std::to_string(value) + ", above the largest signed 64-bit integer.");
+    }
+  }
+}
+
 TEST_F(RemoteConfigParameterTest, EachFamilyReadsTheRemoteValueAndRegistersItsDefaultForm) {
   RemoteConfigParameter<std::int32_t> integer("p_int", 4);
   RemoteConfigParameter<std::uint64_t> wide("p_u64", 5);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "api/client/Operation.h"
+#include "api/client/OperationEntry.h"
 #include "tests/api/client/TestClients.h"
 
 namespace {
@@ -189,4 +191,91 @@ TEST(OperationTest, ATokenProviderIsReadWhenEachRequestIsBuiltAndSurvivesAMerge)
   EXPECT_EQ(HeadersOf(Build(operation, {}, *merged)), Headers{});
 }
 
+
+// A call that does not match its description is a fault of the calling code: refused before
+// anything is built, never sent with parameters dropped or left unfilled.
+TEST(OperationTest, AnArgumentListOfAnotherLengthThanTheDescriptionIsALogicError) {
+  const std::optional<std::string> text = "x";
+  const std::optional<Velmo::TestB::Model::Profile> body = Velmo::TestB::Model::Profile("a");
+  const std::vector<std::string> tags;
+  const struct {
+    std::function<void()> call;
+    const char* expected;
+  } cases[] = {
+      {[&] { Build(kSearch, {text, text}); }, "SearchApi->Search takes 6 arguments, not 2"},
+      {[&] { Build(kSearch, {}); }, "SearchApi->Search takes 6 arguments, not 0"},
+      {[&] { Build(kSearch, {text, text, text, tags, text, body, text}); }, "SearchApi->Search takes 6 arguments, not 7"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.expected;
+    } catch (const std::logic_error& error) {
+      EXPECT_STREQ(error.what(), c.expected);
+    }
+  }
+}
+
+// What an entry leaves out comes from its endpoint's defaults: the identity always, the body's
+// content types only for an operation with a body.
+TEST(OperationTest, AnEntryTakesItsEndpointsDefaultsWhereItDoesNotOverrideThem) {
+  using Velmo::Client::Describe;
+  using Velmo::Client::EndpointDefaults;
+  using Velmo::Client::OperationOverrides;
+  using Velmo::Client::Parameter;
+  using Strings = std::vector<std::string>;
+  const Parameter body{"body", Place::Body, true};
+  const Parameter query{"q", Place::Query};
+  const EndpointDefaults standard;
+  const EndpointDefaults buildKey{.identity = Identity::BuildKey};
+  const struct {
+    OperationOverrides overrides;
+    const EndpointDefaults& defaults;
+    std::vector<Parameter> parameters;
+    Identity identity;
+    Strings contentTypes;
+    Strings accepts;
+  } cases[] = {
+      {{}, standard, {query}, Identity::GameIdAndBearer, {}, {"application/json"}},
+      {{}, standard, {query, body}, Identity::GameIdAndBearer, {"application/json"}, {"application/json"}},
+      {{}, buildKey, {}, Identity::BuildKey, {}, {"application/json"}},
+      {{.identity = Identity::None}, buildKey, {body}, Identity::None, {"application/json"}, {"application/json"}},
+      {{.contentTypes = {"application/x-www-form-urlencoded"}}, standard, {{"f", Place::Form}},
+       Identity::GameIdAndBearer, {"application/x-www-form-urlencoded"}, {"application/json"}},
+      {{.accepts = {"application/json", "text/event-stream"}}, standard, {}, Identity::GameIdAndBearer, {},
+       {"application/json", "text/event-stream"}},
+  };
+  for (const auto& c : cases) {
+    const Operation operation = Describe("C", "Op", Verb::Put, "/v1/x", c.overrides, c.defaults, c.parameters);
+    EXPECT_EQ(operation.className, "C");
+    EXPECT_EQ(operation.name, "Op");
+    EXPECT_EQ(operation.verb, Verb::Put);
+    EXPECT_EQ(operation.path, "/v1/x");
+    EXPECT_EQ(operation.parameters.size(), c.parameters.size());
+    EXPECT_EQ(operation.identity, c.identity);
+    EXPECT_EQ(operation.contentTypes, c.contentTypes);
+    EXPECT_EQ(operation.accepts, c.accepts);
+  }
+}
+
+// The places an entry names and the checks that keep a wrong entry from compiling.
+using Velmo::Client::EntryPlaces;
+using Velmo::Client::HasAtMostOneBody;
+using Velmo::Client::PathMatchesParameters;
+using Text = std::optional<std::string>;
+static_assert(EntryPlaces<Text>::Path.Named("id").required, "a path parameter is always required");
+static_assert(!EntryPlaces<Text>::Query.Named("q").required && EntryPlaces<Text>::Query.Required().Named("q").required);
+static_assert(EntryPlaces<Text>::Form.As("grant_type").Named("grantType").WireName() == "grant_type");
+static_assert(EntryPlaces<std::optional<Velmo::Client::FileParameter>>::File &&
+              !EntryPlaces<std::optional<Velmo::Client::FileParameter>>::Query && !EntryPlaces<Text>::File);
+static_assert(EntryPlaces<Text>::Body && !EntryPlaces<std::unique_ptr<int>>::Body);
+static_assert(PathMatchesParameters("/v1/{team}/x/{id}", {EntryPlaces<Text>::Path.Named("id"),
+                                                         EntryPlaces<Text>::Path.As("team").Named("teamId"),
+                                                         EntryPlaces<Text>::Query.Named("team")}));
+static_assert(!PathMatchesParameters("/v1/{id}", {}), "a placeholder without its parameter");
+static_assert(!PathMatchesParameters("/v1", {EntryPlaces<Text>::Path.Named("id")}), "a parameter without its placeholder");
+static_assert(!PathMatchesParameters("/v1/{id}", {EntryPlaces<Text>::Path.Named("id"), EntryPlaces<Text>::Path.Named("id")}));
+static_assert(!PathMatchesParameters("/v1/{id", {EntryPlaces<Text>::Path.Named("id")}), "an unclosed placeholder");
+static_assert(HasAtMostOneBody({EntryPlaces<Text>::Body.Named("a")}) &&
+              !HasAtMostOneBody({EntryPlaces<Text>::Body.Named("a"), EntryPlaces<Text>::Body.Named("b")}));
 }  // namespace

@@ -47,9 +47,10 @@ class Profile : public Velmo::Client::ModelBase<Profile> {
 namespace Velmo::TestB::Api {
 
 // GET /v1/profiles/{userId}?fields=... and POST /v1/profiles, in all four forms.
-#define VELMO_TESTB_PROFILES_OPERATIONS(X)                                                                      \
-  X(Model::Profile, GetProfile, (std::optional<std::string>, userId), (std::optional<std::string>, fields, {})) \
-  X(std::string, SaveProfile, (std::optional<Model::Profile>, profile))
+#define VELMO_TESTB_PROFILES_OPERATIONS(X)                                                                   \
+  X(Model::Profile, GetProfile, (Get, "/v1/profiles/{userId}"), (std::optional<std::string>, userId, Path), \
+    (std::optional<std::string>, fields, Query, {}))                                                         \
+  X(std::string, SaveProfile, (Post, "/v1/profiles"), (std::optional<Model::Profile>, profile, Body.Required()))
 VELMO_ENDPOINT(ProfilesApi, VELMO_TESTB_PROFILES_OPERATIONS);
 
 }  // namespace Velmo::TestB::Api

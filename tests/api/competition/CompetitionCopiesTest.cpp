@@ -199,6 +199,17 @@ TEST(CompetitionCopiesTest, EachCopyDiffersOnlyWhereItsTraitsSay) {
   EXPECT_EQ(Tournament::Configuration().GetServerUrl(1), "http://localhost:8080");
 }
 
+// Both model namespaces name the one base of composed schemas, with its two decoder settings.
+TEST(CompetitionCopiesTest, EachModelNamespaceNamesTheSharedSchemaBase) {
+  using TournamentSchema = Velmo::BTournamentApi::Model::AbstractOpenAPISchema;
+  using LeaderboardSchema = Velmo::BLeaderboardApi::Model::AbstractOpenAPISchema;
+  static_assert(std::is_same_v<TournamentSchema, Velmo::Client::AbstractOpenAPISchema>);
+  static_assert(std::is_same_v<LeaderboardSchema, Velmo::Client::AbstractOpenAPISchema>);
+  static_assert(std::is_abstract_v<TournamentSchema>);
+  EXPECT_TRUE(TournamentSchema::SerializerSettings().rejectUnknownMembers);
+  EXPECT_FALSE(LeaderboardSchema::AdditionalPropertiesSerializerSettings().rejectUnknownMembers);
+}
+
 // The copies' error types are unrelated: a handler for one never catches another's.
 TEST(CompetitionCopiesTest, ACopysHandlerNeverCatchesAnothersError) {
   static_assert(!std::is_base_of_v<Tournament::ApiException, Leaderboard::ApiException>);

@@ -158,18 +158,18 @@ TEST(CrossPromotionModelsTest, FullConstructorsRefuseTheFirstNullRequiredMember)
     std::function<void()> make;
     const char* expected;
   } cases[] = {
-      {"Game both null", [] { Game(); }, "name is a required property for Game and cannot be null"},
+      {"Game both null", [] { Game(Uuid{}); }, "name is a required property for Game and cannot be null"},
       {"Game without description", [] { Game(Uuid(), "Sudoku"); },
        "description is a required property for Game and cannot be null"},
       {"Profile", [] { Profile("Ann"); }, "avatarIconUrl is a required property for Profile and cannot be null"},
-      {"CrossPromotion", [] { CrossPromotion(); }, "source is a required property for CrossPromotion and cannot be null"},
+      {"CrossPromotion", [] { CrossPromotion(Uuid{}); }, "source is a required property for CrossPromotion and cannot be null"},
       {"CrossPromotion without user", [&] { CrossPromotion(Uuid(), game, game); },
        "user is a required property for CrossPromotion and cannot be null"},
       {"CrossPromotionInfo without texts", [&] { CrossPromotionInfo(Uuid(), game, game); },
        "displayName is a required property for CrossPromotionInfo and cannot be null"},
       {"CrossPromotionInfo without icons", [&] { CrossPromotionInfo(Uuid(), game, game, {}, {}, "n", "i", "t"); },
        "icons is a required property for CrossPromotionInfo and cannot be null"},
-      {"User", [] { User(); }, "username is a required property for User and cannot be null"},
+      {"User", [] { User(Uuid{}); }, "username is a required property for User and cannot be null"},
       {"User without profile", [] { User(Uuid(), "u", "d", "v", {}, std::nullopt, "g"); },
        "profile is a required property for User and cannot be null"},
       {"CrossPromotion complete", [&] { CrossPromotion(Uuid(), game, game, user); }, "constructed"},
@@ -177,6 +177,32 @@ TEST(CrossPromotionModelsTest, FullConstructorsRefuseTheFirstNullRequiredMember)
   };
   for (const auto& c : cases)
     EXPECT_EQ(testing_support::ThrownMessage<ArgumentNullError>(c.make, "constructed"), c.expected) << c.label;
+}
+
+// Made without arguments, a record holds its defaults and nothing is checked; the members can be
+// set afterwards, nulls included.
+TEST(CrossPromotionModelsTest, TheParameterlessConstructorLeavesEveryMemberAtItsDefault) {
+  const CrossPromotion promotion;
+  EXPECT_TRUE(promotion.Id.IsZero());
+  EXPECT_EQ(promotion.Source, nullptr);
+  EXPECT_EQ(promotion.User, nullptr);
+  EXPECT_EQ(promotion.Status, CrossPromotion::StatusEnum::PENDING);
+  const CrossPromotionInfo info;
+  EXPECT_EQ(info.Game, nullptr);
+  EXPECT_FALSE(info.DisplayName.has_value());
+  EXPECT_FALSE(info.Icons.has_value());
+  EXPECT_EQ(info.Language, CrossPromotionInfo::LanguageEnum::EN);
+  User user;
+  EXPECT_FALSE(user.Username.has_value());
+  EXPECT_FALSE(user.Platform.has_value());
+  EXPECT_EQ(user.Profile, nullptr);
+  EXPECT_EQ(user.Shard, 0);
+  user.Profile = std::make_shared<Profile>();
+  EXPECT_FALSE(user.Profile->DisplayName.has_value());
+  Game game;
+  game.Name = "Sudoku";
+  EXPECT_FALSE(game.Description.has_value());
+  EXPECT_NE(game.ToString().find("  Name: Sudoku\n"), std::string::npos) << game.ToString();
 }
 
 // Member names (not wire texts), nested records by their own text, nothing for a user without a

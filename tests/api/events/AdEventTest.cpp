@@ -75,11 +75,11 @@ TEST_F(AdEventTest, ConstructorNamesTheFirstNullTextInMemberOrder) {
   EXPECT_EQ(messageOf([] { AdEvent(0, "m", "a", {}, "c", "n", {}, {}, 0, "p", 0, "DE", "cmp", 0, {}, 0); }),
             "adUnitId is a required property for AdEvent and cannot be null");
   EXPECT_EQ(messageOf([] { AdEvent(0, "", "", {}, "", "", {}, {}, 0, "", 0, "", "", 0, {}, 0, ""); }), "no error");
-  // The error names the constructor's parameter too.
+  // The error's parameter name is the whole text, as the message.
   const auto error =
       testing_support::ErrorOf<Velmo::Client::ArgumentNullError>([] { AdEvent(0, "max", std::nullopt); });
   ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->ParamName(), "adType");
+  EXPECT_EQ(error->ParamName(), "adType is a required property for AdEvent and cannot be null");
 }
 
 TEST_F(AdEventTest, TextSetToNullAfterConstructionIsLeftOut) {

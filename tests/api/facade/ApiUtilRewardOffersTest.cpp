@@ -103,6 +103,12 @@ TEST_F(ApiUtilRewardOffersTest, RequestsCarryLowerCaseHyphenatedGuidsEscapedDevi
       {"summary of a spec, 32 digits",
        [] { return Summaries(Await(ApiUtil::GetOfferClaimSummaryAsync(Text("11111111222233334444555555555555")))); },
        std::string("/offer-claims/summary/") + kSpecGuid + "?partnerUserId=" + kUserGuid},
+      {"summary of a spec, hexadecimal structure",
+       [] {
+         return Summaries(Await(ApiUtil::GetOfferClaimSummaryAsync(
+             Text("{0x11111111,0x2222,0x3333,{0x44,0x44,0x55,0x55,0x55,0x55,0x55,0x55}}"))));
+       },
+       std::string("/offer-claims/summary/") + kSpecGuid + "?partnerUserId=" + kUserGuid},
       {"summary of the game", [] { return Summaries(Await(ApiUtil::GetOfferClaimSummaryAsync())); },
        std::string("/offer-claims/summary/by-app/") + kGameGuid + "?deviceId=" + kDeviceEscaped +
            "&partnerUserId=" + kUserGuid},

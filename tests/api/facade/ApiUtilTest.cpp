@@ -310,33 +310,48 @@ TEST_F(ApiUtilTest, CopiesWithoutAdIdsLeaveTheOriginalAsItWas) {
                Velmo::Client::ArgumentNullError);
 }
 
-// The facade's state is process-wide, so the state before any Init is looked at in a process of
-// its own.
+// What a process sees before any Init: no session, an empty token, clear failures of what needs
+// the session.
+void ExpectNoSession() {
+  EXPECT_EQ(ApiUtil::Authentication(), nullptr);
+  EXPECT_EQ(ApiUtil::TokenProvider()(), "");
+  auto error = testing_support::ErrorOf<Velmo::Client::InvalidOperationError>([] { ApiUtil::UserTagApi(); });
+  ASSERT_TRUE(error);
+  EXPECT_NE(std::string(error->what()).find("ApiUtil.Init"), std::string::npos) << error->what();
+  EXPECT_THROW(Velmo::Api::Session::Authentication::GetApiKeyPrefix(), Velmo::Client::InvalidOperationError);
+  EXPECT_THROW(ApiUtil::TournamentApiWebSocketUrl(), Velmo::Client::InvalidOperationError);
+  EXPECT_THROW(ApiUtil::GetClaimOfferUrl(), Velmo::Client::InvalidOperationError);
+  EXPECT_NE(ApiUtil::GameSettingsApi(std::string("key")), nullptr);
+}
+
 TEST(ApiUtilBeforeInitTest, AccessorsNeedingTheSessionFailClearlyAndTheTokenIsEmpty) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        bool ok = ApiUtil::Authentication() == nullptr && ApiUtil::TokenProvider()().empty();
-        try {
-          ApiUtil::UserTagApi();
-          ok = false;
-        } catch (const Velmo::Client::InvalidOperationError& error) {
-          ok = ok && std::string(error.what()).find("ApiUtil.Init") != std::string::npos;
-        }
-        try {
-          Velmo::Api::Session::Authentication::GetApiKeyPrefix();
-          ok = false;
-        } catch (const Velmo::Client::InvalidOperationError&) {
-        }
-        try {
-          ApiUtil::TournamentApiWebSocketUrl();
-          ok = false;
-        } catch (const Velmo::Client::InvalidOperationError&) {
-        }
-        ok = ok && ApiUtil::GameSettingsApi(std::string("key")) != nullptr;
-        std::exit(ok ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "");
+  ApiUtil::ResetForTesting();
+  ExpectNoSession();
+}
+
+// The reset gives a later test of the same process the facade of a new one.
+TEST_F(ApiUtilTest, ResetForTestingLeavesNoSessionNoGameIdAndNullsWrittenAgain) {
+  StoreAccessToken("t-1");
+  ASSERT_EQ(ApiUtil::TokenProvider()(), "t-1");
+  (void)ApiUtil::RewardRestClient();
+  ApiUtil::ResetForTesting();
+  ExpectNoSession();
+  EXPECT_FALSE(Velmo::Client::JsonDefaults::OmitNullMembers());
+  auto error = testing_support::ErrorOf<Velmo::Client::InvalidOperationError>(
+      [] { engine::RunToCompletion(ApiUtil::PartnerOfferExistsAsync(std::nullopt)); });
+  ASSERT_TRUE(error);
+  EXPECT_STREQ(error->what(), "No game id. Call ApiUtil.Init first, or pass the game id explicitly.");
+
+  // A reward-offer client made now is a new one, without the earlier game id.
+  server_.Route("GET", "/offer-specs/partner-offer-spec-exist/7c9e6679-7425-40de-944b-e07fc1f90ae7",
+                testing_support::Reply::Json(200, "true"));
+  EXPECT_TRUE(engine::RunToCompletion(ApiUtil::PartnerOfferExistsAsync(std::string("7c9e6679-7425-40de-944b-e07fc1f90ae7"))));
+  EXPECT_FALSE(server_.Last().HasHeader("X-GAME-ID"));
+
+  // Init works again afterwards.
+  ApiUtil::Init(std::string("game-2"), data_.Path().string(), logger_);
+  EXPECT_EQ(*Velmo::Api::Session::Authentication::GetApiKeyPrefix().Find("X-GAME-ID"), "game-2");
+  EXPECT_EQ(ApiUtil::TokenProvider()(), "t-1") << "the session files stay on disk";
 }
 
 }  // namespace

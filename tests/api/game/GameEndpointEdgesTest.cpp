@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "api/client/ClientErrors.h"
+#include "api/client/model/JsonErrors.h"
 #include "api/game/GameSettingsApi.h"
 #include "api/game/QATestObservabilityApi.h"
 #include "api/game/SessionRestControllerApi.h"
@@ -274,6 +276,38 @@ TEST_F(GameEndpointEdgesTest, BrokenDocumentsFailAsUndecodableAnswers) {
       EXPECT_NE(std::string(error->what()).find(std::string("'") + c.member + "'"), std::string::npos) << error->what();
     }
   }
+}
+
+// A JSON value nested depth levels deep, built without recursion.
+Velmo::Client::Json Nested(std::size_t depth) {
+  Velmo::Client::Json value = 1;
+  for (std::size_t level = 0; level < depth; ++level) {
+    Velmo::Client::Json outer = Velmo::Client::Json::array();
+    outer.push_back(std::move(value));
+    value = std::move(outer);
+  }
+  return value;
+}
+
+// A caller's body too deep for any reader is refused in every form before it is copied (copying
+// recurses once per level) and before anything is sent.
+TEST_F(GameEndpointEdgesTest, ABodyNestedTooDeepIsRefusedByTheOperationBeforeAnythingIsSent) {
+  server_.Route("PUT", "/v1/wallet", Reply::Json(200, R"({"data":{}})"));
+  auto api = Make<WalletRestControllerApi>(GameConfiguration());
+  for (std::size_t depth : {std::size_t{1000}, std::size_t{100000}}) {
+    SCOPED_TRACE(depth);
+    auto body = [depth] {
+      JsonMap map;
+      map.emplace("deep", Nested(depth));
+      return map;
+    };
+    EXPECT_EQ(testing_support::ThrownMessage<Velmo::Client::JsonEncodeError>([&] { api->UpdateData(body()); }),
+              "The body nests deeper than 64 levels");
+    EXPECT_THROW(api->UpdateDataWithHttpInfo(body()), Velmo::Client::JsonEncodeError);
+    EXPECT_THROW(Run(api->UpdateDataAsync(body())), Velmo::Client::JsonEncodeError);
+    EXPECT_THROW(Run(api->UpdateDataWithHttpInfoAsync(body())), Velmo::Client::JsonEncodeError);
+  }
+  EXPECT_EQ(server_.Count(), 0u);
 }
 
 }  // namespace

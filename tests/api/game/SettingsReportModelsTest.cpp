@@ -118,10 +118,11 @@ TEST(LibraryVersionModels, ConstructorChecksReferenceMembersInSchemaOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);
-    // An argument-null error (a std::invalid_argument) naming the constructor's parameter.
+    // An argument-null error (a std::invalid_argument) whose parameter name is the whole text.
     if (const auto error = testing_support::ErrorOf<Velmo::Client::ArgumentNullError>(c.build)) {
-      EXPECT_EQ(error->what(), std::string(c.missing) + " is a required property for PropertyVersionResponse and cannot be null");
-      EXPECT_EQ(error->ParamName(), c.missing);
+      const std::string text = std::string(c.missing) + " is a required property for PropertyVersionResponse and cannot be null";
+      EXPECT_EQ(error->what(), text);
+      EXPECT_EQ(error->ParamName(), text);
     }
   }
   EXPECT_NO_THROW(PropertyVersionResponse("k", "n", Value::BOOLEAN, none, platforms, Platform::BOTH, rule));

@@ -65,10 +65,10 @@ TEST_F(ProfileModelsTest, FullConstructorsRefuseNullRequiredMembersInSchemaOrder
   EXPECT_EQ(messageOf([] { PublicProfile({}, "n", "u"); }),
             "data is a required property for PublicProfile and cannot be null");
   EXPECT_EQ(messageOf([&] { PublicProfile({}, "n", "u", 0, 0, 0, data); }), "no error");
-  // The refusal is an argument-null error naming the constructor's parameter.
+  // The refusal is an argument-null error whose parameter name is the whole text.
   const auto error = testing_support::ErrorOf<Velmo::Client::ArgumentNullError>([] { Profile("n", "u"); });
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->ParamName(), "data");
+  EXPECT_EQ(error->ParamName(), "data is a required property for Profile and cannot be null");
 }
 
 TEST_F(ProfileModelsTest, RegionListKeepsItsOrderAndDistinctMembers) {

@@ -148,7 +148,7 @@ TEST_F(AuthenticationTest, AnExpiredAccessTokenIsRefreshedOnceWithTheRefreshToke
   ExpectNoLineHolds({expired, refresh_, access_, "new-refresh"});
 }
 
-TEST_F(AuthenticationTest, ARejectedRefreshDeletesTheTokenFileWhileTransientFailuresKeepIt) {
+TEST_F(AuthenticationTest, ARefusedRefreshDeletesTheTokenFileWhileAMissingOrBusyAnswerKeepsIt) {
   struct Case {
     const char* what;
     Reply reply;
@@ -156,13 +156,22 @@ TEST_F(AuthenticationTest, ARejectedRefreshDeletesTheTokenFileWhileTransientFail
   };
   Reply silent;
   silent.Never = true;
+  Reply cut = Reply::Json(200, R"({"access_token":"a-fairly-long-access-token","refresh_token":"r"})");
+  cut.BreakBody = true;
   const std::vector<Case> cases = {
       {"400", Reply::Json(400, R"({"error":"invalid_grant"})"), true},
       {"401", Reply::Json(401, ""), true},
       {"403", Reply::Json(403, ""), true},
-      {"404", Reply::Json(404, ""), false},
+      {"404", Reply::Json(404, ""), true},
+      {"410", Reply::Json(410, ""), true},
+      {"422", Reply::Json(422, R"({"message":"bad token"})"), true},
+      {"200 without token data", Reply::Json(200, ""), true},
+      {"200 with an unreadable body", Reply::Json(200, "<html>"), true},
+      {"429", Reply::Json(429, ""), false},
+      {"500", Reply::Json(500, ""), false},
       {"503", Reply::Json(503, "busy"), false},
       {"silent server", silent, false},
+      {"cut reply", cut, false},
   };
   const std::string expired = JwtExpiringAt(Exp(-10));
   for (const auto& c : cases) {
@@ -189,6 +198,29 @@ TEST_F(AuthenticationTest, ARejectedRefreshDeletesTheTokenFileWhileTransientFail
   EXPECT_TRUE(FailureOf(session_->EnsureAuthenticated(WithAdIds())));
   EXPECT_TRUE(Exists("tokenData.dat"));
   ExpectNoLineHolds({expired, refresh_});
+}
+
+TEST_F(AuthenticationTest, AStartWhoseRefreshIsRefusedRegistersTheDeviceAgain) {
+  StoreSession(JwtExpiringAt(Exp(-10)), refresh_);
+  server_.Route("POST", "/token/refresh", Reply::Json(404, ""));
+  server_.Route("POST", "/v1/users", Reply::Json(200, Answer(kUserId, access_, refresh_)));
+  int callbacks = 0;
+  Run(session_->EnsureAuthenticatedWithRetry(WithAdIds(), 5, 1000, [&] { ++callbacks; }));
+
+  const auto received = server_.Received();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].Path, "/token/refresh");
+  EXPECT_EQ(received[1].Path, "/v1/users");
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(session_->AccessToken(), access_);
+
+  // The next start finds a valid session and sends nothing.
+  Restart();
+  Clock().SetUtc(std::chrono::sys_seconds(std::chrono::seconds(kNow)));
+  Authentication::Init("game-1", data_.Path().string(), logger_);
+  Run(Authentication::Instance()->EnsureAuthenticatedWithRetry(WithAdIds(), 5, 1000, [&] { ++callbacks; }));
+  EXPECT_EQ(server_.Count(), 2u);
+  EXPECT_EQ(callbacks, 2);
 }
 
 TEST_F(AuthenticationTest, AnExpiredTokenWithoutRefreshTokenEndsTheTokenFile) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "api/facade/ApiUtil.h"
+
 namespace session_testing {
 
 std::string Base64Url(const std::string& bytes) {
@@ -50,7 +52,10 @@ SessionFixture::SessionFixture() {
   Velmo::Api::ServiceAddresses::Set(addresses);
 }
 
-SessionFixture::~SessionFixture() { Velmo::Api::ServiceAddresses::Set(Velmo::Api::ServiceAddresses::Defaults()); }
+SessionFixture::~SessionFixture() {
+  Velmo::Api::ApiUtil::ResetForTesting();
+  Velmo::Api::ServiceAddresses::Set(Velmo::Api::ServiceAddresses::Defaults());
+}
 
 void SessionFixture::ExpectNoLineHolds(const std::vector<std::string>& secrets) const {
   for (const auto& line : logger_->Lines())

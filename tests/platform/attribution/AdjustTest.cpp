@@ -85,4 +85,22 @@ TEST_F(AdjustTest, CallbacksComeFromTheSdksOwnThreadWhenToldAndFailuresThrow) {
   EXPECT_EQ(Adjust::Calls(Adjust::Kind::GdprForgetMe).size(), 1u) << "a refused call is not recorded";
 }
 
+TEST_F(AdjustTest, AdRevenueRecordsAreKeptInOrderAndARefusedTrackKeepsNothing) {
+  attribution::AdjustAdRevenue first("admob_sdk");
+  first.SetRevenue(0.0015, "USD");
+  Adjust::TrackAdRevenue(first);
+  Adjust::SetFailure(Adjust::Kind::TrackAdRevenue, "refused");
+  EXPECT_THROW(Adjust::TrackAdRevenue(attribution::AdjustAdRevenue("other")), attribution::AdjustException);
+  Adjust::SetFailure(Adjust::Kind::TrackAdRevenue, std::nullopt);
+  Adjust::TrackAdRevenue(attribution::AdjustAdRevenue("without revenue"));
+
+  auto records = Adjust::AdRevenueRecords();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].source, "admob_sdk");
+  EXPECT_EQ(records[0].revenue, 0.0015);
+  EXPECT_EQ(records[0].currency, "USD");
+  EXPECT_EQ(records[1].revenue, std::nullopt);
+  EXPECT_EQ(Adjust::Calls(Adjust::Kind::TrackAdRevenue).size(), 2u);
+}
+
 }  // namespace

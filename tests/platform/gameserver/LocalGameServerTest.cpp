@@ -1,3 +1,4 @@
+#include "platform/engine/TimeoutException.h"
 #include "platform/gameserver/ApiResponseException.h"
 #include "platform/gameserver/NetworkException.h"
 #include "platform/gameserver/WebSocketException.h"
@@ -81,21 +82,54 @@ TEST_F(LocalGameServerTest, TransientFailuresAreRetriedByTheRetryConfiguration) 
   EXPECT_EQ(server_.Count(CallKind::AuthenticateCustom), 1u) << "a failure not marked transient is final";
 }
 
-TEST_F(LocalGameServerTest, LatencyNoAnswerAndAnAddressWithoutServer) {
+TEST_F(LocalGameServerTest, LatencyAndAnAddressWithoutServer) {
   server_.Script(CallKind::AuthenticateCustom, ScriptedAnswer::After(3s));
   auto started = Loop().RealtimeSinceStartup();
   SignIn("custom-one");
   EXPECT_NEAR(Loop().RealtimeSinceStartup() - started, 3.0, 0.02);
 
-  server_.Script(CallKind::GetAccount, ScriptedAnswer::Silent());
-  bool ended = false;
-  engine::SpawnWith<ApiAccount>(client_->GetAccountAsync(SignIn("custom-one")),
-                                [&](std::exception_ptr, std::optional<ApiAccount>) { ended = true; });
-  RunFor(10min);
-  EXPECT_FALSE(ended);
-
   auto nowhere = CreateClient("http", "127.0.0.1", 1, "key-of-the-test");
   EXPECT_THROW(Run(nowhere->AuthenticateCustomAsync("x", std::nullopt, true, {})), NetworkException);
+}
+
+TEST_F(LocalGameServerTest, ACallWithoutAnswerFailsAfterTheClientsTimeOut) {
+  EXPECT_EQ(client_->Timeout(), 15s);
+  auto session = SignIn("custom-one");
+  struct Case {
+    const char* name;
+    engine::Duration timeout;
+    ScriptedAnswer answer;
+    bool timesOut;
+  } cases[] = {
+      {"silent, default", 15s, ScriptedAnswer::Silent(), true},
+      {"silent, shorter", 4s, ScriptedAnswer::Silent(), true},
+      {"slower than the time-out", 4s, ScriptedAnswer::After(5s), true},
+      {"just in time", 4s, ScriptedAnswer::After(3900ms), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client_->SetTimeout(c.timeout);
+    server_.Script(CallKind::GetAccount, c.answer);
+    std::exception_ptr failure;
+    bool ended = false;
+    auto started = Loop().RealtimeSinceStartup();
+    engine::SpawnWith<ApiAccount>(client_->GetAccountAsync(session),
+                                  [&](std::exception_ptr error, std::optional<ApiAccount>) {
+                                    failure = error;
+                                    ended = true;
+                                  });
+    RunFor(c.timeout - 10ms);
+    EXPECT_EQ(ended, !c.timesOut);
+    RunFor(20ms);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(bool(failure), c.timesOut);
+    if (c.timesOut) {
+      EXPECT_THROW(std::rethrow_exception(failure), engine::TimeoutException);
+      EXPECT_NEAR(Loop().RealtimeSinceStartup() - started, std::chrono::duration<double>(c.timeout).count(), 0.02);
+    }
+  }
+  // The server answers again once it is no longer silent.
+  EXPECT_EQ(Run(client_->GetAccountAsync(session)).User.Id, server_.FindByCustomId("custom-one")->userId);
 }
 
 TEST_F(LocalGameServerTest, LeaderboardsRankByScoreWithTheirOwnOperator) {

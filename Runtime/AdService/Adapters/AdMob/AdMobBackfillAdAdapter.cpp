@@ -7,9 +7,11 @@
 #include "Runtime/AdService/Adapters/AdLoadRetry.h"
 #include "Runtime/AdService/Adapters/AdMob/AdMobAdRequests.h"
 #include "Runtime/AdService/Adapters/AdMob/BackfillLog.h"
+#include "Runtime/AdService/Adapters/AdMob/FullScreenNotices.h"
 #include "Runtime/AdService/Adapters/AdMob/RewardedAdElement.h"
 #include "Runtime/AdService/Adapters/AdStateText.h"
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
+#include "Runtime/AdService/Analytics/AdAnalyticsCollector.h"
+#include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
@@ -74,7 +76,7 @@ void AdMobBackfillAdAdapter::Post(std::function<void(AdMobBackfillAdAdapter&)> a
 
 bool AdMobBackfillAdAdapter::BeginInit(adnetwork::AdPosition position, bool initializeBannerView,
                                        bool initializeInterstitialAd) {
-  if (_initializationState != InitState::NotInitialized || AdapterHooks::IsAdTypeBlocked("admob", "all", 0))
+  if (_initializationState != InitState::NotInitialized || Core::AdBlockHelper::IsAdTypeBlocked("admob", "all", 0))
     return false;
   _initializeInterstitialAd = initializeInterstitialAd;
   _initializeBannerView = initializeBannerView;
@@ -188,7 +190,7 @@ std::optional<std::vector<std::string>> AdMobBackfillAdAdapter::RewardedAdUnitId
 // ---- Banner ---------------------------------------------------------------------------------
 
 void AdMobBackfillAdAdapter::RequestBanner(adnetwork::AdPosition position) {
-  if (!_shouldLoadBackFillBannerView || AdapterHooks::IsAdTypeBlocked("admob", "banner", 0)) return;
+  if (!_shouldLoadBackFillBannerView || Core::AdBlockHelper::IsAdTypeBlocked("admob", "banner", 0)) return;
   std::string id = BannerAdUnitId();
   if (id.empty()) return BackfillLog::Info("RequestBanner() --> AdmobBannerAdUnitId is : " + id + "!");
   if (!_initializeBannerView) return BackfillLog::Info("RequestBanner() --> AdmobInitializeBannerView is : False");
@@ -222,11 +224,8 @@ void AdMobBackfillAdAdapter::RegisterEventHandlersForBanner(const std::shared_pt
       "AdMobBackfillAdAdapter.OnBannerAdLoaded"));
   bannerHandlers_.push_back(view->OnBannerAdLoadFailed.Add(
       [this, weakView](const AdError& error) {
-        std::optional<std::string> code = std::to_string(error.code);
-        std::optional<std::string> message = error.message;
-        std::string text = error.ToString();
-        Post([weakView, code, message, text](AdMobBackfillAdAdapter& self) {
-          self.OnBannerLoadFailed(weakView.lock(), code, message, text);
+        Post([weakView, failure = FullScreenNotices::Of(error)](AdMobBackfillAdAdapter& self) {
+          self.OnBannerLoadFailed(weakView.lock(), failure.code, failure.message, failure.text);
         });
       },
       "AdMobBackfillAdAdapter.OnBannerAdLoadFailed"));
@@ -342,7 +341,7 @@ void AdMobBackfillAdAdapter::DestroyBannerView() {
 // ---- Interstitial ---------------------------------------------------------------------------
 
 void AdMobBackfillAdAdapter::RequestInterstitialAd() {
-  if (AdapterHooks::IsAdTypeBlocked("admob", "inter", 0)) return;
+  if (Core::AdBlockHelper::IsAdTypeBlocked("admob", "inter", 0)) return;
   std::string id = InterstitialAdUnitId();
   if (id.empty()) return BackfillLog::Info("RequestInterstitialAd() --> AdMobInterstitialAdUnitId is : " + id + "!");
   if (!_initializeInterstitialAd)
@@ -364,19 +363,14 @@ void AdMobBackfillAdAdapter::StartInterstitialLoad() {
   BackfillLog::Info("Loading interstitial ad.");
   InterstitialAd::Load(InterstitialAdUnitId(), AdMobAdRequests::Create(),
                        [weak = weak_from_this()](std::shared_ptr<InterstitialAd> ad, const AdError* error) {
-                         auto self = weak.lock();
-                         if (!self) return;
-                         std::optional<std::string> code, message;
-                         if (error) {
-                           code = std::to_string(error->code);
-                           message = error->message;
-                           ad.reset();
-                         } else if (!ad) {
-                           message = "Unexpected error: Interstitial load event fired with null ad";
-                         }
-                         self->Post([ad, code, message](AdMobBackfillAdAdapter& adapter) {
-                           adapter.OnInterstitialLoaded(ad, code, message);
-                         });
+                         auto failure = FullScreenNotices::LoadFailure(
+                             bool(ad), error, "Unexpected error: Interstitial load event fired with null ad");
+                         if (failure) ad.reset();
+                         if (auto self = weak.lock())
+                           self->Post([ad, failure](AdMobBackfillAdAdapter& adapter) {
+                             adapter.OnInterstitialLoaded(ad, failure ? failure->code : std::nullopt,
+                                                          failure ? failure->message : std::nullopt);
+                           });
                        });
 }
 
@@ -398,40 +392,22 @@ void AdMobBackfillAdAdapter::OnInterstitialLoaded(std::shared_ptr<InterstitialAd
   }
   BackfillLog::Info("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
   _interstitialAd = ad;
-  interstitialHandlers_.clear();
-  interstitialHandlers_.push_back(ad->OnAdFullScreenContentOpened.Add(
-      [this] {
-        Post([](AdMobBackfillAdAdapter& self) {
-          std::optional<adnetwork::ResponseInfo> response;
-          if (self._interstitialAd) response = self._interstitialAd->GetResponseInfo();
-          VelmoLoggingCollector::LogAdMobAdShown("admob-backfill", "interstitial", InterstitialAdUnitId(),
-                                                 response ? &*response : nullptr);
-        });
-      },
-      "AdMobBackfillAdAdapter.OnInterstitialOpened"));
-  interstitialHandlers_.push_back(ad->OnAdFullScreenContentClosed.Add(
-      [this] { Post([](AdMobBackfillAdAdapter& self) { self.OnInterstitialClosed(); }); },
-      "AdMobBackfillAdAdapter.OnInterstitialClosed"));
-  interstitialHandlers_.push_back(ad->OnAdFullScreenContentFailed.Add(
-      [this](const AdError& error) {
-        std::optional<std::string> errorCode = std::to_string(error.code);
-        std::optional<std::string> errorMessage = error.message;
-        std::string text = error.ToString();
-        Post([errorCode, errorMessage, text](AdMobBackfillAdAdapter& self) {
-          self.OnInterstitialFailedToShow(errorCode, errorMessage, text);
-        });
-      },
-      "AdMobBackfillAdAdapter.OnInterstitialFailed"));
-  interstitialHandlers_.push_back(ad->OnAdPaid.Add(
-      [this](const adnetwork::AdValue& value) {
-        Post([value](AdMobBackfillAdAdapter& self) {
-          std::optional<adnetwork::ResponseInfo> response;
-          if (self._interstitialAd) response = self._interstitialAd->GetResponseInfo();
-          self.ReportPaid(self.interstitialAdPaid_, Core::VelmoAdType::Interstitial, "interstitial",
-                          "Interstitial ad paid", InterstitialAdUnitId(), value, response);
-        });
-      },
-      "AdMobBackfillAdAdapter.OnInterstitialPaid"));
+  interstitialHandlers_ = FullScreenNotices::Register(
+      *ad, "AdMobBackfillAdAdapter.Interstitial",
+      FullScreenNotices::PostWhileAlive(weak_from_this()),
+      {[this] {
+         auto response = FullScreenNotices::ResponseOf(_interstitialAd);
+         VelmoLoggingCollector::LogAdMobAdShown("admob-backfill", "interstitial", InterstitialAdUnitId(),
+                                                response ? &*response : nullptr);
+       },
+       [this] { OnInterstitialClosed(); },
+       [this](const FullScreenNotices::Failure& failure) {
+         OnInterstitialFailedToShow(failure.code, failure.message, failure.text);
+       },
+       [this](const adnetwork::AdValue& value) {
+         ReportPaid(interstitialAdPaid_, Core::VelmoAdType::Interstitial, "interstitial", "Interstitial ad paid",
+                    InterstitialAdUnitId(), value, FullScreenNotices::ResponseOf(_interstitialAd));
+       }});
   _interstitialLoadState = LoadState::Loaded;
   _retryAttemptInterstitialAd = 0;
   auto response = ad->GetResponseInfo();
@@ -538,7 +514,9 @@ void AdMobBackfillAdAdapter::ReportPaid(const PaidEvent& event, Core::VelmoAdTyp
                           value.currencyCode.value_or("") + ".");
   event.RaiseEach(Failure(), adType, adUnitId, value, response);
   VelmoLoggingCollector::LogAdMobAdRevenue("admob-backfill", adTypeText, adUnitId, &value, response);
-  AdapterHooks::LogAdMobAdRevenue(AdapterHooks::AdRevenueIndexName, value, adType, "admobbackfill", adUnitId, response);
+  using Ads::Analytics::AdAnalyticsCollector;
+  AdAnalyticsCollector::LogAdMobAdRevenue(AdAnalyticsCollector::AdRevenueIndexName, &value, adTypeText, "admobbackfill",
+                                          adUnitId, response);
 }
 
 }  // namespace Velmo::AdService::Adapters::AdMob

@@ -6,7 +6,8 @@
 #include "Runtime/AdService/Adapters/AdLoadRetry.h"
 #include "Runtime/AdService/Adapters/AdMob/AdMobAdRequests.h"
 #include "Runtime/AdService/Adapters/AdMob/BackfillLog.h"
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
+#include "Runtime/AdService/Adapters/AdMob/FullScreenNotices.h"
+#include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
 
@@ -45,7 +46,7 @@ void Element::Post(std::function<void(RewardedAdElement&)> action) {
 bool Element::IsRewardedAdReady() const { return _rewardedAd && _rewardedAd->CanShowAd(); }
 
 void Element::RequestRewardedAd() {
-  if (AdapterHooks::IsAdTypeBlocked("admob", "rewarded", _rewardedIndex)) return;
+  if (Core::AdBlockHelper::IsAdTypeBlocked("admob", "rewarded", _rewardedIndex)) return;
   if (_rewardedAdUnitId.empty())
     return BackfillLog::Info("RequestRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
   if (_rewardedLoadState != LoadState::NotLoaded) return;
@@ -65,17 +66,14 @@ void Element::StartLoad() {
   BackfillLog::Info("Loading rewarded ad.");
   RewardedAd::Load(_rewardedAdUnitId, AdMobAdRequests::Create(),
                    [weak = weak_from_this()](std::shared_ptr<RewardedAd> ad, const AdError* error) {
-                     auto self = weak.lock();
-                     if (!self) return;
-                     std::optional<std::string> code, message;
-                     if (error) {
-                       code = std::to_string(error->code);
-                       message = error->message;
-                       ad.reset();
-                     } else if (!ad) {
-                       message = "Unexpected error: Rewarded load event fired with null ad";
-                     }
-                     self->Post([ad, code, message](RewardedAdElement& element) { element.OnLoaded(ad, code, message); });
+                     auto failure =
+                         FullScreenNotices::LoadFailure(bool(ad), error, "Unexpected error: Rewarded load event fired with null ad");
+                     if (failure) ad.reset();
+                     if (auto self = weak.lock())
+                       self->Post([ad, failure](RewardedAdElement& element) {
+                         element.OnLoaded(ad, failure ? failure->code : std::nullopt,
+                                          failure ? failure->message : std::nullopt);
+                       });
                    });
 }
 
@@ -97,39 +95,21 @@ void Element::OnLoaded(std::shared_ptr<RewardedAd> ad, std::optional<std::string
   }
   BackfillLog::Info("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
   _rewardedAd = ad;
-  adHandlers_.clear();
-  adHandlers_.push_back(ad->OnAdFullScreenContentOpened.Add(
-      [this] {
-        Post([](RewardedAdElement& self) {
-          std::optional<adnetwork::ResponseInfo> response;
-          if (self._rewardedAd) response = self._rewardedAd->GetResponseInfo();
-          VelmoLoggingCollector::LogAdMobAdShown("admob-backfill", "rewarded", self._rewardedAdUnitId,
-                                                 response ? &*response : nullptr);
-        });
-      },
-      "RewardedAdElement.OnRewardedOpened"));
-  adHandlers_.push_back(ad->OnAdFullScreenContentClosed.Add(
-      [this] { Post([](RewardedAdElement& self) { self.OnClosed(); }); }, "RewardedAdElement.OnRewardedClosed"));
-  adHandlers_.push_back(ad->OnAdFullScreenContentFailed.Add(
-      [this](const AdError& error) {
-        std::optional<std::string> errorCode = std::to_string(error.code);
-        std::optional<std::string> errorMessage = error.message;
-        std::string text = error.ToString();
-        Post([errorCode, errorMessage, text](RewardedAdElement& self) { self.OnFailedToShow(errorCode, errorMessage, text); });
-      },
-      "RewardedAdElement.OnRewardedFailed"));
-  adHandlers_.push_back(ad->OnAdPaid.Add(
-      [this](const adnetwork::AdValue& value) {
-        Post([value](RewardedAdElement& self) {
-          auto parent = self._parent.lock();
-          if (!parent) return;
-          std::optional<adnetwork::ResponseInfo> response;
-          if (self._rewardedAd) response = self._rewardedAd->GetResponseInfo();
-          parent->ReportPaid(parent->rewardedAdPaid_, Core::VelmoAdType::Rewarded, "rewarded", "Rewarded ad paid",
-                             self._rewardedAdUnitId, value, response);
-        });
-      },
-      "RewardedAdElement.OnRewardedPaid"));
+  adHandlers_ = FullScreenNotices::Register(
+      *ad, "RewardedAdElement",
+      FullScreenNotices::PostWhileAlive(weak_from_this()),
+      {[this] {
+         auto response = FullScreenNotices::ResponseOf(_rewardedAd);
+         VelmoLoggingCollector::LogAdMobAdShown("admob-backfill", "rewarded", _rewardedAdUnitId,
+                                                response ? &*response : nullptr);
+       },
+       [this] { OnClosed(); },
+       [this](const FullScreenNotices::Failure& failure) { OnFailedToShow(failure.code, failure.message, failure.text); },
+       [this](const adnetwork::AdValue& value) {
+         if (auto parent = _parent.lock())
+           parent->ReportPaid(parent->rewardedAdPaid_, Core::VelmoAdType::Rewarded, "rewarded", "Rewarded ad paid",
+                              _rewardedAdUnitId, value, FullScreenNotices::ResponseOf(_rewardedAd));
+       }});
   _retryAttemptRewardedAd = 0;
   _rewardedLoadState = LoadState::Loaded;
   auto response = ad->GetResponseInfo();

@@ -6,7 +6,7 @@
 
 #include "Runtime/AdService/Adapters/AdLoadRetry.h"
 #include "Runtime/AdService/Adapters/AdStateText.h"
-#include "Runtime/AdService/Adapters/AdapterHooks.h"
+#include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "Runtime/AdjustService/AdjustAdapter.h"
 #include "Runtime/FacebookService/FacebookService.h"
@@ -37,10 +37,23 @@ std::string SettingsId(std::string (Core::VelmoAdSettings::*getter)() const) {
   return settings ? ((*settings).*getter)() : std::string();
 }
 
-bool Blocked(const char* adType) { return AdapterHooks::IsAdTypeBlocked(kNetwork, adType, 0); }
+bool Blocked(const char* adType) { return Core::AdBlockHelper::IsAdTypeBlocked(kNetwork, adType, 0); }
 
 void LogMissingId(const char* operation, const char* idName, const std::string& id) {
   EngineLog::Info(std::string("MaxAdAdapter --> ") + operation + "() --> " + idName + " is : " + id + "!");
+}
+
+// A load request: false while a load runs or a held ad is still ready; otherwise the slot is
+// Loading from now on.
+bool StartLoading(MaxAdAdapter::LoadState& state, const std::function<bool()>& stillReady) {
+  using LoadState = MaxAdAdapter::LoadState;
+  if (state == LoadState::Loaded) {
+    if (stillReady()) return false;
+    state = LoadState::NotLoaded;
+  }
+  if (state == LoadState::Loading) return false;
+  state = LoadState::Loading;
+  return true;
 }
 
 const engine::SubscriberList<>::FailureReport& Failure() {
@@ -344,12 +357,7 @@ void MaxAdAdapter::LoadInterstitial() {
   std::string id = InterstitialAdUnitId();
   if (id.empty()) return LogMissingId("LoadInterstitial", "MaxInterstitialAdUnitId", id);
   if (_interstitialInitializationState != InitState::Initialized) return;
-  if (_interstitialLoadState == LoadState::Loaded) {
-    if (IsInterstitialReady()) return;
-    _interstitialLoadState = LoadState::NotLoaded;
-  }
-  if (_interstitialLoadState == LoadState::Loading) return;
-  _interstitialLoadState = LoadState::Loading;
+  if (!StartLoading(_interstitialLoadState, [this] { return IsInterstitialReady(); })) return;
   MaxSdk::LoadInterstitial(id);
 }
 
@@ -478,12 +486,7 @@ void MaxAdAdapter::LoadRewardedAd() {
   std::string id = RewardedAdUnitId();
   if (id.empty()) return LogMissingId("LoadRewardedAd", "MaxRewardedAdUnitId", id);
   if (_rewardedInitializationState != InitState::Initialized) return;
-  if (_rewardedLoadState == LoadState::Loaded) {
-    if (IsRewardedReady()) return;
-    _rewardedLoadState = LoadState::NotLoaded;
-  }
-  if (_rewardedLoadState == LoadState::Loading) return;
-  _rewardedLoadState = LoadState::Loading;
+  if (!StartLoading(_rewardedLoadState, [this] { return IsRewardedReady(); })) return;
   MaxSdk::LoadRewardedAd(id);
 }
 

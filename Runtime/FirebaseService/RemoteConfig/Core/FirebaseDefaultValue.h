@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace Velmo::FirebaseService::RemoteConfig::Core {
@@ -16,6 +17,9 @@ class FirebaseDefaultValue {
   FirebaseDefaultValue(double value) : value_(value) {}        // NOLINT
   FirebaseDefaultValue(bool value) : value_(value) {}          // NOLINT
   FirebaseDefaultValue(std::string value) : value_(std::move(value)) {}  // NOLINT
+  // The SDK keeps integer defaults signed: an unsigned default above the signed maximum is
+  // refused (std::invalid_argument naming the key, when given) instead of turning negative.
+  static FirebaseDefaultValue FromUnsigned(std::uint64_t value, std::string_view key = {});
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
   const Variant& Get() const { return value_; }

@@ -69,7 +69,7 @@ class RemoteConfigParameter {
                 "a structured remote setting needs a JSON form (JsonMembers or the JSON library's)");
 
   RemoteConfigParameter(std::string key, T defaultValue, bool useDefault = false)
-      : Key(std::move(key)), DefaultValue(std::move(defaultValue)), FirebaseDefaultValue(DefaultForm(DefaultValue)),
+      : Key(std::move(key)), DefaultValue(std::move(defaultValue)), FirebaseDefaultValue(DefaultForm(Key, DefaultValue)),
         useDefault_(useDefault) {}
   // The Android part is used; the iOS part is accepted for declarations shared with iOS builds.
   RemoteConfigParameter(PlatformPart<T> android, const PlatformPart<T>& /*ios*/)
@@ -103,8 +103,10 @@ class RemoteConfigParameter {
  private:
   using DefaultFormType = ::Velmo::FirebaseService::RemoteConfig::Core::FirebaseDefaultValue;
 
-  static DefaultFormType DefaultForm(const T& value) {
-    if constexpr (Family == ParameterFamily::Integer || Family == ParameterFamily::Enumeration)
+  static DefaultFormType DefaultForm(const std::string& key, const T& value) {
+    if constexpr (std::is_same_v<T, std::uint64_t>)
+      return DefaultFormType::FromUnsigned(value, key);
+    else if constexpr (Family == ParameterFamily::Integer || Family == ParameterFamily::Enumeration)
       return DefaultFormType(static_cast<std::int64_t>(value));
     else if constexpr (Family == ParameterFamily::FloatingPoint)
       return DefaultFormType(static_cast<double>(value));

@@ -10,7 +10,11 @@ namespace {
 TEST(UuidTest, ParsesEveryAcceptedFormIntoTheLowerCaseHyphenatedText) {
   const std::string canonical = "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9";
   for (std::string_view text : {"0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9", "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9",
-                                "{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}", "0a1b2c3d4e5f60718293a4b5c6d7e8f9"}) {
+                                "{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}", "0a1b2c3d4e5f60718293a4b5c6d7e8f9",
+                                "{0x0a1b2c3d,0x4e5f,0x6071,{0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8,0xf9}}",
+                                "{0XA1B2C3D,0X4E5F,0X6071,{0X82,0X93,0XA4,0XB5,0XC6,0XD7,0XE8,0XF9}}",
+                                "{ 0x0a1b2c3d, 0x4e5f, 0x6071, { 0x82, 0x93, 0xa4, 0xb5, 0xc6, 0xd7, 0xe8, 0xf9 } }",
+                                "{0x000a1b2c3d,0x4e5f,0x6071,{0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8,0xf9}}"}) {
     auto uuid = Uuid::Parse(text);
     ASSERT_TRUE(uuid) << text;
     EXPECT_EQ(uuid->ToString(), canonical) << text;
@@ -23,7 +27,17 @@ TEST(UuidTest, ParsesEveryAcceptedFormIntoTheLowerCaseHyphenatedText) {
 TEST(UuidTest, RefusesMalformedText) {
   for (std::string_view text : {"", "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f", "0a1b2c3d_4e5f_6071_8293_a4b5c6d7e8f9",
                                 "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8fg", "{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9",
-                                "0a1b2c3d-4e5f60718293-a4b5c6d7e8f9-"})
+                                "0a1b2c3d-4e5f60718293-a4b5c6d7e8f9-",
+                                // The hexadecimal structure: a number wider than its field, a
+                                // missing prefix, number or brace, a byte short, junk after.
+                                "{0x10a1b2c3d,0x4e5f,0x6071,{0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8,0xf9}}",
+                                "{0x0a1b2c3d,0x4e5f,0x6071,{0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8,0x100}}",
+                                "{0x0a1b2c3d,4e5f,0x6071,{0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8,0xf9}}",
+                                "{0x0a1b2c3d,0x,0x6071,{0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8,0xf9}}",
+                                "{0x0a1b2c3d,0x4e5f,0x6071,0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8,0xf9}",
+                                "{0x0a1b2c3d,0x4e5f,0x6071,{0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8}}",
+                                "{0x0a1b2c3d,0x4e5f,0x6071,{0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8,0xf9}}x",
+                                "{0x0a1b2c3d,0x4e5f,0x6071,{0x82,0x93,0xa4,0xb5,0xc6,0xd7,0xe8,0xfg}}"})
     EXPECT_FALSE(Uuid::Parse(text)) << text;
 }
 

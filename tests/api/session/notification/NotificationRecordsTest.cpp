@@ -55,6 +55,25 @@ TEST(NotificationRecordsTest, MissingMembersKeepTheirDefaults) {
   const auto scores = NotificationJson::Deserialize<ScoreInfoList>("{}");
   EXPECT_EQ(scores.Match, nullptr);
   EXPECT_FALSE(scores.Scores.has_value());
+
+  // The match is the tournament service's record, whose own client requires every member; in a
+  // message its missing members keep their defaults as well, down to its date range.
+  using Velmo::BTournamentApi::Model::Match;
+  const auto partial = NotificationJson::Deserialize<ScoreInfoList>(
+      R"({"match":{"name":"Final","dateRange":{"remainingTime":60}},"scores":[{"userId":"u-3"}]})");
+  ASSERT_NE(partial.Match, nullptr);
+  EXPECT_TRUE(partial.Match->Id.IsZero());
+  EXPECT_EQ(partial.Match->Name, "Final");
+  EXPECT_EQ(partial.Match->Status, Match::StatusEnum::PENDING);
+  ASSERT_NE(partial.Match->DateRange, nullptr);
+  EXPECT_EQ(partial.Match->DateRange->RemainingTime, 60);
+  EXPECT_TRUE(partial.Match->DateRange->StartDate.IsZero());
+  const auto empty = NotificationJson::Deserialize<ScoreInfoList>(R"({"match":{}})");
+  ASSERT_NE(empty.Match, nullptr);
+  EXPECT_FALSE(empty.Match->Name.has_value());
+  EXPECT_EQ(empty.Match->DateRange, nullptr);
+  // The tournament client itself still refuses such a match.
+  EXPECT_THROW(CustomJsonCodec().Deserialize<Match>(R"({"name":"Final"})"), JsonDecodeError);
 }
 
 TEST(NotificationRecordsTest, NamesInAnotherCaseReadWithTheNotificationOptions) {

@@ -68,7 +68,11 @@ StartupPanel::~StartupPanel() { engine::EngineLog::RemoveSink(sink_); }
 void StartupPanel::Update() {
   AppendLog();
   steps->SetText(StepsText());
-  login->SetText(LoginText());
+  // The user is read from storage: once signed in, the line stays.
+  if (!loginSettled_) {
+    login->SetText(LoginText());
+    loginSettled_ = Velmo::VelmoApi::IsInitialized();
+  }
   ads->SetText(AdsText());
 }
 

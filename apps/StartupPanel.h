@@ -51,6 +51,7 @@ class StartupPanel final : public engine::Behaviour {
 
   Sources sources_;
   bool finished_ = false;
+  bool loginSettled_ = false;
   // Shared with the log sink, which a line written on another thread may still call while the
   // panel goes.
   struct Captured {

@@ -35,15 +35,15 @@ TEST(TerminalViewTest, APersonCreatesAProfileAndSeesTheRanking) {
   EXPECT_EQ(screen.Wait(), 0);
 }
 
-// Below the menu, the log pane shows the login and the back-end calls of the demo component,
-// one line each; the menu above stays usable.
+// Below the menu and the start-up panel, the log pane shows the login and the back-end calls of
+// the demo component, one line each; the menu above stays usable. (The order of these calls and
+// the progress record, posted without waiting, are checked in process.)
 TEST(TerminalViewTest, TheLogPaneShowsTheLoginAndTheBackEndCalls) {
   testing_support::TempFolder home;
   PtyScreen screen(SUDOKU_APP, {}, home.Path().string());
   ASSERT_TRUE(screen.WaitFor("User Tag Saved : sample_tag")) << screen.Text();
   const auto text = screen.Text();
   EXPECT_NE(text.find("-- log ---"), std::string::npos) << text;
-  EXPECT_NE(text.find("LocalBackEnd: POST /v2/progress -> 200 {"), std::string::npos) << text;
   EXPECT_NE(text.find("User Tag is : class UserTag { Id: "), std::string::npos) << text;
   EXPECT_NE(text.find("<Win a game>"), std::string::npos) << text;
   screen.Send("\x1b");

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "Runtime/FirebaseService/VelmoFirebaseService.h"
 #include "Runtime/Initialization/VelmoThirdPartyInitiator.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "Runtime/Privacy/VelmoPrivacy.h"
@@ -16,7 +17,7 @@ namespace {
 using Velmo::Utilities::AppInitializer;
 
 constexpr char kConsentLine[] = "[VelmoSdkCheck] Consent flow: outcome=";
-constexpr size_t kStepsPerRow = 4;
+constexpr size_t kStepsPerRow = 3;
 // More would only mean a start-up that logs in a loop; the panel keeps its first lines.
 constexpr size_t kMostLogRows = 400;
 
@@ -38,7 +39,8 @@ std::string OneRow(const engine::LogLine& line) {
 const char* YesNo(bool value, const char* yes, const char* no) { return value ? yes : no; }
 }  // namespace
 
-StartupPanel::StartupPanel(engine::UiNode& parent, Sources sources) : sources_(std::move(sources)) {
+StartupPanel::StartupPanel(engine::UiNode& parent, Sources sources)
+    : sources_(std::move(sources)), remoteConfigCached_(Velmo::VelmoFirebaseService::HasCachedRemoteConfig()) {
   root = &parent.Add<engine::UiNode>(kNodeName);
   summary = &root->Add<engine::UiText>("Summary", "Start-up: running");
   steps = &root->Add<engine::UiText>("Steps");
@@ -106,7 +108,10 @@ std::string StartupPanel::StepsText() const {
   for (size_t i = 0; i < std::size(order); ++i) {
     const char* name = AppInitializer::ToString(order[i]);
     auto result = VelmoThirdPartyInitiator::GetSdkResult(name);
-    const char* state = result ? Velmo::ThirdPartyInitiator::ToString(result->State()) : "Pending";
+    std::string state = result ? Velmo::ThirdPartyInitiator::ToString(result->State()) : "Pending";
+    if (order[i] == AppInitializer::SdkId::RemoteConfig && remoteConfigCached_ && result &&
+        result->State() == Velmo::ThirdPartyInitiator::SdkInitializationState::Completed)
+      state += " (cached configuration)";
     if (i > 0 && i % kStepsPerRow == 0) text += "\n      ";
     text += std::string("  ") + name + " " + state;
   }

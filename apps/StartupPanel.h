@@ -14,7 +14,8 @@
 
 namespace sudoku {
 
-// The start-up at a glance, below the main menu: each start-up step's state, the consent
+// The start-up at a glance, below the main menu: each start-up step's state (the remote
+// configuration's step marked when an earlier run left the configuration cached), the consent
 // flow's outcome, the back-end login, whether ads are ready, the privacy-choices button and the
 // engine log of the start-up up to its summary line. Repaints once per frame from what the
 // services report; log lines may come from any thread.
@@ -50,6 +51,7 @@ class StartupPanel final : public engine::Behaviour {
   void AppendLog();
 
   Sources sources_;
+  const bool remoteConfigCached_;  // when the scene was made, before this run's fetch
   bool finished_ = false;
   bool loginSettled_ = false;
   // Shared with the log sink, which a line written on another thread may still call while the

@@ -7,11 +7,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 #include "apps/AppBootstrap.h"
 #include "apps/AppRelaunch.h"

@@ -193,6 +193,7 @@ TEST_F(StartupSceneTest, TheFirstRunShowsTheWholeStartUpAndTheNextOneWhatWasKept
     // The first fetch is awaited by the analytics step and leaves the configuration cached.
     EXPECT_GE(StepTime("Firebase"), sudoku::LocalStandIns::FirstFetchDelay);
     EXPECT_EQ(engine::Prefs().GetInt(Velmo::VelmoFirebaseService::RemoteConfigCachedKey, 0), 1);
+    EXPECT_EQ(panel.steps->text().find("cached"), std::string::npos) << "nothing was cached before this run";
     EXPECT_EQ(backEnd_->RegistrationsThisRun(), 1);
 
     const auto rows = Rows(panel);
@@ -214,7 +215,8 @@ TEST_F(StartupSceneTest, TheFirstRunShowsTheWholeStartUpAndTheNextOneWhatWasKept
   EXPECT_EQ(again.consent->text(), "Consent: previous_consent, ads allowed");
   // Done at once from the cached configuration.
   EXPECT_EQ(StepTime("RemoteConfig"), engine::Duration::zero());
-  EXPECT_NE(again.steps->text().find("RemoteConfig Completed"), std::string::npos);
+  EXPECT_NE(again.steps->text().find("RemoteConfig Completed (cached configuration)"), std::string::npos)
+      << again.steps->text();
   EXPECT_EQ(again.login->text(), "Login: " + id.str() + ", stored session");
   EXPECT_EQ(backEnd_->RegistrationsThisRun(), 0);
   EXPECT_EQ(backEnd_->RegisteredPlayers(), 1);

@@ -94,6 +94,7 @@ TEST(TerminalViewTest, OnceRunsUntilTheSummaryAndASecondRunKeepsConsentAndSessio
   const auto second = RunOnce(home.Path());
   EXPECT_NE(second.find("Start-up: All SDKs initialized successfully!\n"), std::string::npos) << second;
   EXPECT_NE(second.find("Consent: previous_consent, ads allowed\n"), std::string::npos) << second;
+  EXPECT_NE(second.find("RemoteConfig Completed (cached configuration)"), std::string::npos) << second;
   EXPECT_NE(second.find(login + ", stored session\n"), std::string::npos) << second;
   EXPECT_TRUE(std::filesystem::exists(home.Path() / ".local/share/velmo-sudoku-back-end/local-back-end.json"));
 }

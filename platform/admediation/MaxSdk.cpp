@@ -44,7 +44,9 @@ struct State {
   scripted::AdScript script;
 };
 State& Shared() {
-  static State state;
+  // Never destroyed: the runtime's ad strategy lives for the process and still calls the SDK
+  // from its destructor while the process exits.
+  static State& state = *new State;
   return state;
 }
 

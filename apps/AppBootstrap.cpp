@@ -6,6 +6,7 @@
 #include "Runtime/Core/VelmoLoadHooks.h"
 #include "Runtime/Test/QaPairingSrDebugOptions.h"
 #include "Runtime/VelmoApi.h"
+#include "Runtime/Test/VelmoSrDebugOptions.h"
 #include "api/settings/ServiceAddresses.h"
 #include "apps/LocalAttributionFetcher.h"
 #include "apps/MainScene.h"
@@ -38,6 +39,9 @@ void RegisterAppBootstrap() {
   // The QA pairing panel copies and logs advertising ids: development builds only.
   if (engine::Application::Facts().isDevelopmentBuild)
     debugconsole::DebugConsole::Instance().AddOptionContainer(Velmo::Test::QaPairingSrDebugOptions::Instance());
+  // So does the service panel.
+  if (engine::Application::Facts().isDevelopmentBuild)
+    debugconsole::DebugConsole::Instance().AddOptionContainer(Velmo::Test::VelmoSrDebugOptions::Instance());
 }
 
 }  // namespace sudoku

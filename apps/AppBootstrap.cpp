@@ -9,6 +9,7 @@
 #include "Runtime/Test/QaPairingSrDebugOptions.h"
 #include "Runtime/Utilities/AppInitializer.h"
 #include "Runtime/VelmoApi.h"
+#include "Runtime/Test/VelmoSrDebugOptions.h"
 #include "api/settings/ServiceAddresses.h"
 #include "apps/MainScene.h"
 #include "apps/StartupPanel.h"
@@ -67,6 +68,9 @@ void RegisterAppBootstrap(AppBootstrapOptions options) {
   // The QA pairing panel copies and logs advertising ids: development builds only.
   if (engine::Application::Facts().isDevelopmentBuild)
     debugconsole::DebugConsole::Instance().AddOptionContainer(Velmo::Test::QaPairingSrDebugOptions::Instance());
+  // So does the service panel.
+  if (engine::Application::Facts().isDevelopmentBuild)
+    debugconsole::DebugConsole::Instance().AddOptionContainer(Velmo::Test::VelmoSrDebugOptions::Instance());
 }
 
 }  // namespace sudoku

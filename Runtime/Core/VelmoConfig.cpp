@@ -81,4 +81,18 @@ void VelmoConfig::ResetForTesting() {
   Resolvers() = DefaultResolvers();
 }
 
+std::vector<Utilities::ReadableProperty> VelmoConfig::ReadableProperties() const {
+  using Utilities::PropertyValue;
+  auto flag = [](bool value) { return PropertyValue(std::string(value ? "True" : "False")); };
+  return {
+      {"IsInitialized", [this, flag] { return flag(IsInitialized()); }},
+      {"GameId", [this] { return PropertyValue(GameId()); }},
+      {"AdjustEnvironment",
+       [this] {
+         return PropertyValue(std::string(AdjustEnvironment() == Config::AdjustEnvironment::Sandbox ? "Sandbox" : "Production"));
+       }},
+      {"VelmoLoggerLogLevel", [this] { return PropertyValue(Utilities::VelmoLogger::LevelName(VelmoLoggerLogLevel())); }},
+  };
+}
+
 }  // namespace Velmo::Core::Config

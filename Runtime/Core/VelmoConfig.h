@@ -3,8 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Runtime/Core/IVelmoConfig.h"
+#include "Runtime/Utilities/ReadableProperty.h"
 #include "Runtime/Utilities/VelmoLogger.h"
 
 namespace Velmo::Core::Config {
@@ -40,6 +42,11 @@ class VelmoConfig final : public IVelmoConfig {
   Config::AdjustEnvironment AdjustEnvironment() const override { return adjustEnvironment_; }
   // Read from any thread.
   LogLevel VelmoLoggerLogLevel() const { return logLevel_.load(std::memory_order_relaxed); }
+
+  // The readable properties in declaration order, for the settings dump. The attribution app
+  // token is left out, as any key or token must be: a property added later is out of the dump
+  // until it is listed here.
+  std::vector<Utilities::ReadableProperty> ReadableProperties() const;
 
   // Drops the instance and the registered resolvers, as in a fresh process.
   static void ResetForTesting();

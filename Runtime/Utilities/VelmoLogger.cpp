@@ -34,6 +34,18 @@ void Write(VelmoLogger::LogLevel gate, engine::LogType type, std::string_view me
 
 void VelmoLogger::SetLevelSource(LevelSource source) { g_levelSource.store(source); }
 
+const char* VelmoLogger::LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::NotImplemented: return "NotImplemented";
+    case LogLevel::None: return "None";
+    case LogLevel::Error: return "Error";
+    case LogLevel::Warning: return "Warning";
+    case LogLevel::Info: return "Info";
+    case LogLevel::Debug: return "Debug";
+  }
+  return "Unknown";
+}
+
 VelmoLogger::LogLevel VelmoLogger::CurrentLevel() {
   LevelSource source = g_levelSource.load();
   LogLevel level = source ? source() : LogLevel::NotImplemented;

@@ -21,6 +21,8 @@ class VelmoLogger {
 
   // The configured level; unset (NotImplemented) means Error.
   static LogLevel CurrentLevel();
+  // The enumerator's name, as "Debug".
+  static const char* LevelName(LogLevel level);
 
   // The caller and file come from the call site.
   static void Log(std::string_view message, std::source_location site = std::source_location::current());

@@ -202,6 +202,16 @@ ConfigValue FirebaseRemoteConfig::GetValue(const std::string& key) const {
   return {};
 }
 
+std::map<std::string, ConfigValue> FirebaseRemoteConfig::AllValues() const {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  ThrowIfFailing(state, Call::AllValues);
+  std::map<std::string, ConfigValue> values;
+  for (const auto& [key, value] : state.defaults) values[key] = ConfigValue(value, ValueSource::DefaultValue);
+  for (const auto& [key, value] : Active(state)) values[key] = ConfigValue(value, ValueSource::RemoteValue);
+  return values;
+}
+
 void FirebaseRemoteConfig::ScriptFetch(FetchScript script) {
   std::lock_guard lock(Shared().mutex);
   Shared().scripts.push_back(std::move(script));

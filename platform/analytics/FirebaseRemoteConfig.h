@@ -52,9 +52,12 @@ class FirebaseRemoteConfig {
   ConfigInfo Info() const;
   // The last activated remote value, else the registered default, else the empty static value.
   ConfigValue GetValue(const std::string& key) const;
+  // Every key that has an active value: the registered defaults overlaid with the last
+  // activated remote values, each with its source.
+  std::map<std::string, ConfigValue> AllValues() const;
 
   // Scripting and inspection of the stand-in.
-  enum class Call { SetDefaults, Activate, GetValue };
+  enum class Call { SetDefaults, Activate, GetValue, AllValues };
   // One scripted answer per fetch, in order; a fetch without a script goes unanswered.
   static void ScriptFetch(FetchScript script);
   // The SDK's own fetch time-out (60 s unless changed).

@@ -114,6 +114,17 @@ void Adjust::TrackThirdPartySharing(const AdjustThirdPartySharing& sharing) {
 
 void Adjust::GdprForgetMe() { Record(Kind::GdprForgetMe); }
 
+void Adjust::IsEnabled(std::function<void(bool)> callback) {
+  Record(Kind::IsEnabled);
+  bool started;
+  {
+    std::lock_guard lock(Shared().mutex);
+    started = Shared().config.has_value();
+  }
+  CallbackDelivery::After(engine::Duration{0}, Thread(),
+                          [callback = std::move(callback), started] { callback(started); });
+}
+
 void Adjust::TrackAdRevenue(const AdjustAdRevenue& adRevenue) {
   Record(Kind::TrackAdRevenue);
   std::lock_guard lock(Shared().mutex);

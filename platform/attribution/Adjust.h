@@ -31,7 +31,8 @@ class Adjust {
     GetGoogleAdId,
     TrackThirdPartySharing,
     GdprForgetMe,
-    TrackAdRevenue
+    TrackAdRevenue,
+    IsEnabled
   };
   struct Call {
     Kind kind;
@@ -64,6 +65,8 @@ class Adjust {
   static void TrackThirdPartySharing(const AdjustThirdPartySharing& sharing);
   static void GdprForgetMe();
   static void TrackAdRevenue(const AdjustAdRevenue& adRevenue);
+  // Whether the SDK is enabled (it is once started), answered later on the callback thread.
+  static void IsEnabled(std::function<void(bool)> callback);
 
   // Scripting and inspection of the stand-in.
   // Answers are used in order, one per request; with none left a request gets the silent answer.

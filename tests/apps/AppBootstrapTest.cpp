@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "Runtime/Test/QaPairingSrDebugOptions.h"
+#include "Runtime/Test/VelmoSrDebugOptions.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
 #include "apps/AppBootstrap.h"
 #include "app/ThreadDispatcher.h"
@@ -45,17 +46,20 @@ TEST_F(AppBootstrapTest, StartingTheFirstSceneCreatesBothDispatchersAndRunsEarly
   EXPECT_TRUE(log_.Contains("MainScene loaded"));
 }
 
-TEST_F(AppBootstrapTest, OnlyADevelopmentBuildOffersTheQaPairingPanel) {
+TEST_F(AppBootstrapTest, OnlyADevelopmentBuildOffersTheQaPairingAndServicePanels) {
   auto& console = debugconsole::DebugConsole::Instance();
   const auto& panel = Velmo::Test::QaPairingSrDebugOptions::Instance();
+  const auto& servicePanel = Velmo::Test::VelmoSrDebugOptions::Instance();
   sudoku::RegisterAppBootstrap();
   EXPECT_FALSE(console.HasOptionContainer(panel));
+  EXPECT_FALSE(console.HasOptionContainer(servicePanel));
   EXPECT_TRUE(console.Options().empty());
 
   engine::Application::Facts().isDevelopmentBuild = true;
   sudoku::RegisterAppBootstrap();
   EXPECT_TRUE(console.HasOptionContainer(panel));
   EXPECT_EQ(console.Options(std::string(Velmo::Test::QaPairingSrDebugOptions::QaPairingCategory)).size(), 10u);
+  EXPECT_TRUE(console.HasOptionContainer(servicePanel));
 }
 
 }  // namespace

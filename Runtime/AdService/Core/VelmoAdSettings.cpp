@@ -158,4 +158,54 @@ std::vector<std::string> VelmoAdSettings::NormalizeList(const TextList& source) 
   return list;
 }
 
+std::vector<Utilities::ReadableProperty> VelmoAdSettings::ReadableProperties() const {
+  using Utilities::PropertyValue;
+  using Text = std::string (VelmoAdSettings::*)() const;
+  using Flag = bool (VelmoAdSettings::*)() const;
+  auto text = [this](const char* name, Text getter) {
+    return Utilities::ReadableProperty{name, [this, getter] { return PropertyValue((this->*getter)()); }};
+  };
+  auto flag = [this](const char* name, Flag getter) {
+    return Utilities::ReadableProperty{
+        name, [this, getter] { return PropertyValue(std::string((this->*getter)() ? "True" : "False")); }};
+  };
+  return {
+      flag("IsUseMax", &VelmoAdSettings::IsUseMax),
+      flag("IsUseAdMob", &VelmoAdSettings::IsUseAdMob),
+      flag("IsUseCloudX", &VelmoAdSettings::IsUseCloudX),
+      {"AndroidMediation", [this] { return PropertyValue(ToString(AndroidMediation())); }},
+      {"IosMediation", [this] { return PropertyValue(ToString(IosMediation())); }},
+      flag("IsAmazonTestModeActive", &VelmoAdSettings::IsAmazonTestModeActive),
+      text("MaxBannerAdUnitId", &VelmoAdSettings::MaxBannerAdUnitId),
+      text("MaxInterstitialAdUnitId", &VelmoAdSettings::MaxInterstitialAdUnitId),
+      text("MaxRewardedAdUnitId", &VelmoAdSettings::MaxRewardedAdUnitId),
+      flag("IsNeftaActive", &VelmoAdSettings::IsNeftaActive),
+      text("NeftaAppId", &VelmoAdSettings::NeftaAppId),
+      text("MaxInterstitialAdUnitIdB", &VelmoAdSettings::MaxInterstitialAdUnitIdB),
+      text("MaxRewardedAdUnitIdB", &VelmoAdSettings::MaxRewardedAdUnitIdB),
+      flag("IsWaterfall3Active", &VelmoAdSettings::IsWaterfall3Active),
+      text("MaxInterstitialAdHighUnitId", &VelmoAdSettings::MaxInterstitialAdHighUnitId),
+      text("MaxInterstitialAdMediumUnitId", &VelmoAdSettings::MaxInterstitialAdMediumUnitId),
+      text("MaxInterstitialAdMainUnitId", &VelmoAdSettings::MaxInterstitialAdMainUnitId),
+      text("AdMobPreloadBannerAdUnitId", &VelmoAdSettings::AdMobPreloadBannerAdUnitId),
+      text("AdMobBackfillBannerAdUnitId", &VelmoAdSettings::AdMobBackfillBannerAdUnitId),
+      text("AdMobPreloadInterstitialAdUnitId", &VelmoAdSettings::AdMobPreloadInterstitialAdUnitId),
+      text("AdMobBackfillInterstitialAdUnitId", &VelmoAdSettings::AdMobBackfillInterstitialAdUnitId),
+      text("AdMobPreloadRewardedAdUnitId", &VelmoAdSettings::AdMobPreloadRewardedAdUnitId),
+      {"AdMobBackfillRewardedAdUnitIds",
+       [this] {
+         std::vector<std::optional<std::string>> ids;
+         for (auto& id : AdMobBackfillRewardedAdUnitIds()) ids.emplace_back(std::move(id));
+         return PropertyValue(std::move(ids));
+       }},
+      text("AdMobAppOpenAdUnitId", &VelmoAdSettings::AdMobAppOpenAdUnitId),
+      text("CloudXInterstitialAdUnitId", &VelmoAdSettings::CloudXInterstitialAdUnitId),
+      text("CloudXRewardedAdUnitId", &VelmoAdSettings::CloudXRewardedAdUnitId),
+      text("AmazonAppId", &VelmoAdSettings::AmazonAppId),
+      text("AmazonBannerSlotId", &VelmoAdSettings::AmazonBannerSlotId),
+      text("AmazonVideoInterstitialSlotId", &VelmoAdSettings::AmazonVideoInterstitialSlotId),
+      text("AmazonRewardedVideoSlotId", &VelmoAdSettings::AmazonRewardedVideoSlotId),
+  };
+}
+
 }  // namespace Velmo::AdService::Core

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/AdService/Core/MediationType.h"
+#include "Runtime/Utilities/ReadableProperty.h"
 
 namespace Velmo::AdService::Core {
 
@@ -69,6 +70,11 @@ class VelmoAdSettings {
   std::string AmazonBannerSlotId() const { return Trimmed(_amazonAndroidBannerSlotId); }
   std::string AmazonVideoInterstitialSlotId() const { return Trimmed(_amazonAndroidVideoInterstitialSlotId); }
   std::string AmazonRewardedVideoSlotId() const { return Trimmed(_amazonAndroidRewardedVideoSlotId); }
+
+  // The readable properties above in declaration order, for the settings dump. The ad network's
+  // app key is left out, as any key or token must be: a property added later is out of the dump
+  // until it is listed here.
+  std::vector<Utilities::ReadableProperty> ReadableProperties() const;
 
  private:
   friend class VelmoAdSettingsFields;

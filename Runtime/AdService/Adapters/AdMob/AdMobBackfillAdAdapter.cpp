@@ -56,6 +56,8 @@ engine::Task<void> StartUp(std::weak_ptr<AdMobBackfillAdAdapter> weak, std::func
 }
 }  // namespace
 
+void AdMobBackfillAdAdapter::Raise(const Event& event) { event.RaiseEach(Failure()); }
+
 AdMobBackfillAdAdapter::AdMobBackfillAdAdapter() = default;
 AdMobBackfillAdAdapter::~AdMobBackfillAdAdapter() = default;
 

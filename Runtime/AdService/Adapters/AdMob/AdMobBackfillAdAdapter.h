@@ -82,6 +82,8 @@ class AdMobBackfillAdAdapter : public std::enable_shared_from_this<AdMobBackfill
   PaidEvent& RewardedAdPaid() { return rewardedAdPaid_; }
 
  protected:
+  // Raises the event with the adapter's report of a failing subscriber.
+  static void Raise(const Event& event);
   virtual void AfterInterstitialClosed() {}
   virtual void AfterInterstitialFailedToShow() {}
   virtual void AfterRewardedClosed() {}

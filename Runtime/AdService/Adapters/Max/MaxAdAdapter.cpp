@@ -28,19 +28,12 @@ using engine::EngineLog;
 using Test::VelmoLoggingCollector;
 
 constexpr char kNetwork[] = "applovin";
-constexpr int kRetryCap = 5;
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 std::string SettingsId(std::string (Core::VelmoAdSettings::*getter)() const) {
   auto settings = Core::AbstractAdMediation::VelmoAdSettings();
   return settings ? ((*settings).*getter)() : std::string();
-}
-
-bool Blocked(const char* adType) { return Core::AdBlockHelper::IsAdTypeBlocked(kNetwork, adType, 0); }
-
-void LogMissingId(const char* operation, const char* idName, const std::string& id) {
-  EngineLog::Info(std::string("MaxAdAdapter --> ") + operation + "() --> " + idName + " is : " + id + "!");
 }
 
 // A load request: false while a load runs or a held ad is still ready; otherwise the slot is
@@ -105,9 +98,15 @@ void MaxAdAdapter::Post(std::function<void(MaxAdAdapter&)> action) {
   });
 }
 
-void MaxAdAdapter::ScheduleRetry(int& retryAttempt, std::function<void(MaxAdAdapter&)> action) {
+bool MaxAdAdapter::Blocked(const char* adType) { return Core::AdBlockHelper::IsAdTypeBlocked(kNetwork, adType, 0); }
+
+void MaxAdAdapter::LogMissingId(const char* operation, const char* idName, const std::string& id) {
+  EngineLog::Info(std::string("MaxAdAdapter --> ") + operation + "() --> " + idName + " is : " + id + "!");
+}
+
+void MaxAdAdapter::ScheduleRetry(int& retryAttempt, std::function<void(MaxAdAdapter&)> action, int cap) {
   ++retryAttempt;
-  AdLoadRetry::Schedule(AdLoadRetry::DelaySeconds(retryAttempt, kRetryCap),
+  AdLoadRetry::Schedule(AdLoadRetry::DelaySeconds(retryAttempt, cap),
                         [weak = weak_from_this(), action = std::move(action)] {
                           if (auto self = weak.lock()) action(*self);
                         });
@@ -137,12 +136,14 @@ bool MaxAdAdapter::BeginInit(admediation::BannerPosition bannerPosition, bool in
   return true;
 }
 
-void MaxAdAdapter::StartSdk(bool cmpDoNotSell, std::vector<std::string> adUnitIds) {
+void MaxAdAdapter::StartSdk(bool cmpDoNotSell, std::vector<std::string> adUnitIds,
+                            const std::vector<std::pair<std::string, std::string>>& globalExtraParameters) {
   // The notice may come from the SDK's thread: only the hand-over happens there.
   sdkInitialized_ = MaxSdkCallbacks::OnSdkInitializedEvent().Add(
       [this](const admediation::SdkConfiguration&) { Post([](MaxAdAdapter& self) { self.OnSdkInitialized(); }); },
       "MaxAdAdapter.OnSdkInitialized");
   try {
+    for (const auto& [key, value] : globalExtraParameters) MaxSdk::SetExtraParameter(key, value);
     ApplyUserConsentFlag();
     ApplyDoNotSell(cmpDoNotSell);
     std::string offerId = AdjustAdapter::OfferIdInfo();
@@ -325,6 +326,14 @@ void MaxAdAdapter::InitializeInterstitialAds() {
   }
   if (_interstitialInitializationState != InitState::NotInitialized) return;
   _interstitialInitializationState = InitState::Initializing;
+  SubscribeInterstitialHandlers();
+  if (_options.DisableMaxAutoRetries)
+    MaxSdk::SetInterstitialExtraParameter(id, DisableAutoRetriesExtraParameterKey, "true");
+  _interstitialInitializationState = InitState::Initialized;
+  if (_options.AutoLoadInterstitialOnInit) LoadInterstitial();
+}
+
+void MaxAdAdapter::SubscribeInterstitialHandlers() {
   auto& events = MaxSdkCallbacks::Interstitial();
   interstitialHandlers_.push_back(events.OnAdLoadedEvent.Add(
       [this](const std::string& unit, const admediation::AdInfo& info) { OnInterstitialLoadedEvent(unit, info); },
@@ -346,10 +355,6 @@ void MaxAdAdapter::InitializeInterstitialAds() {
   interstitialHandlers_.push_back(events.OnAdRevenuePaidEvent.Add(
       [this](const std::string& unit, const admediation::AdInfo& info) { OnRevenuePaid(unit, info); },
       "MaxAdAdapter.OnAdRevenuePaidEvent"));
-  if (_options.DisableMaxAutoRetries)
-    MaxSdk::SetInterstitialExtraParameter(id, DisableAutoRetriesExtraParameterKey, "true");
-  _interstitialInitializationState = InitState::Initialized;
-  if (_options.AutoLoadInterstitialOnInit) LoadInterstitial();
 }
 
 void MaxAdAdapter::LoadInterstitial() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Runtime/AdService/Adapters/Max/MaxAdAdapterOptions.h"
@@ -119,6 +120,10 @@ class MaxAdAdapter : public std::enable_shared_from_this<MaxAdAdapter> {
  protected:
   virtual void OnInterstitialLoadedEvent(const std::string& adUnitId, const admediation::AdInfo& adInfo);
   virtual void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const admediation::ErrorInfo& errorInfo);
+  virtual void OnInterstitialDisplayed(const std::string& adUnitId, const admediation::AdInfo& adInfo);
+  virtual void OnInterstitialDisplayFailed(const std::string& adUnitId, const admediation::ErrorInfo& errorInfo,
+                                           const admediation::AdInfo& adInfo);
+  virtual void OnInterstitialHidden();
   virtual void OnRewardedAdLoadedEvent(const std::string& adUnitId, const admediation::AdInfo& adInfo);
   virtual void OnRewardedAdFailedToLoadEvent(const std::string& adUnitId, const admediation::ErrorInfo& errorInfo);
   // The main-thread half of the SDK's initialized notice: the parts start on their delays.
@@ -128,14 +133,26 @@ class MaxAdAdapter : public std::enable_shared_from_this<MaxAdAdapter> {
   bool BeginInit(admediation::BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
                  std::optional<admediation::Color> bannerBackgroundColor,
                  std::function<void(bool)> audioMuteStateSetter);
-  // Consent, offer id, creative debugger and the SDK's start, inside one guard.
-  void StartSdk(bool cmpDoNotSell, std::vector<std::string> adUnitIds);
+  // The global extra parameters given, consent, offer id, creative debugger and the SDK's start,
+  // inside one guard; the SDK's initialized notice reaches OnSdkInitialized on the main thread.
+  void StartSdk(bool cmpDoNotSell, std::vector<std::string> adUnitIds,
+                const std::vector<std::pair<std::string, std::string>>& globalExtraParameters = {});
   void InitializeBannerAds(admediation::BannerPosition position, std::optional<admediation::Color> color);
   void InitializeInterstitialAds();
+  // The SDK's interstitial notices to the handlers above, and revenue to OnRevenuePaid.
+  void SubscribeInterstitialHandlers();
   void InitializeRewardedAds();
-  // A retry after the type's next failure; the action runs on the main thread while the adapter
-  // lives.
-  void ScheduleRetry(int& retryAttempt, std::function<void(MaxAdAdapter&)> action);
+  // A retry after the type's next failure, 2^min(failures, cap) s later; the action runs on the
+  // main thread while the adapter lives.
+  void ScheduleRetry(int& retryAttempt, std::function<void(MaxAdAdapter&)> action, int cap = 5);
+  // Runs the action on the main thread later, while the adapter lives.
+  void Post(std::function<void(MaxAdAdapter&)> action);
+  // The revenue handler of every ad type: QA record and AdRevenuePaid, on the main thread.
+  void OnRevenuePaid(const std::string& adUnitId, const admediation::AdInfo& adInfo);
+  // The device's block list switches this ad type of the SDK's network off.
+  static bool Blocked(const char* adType);
+  // "MaxAdAdapter --> {operation}() --> {idName} is : {id}!"
+  static void LogMissingId(const char* operation, const char* idName, const std::string& id);
   void SetAudioMuted(bool muted) const;
 
   void RaiseInterstitialAdLoaded() const;
@@ -169,13 +186,6 @@ class MaxAdAdapter : public std::enable_shared_from_this<MaxAdAdapter> {
   bool _initializeInterstitialAd = false;
 
  private:
-  // Runs the action on the main thread later, while the adapter lives.
-  void Post(std::function<void(MaxAdAdapter&)> action);
-  void OnRevenuePaid(const std::string& adUnitId, const admediation::AdInfo& adInfo);
-  void OnInterstitialDisplayed(const std::string& adUnitId, const admediation::AdInfo& adInfo);
-  void OnInterstitialDisplayFailed(const std::string& adUnitId, const admediation::ErrorInfo& errorInfo,
-                                   const admediation::AdInfo& adInfo);
-  void OnInterstitialHidden();
   void OnRewardedDisplayed(const std::string& adUnitId, const admediation::AdInfo& adInfo);
   void OnRewardedDisplayFailed(const std::string& adUnitId, const admediation::ErrorInfo& errorInfo,
                                const admediation::AdInfo& adInfo);

@@ -1,0 +1,14 @@
+#include "Runtime/AdService/Adapters/Max/InterstitialAdLevel.h"
+
+namespace Velmo::AdService::Adapters::Max {
+
+const char* InterstitialAdLevelName(InterstitialAdLevel level) {
+  switch (level) {
+    case InterstitialAdLevel::Main: return "Main";
+    case InterstitialAdLevel::Medium: return "Medium";
+    case InterstitialAdLevel::High: return "High";
+  }
+  return "Unknown";
+}
+
+}  // namespace Velmo::AdService::Adapters::Max

@@ -181,6 +181,7 @@ std::shared_ptr<http::HttpRequestMessage> ApiClientCore::NewRequest(std::string_
   auto request = std::make_shared<http::HttpRequestMessage>();
   request->Method = std::string(method);
   request->RequestUri = uri.GetFullUri();
+  request->Headers.reserve(1 + configuration.DefaultHeaders().Count() + options.HeaderParameters.Count());
 
   if (const auto& agent = configuration.UserAgent()) {
     http::RequireSafeHeaderField("User-Agent", *agent);
@@ -199,13 +200,13 @@ std::shared_ptr<http::HttpRequestMessage> ApiClientCore::NewRequest(std::string_
     }
   }
 
-  std::optional<std::string> contentType;
+  const std::string* contentType = nullptr;
   if (const auto* values = options.HeaderParameters.TryGetValue("Content-Type"); values != nullptr && !values->empty())
-    contentType = values->front();
+    contentType = &values->front();
 
-  if (contentType == "multipart/form-data") {
+  if (contentType != nullptr && *contentType == "multipart/form-data") {
     request->Content = MultipartBody(options);
-  } else if (contentType == "application/x-www-form-urlencoded") {
+  } else if (contentType != nullptr && *contentType == "application/x-www-form-urlencoded") {
     http::HttpContent content;
     for (const auto& [name, value] : options.FormParameters) {
       if (!content.Bytes.empty()) content.Bytes += '&';
@@ -217,7 +218,7 @@ std::shared_ptr<http::HttpRequestMessage> ApiClientCore::NewRequest(std::string_
     http::HttpContent content;
     if (const auto& file = options.Data.File()) {
       if (file->Content) content.Bytes = ReadAll(*file->Content);
-      content.Headers.emplace_back("Content-Type", contentType.value_or("application/octet-stream"));
+      content.Headers.emplace_back("Content-Type", contentType != nullptr ? *contentType : "application/octet-stream");
     } else {
       content.Bytes = options.Data.Encode(CustomJsonCodec(serializerSettings_));
       content.Headers.emplace_back("Content-Type", "application/json; charset=utf-8");
@@ -333,7 +334,9 @@ engine::Task<std::shared_ptr<http::HttpResponseMessage>> ApiClientCore::SendAsyn
 HeaderMultimap ApiClientCore::ResponseHeaders(const http::HttpResponseMessage& response) {
   HeaderMultimap headers;
   for (const auto* group : {&response.Headers, &response.ContentHeaders})
-    for (const http::HttpHeader& header : *group) headers.Add(header.Name, ClientUtils::ParameterToString(header.Values));
+    for (const http::HttpHeader& header : *group)
+      headers.Add(std::string(header.Name), header.Values.size() == 1 ? std::string(header.Values.front())
+                                                                      : ClientUtils::ParameterToString(header.Values));
   return headers;
 }
 

@@ -68,7 +68,19 @@ class Multimap {
       existing->push_back(value);
       return;
     }
-    Append(key, List{value});
+    List list;
+    list.push_back(value);
+    Append(key, std::move(list));
+  }
+  // The same, moving key and value in.
+  void Add(TKey&& key, TValue&& value) {
+    if (List* existing = Find(key)) {
+      existing->push_back(std::move(value));
+      return;
+    }
+    List list;
+    list.push_back(std::move(value));
+    Append(std::move(key), std::move(list));
   }
   // A missing value is ignored: no key is created.
   template <class U>
@@ -142,6 +154,7 @@ class Multimap {
   static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
   // Below this many keys a look-up goes through them; from it on, an index of key hashes finds them.
   static constexpr std::size_t kIndexFrom = 8;
+  static constexpr std::size_t kFirstRoom = 4;
 
   bool Equal(const TKey& a, const TKey& b) const { return keyEqual_ ? keyEqual_(a, b) : a == b; }
   bool CanHash() const {
@@ -177,10 +190,12 @@ class Multimap {
     return at == kMissing ? nullptr : &entries_[at].second;
   }
   // Adds a key known to be missing.
-  void Append(const TKey& key, List list) {
-    entries_.emplace_back(key, std::move(list));
+  void Append(TKey key, List list) {
+    // Most maps hold a few keys: room for them at once rather than growing one by one.
+    if (entries_.capacity() == 0) entries_.reserve(kFirstRoom);
+    entries_.emplace_back(std::move(key), std::move(list));
     if (indexed_) {
-      positions_.emplace(HashOf(key), entries_.size() - 1);
+      positions_.emplace(HashOf(entries_.back().first), entries_.size() - 1);
     } else if (entries_.size() >= kIndexFrom) {
       Reindex();
     }

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/engine/EngineLog.h"
@@ -15,12 +18,36 @@
 
 namespace http {
 
-// A libcurl handle kept from transfer to transfer, with the header lines it was last given:
-// a request with the same lines as the one before reuses the list.
+// A libcurl handle kept from transfer to transfer, with what it was last given: a request with
+// the same address, header lines or connection settings as the one before sets them again only
+// when they differ. The callbacks reach the transfer of the moment through the handle.
 struct CurlEngine::Handle {
   CURL* easy = nullptr;
+  CurlEngine::Transfer* transfer = nullptr;  // the one this handle runs now
+  char error[CURL_ERROR_SIZE] = {};
   curl_slist* headers = nullptr;
   std::vector<std::string> lines;  // what headers holds
+
+  // Sets a text option unless it already holds that text (null: unset).
+  void SetText(CURLoption option, std::optional<std::string>& held, const char* text) {
+    if (text == nullptr ? !held.has_value() : held.has_value() && *held == text) return;
+    curl_easy_setopt(easy, option, text);
+    if (text == nullptr) {
+      held.reset();
+    } else {
+      held = text;
+    }
+  }
+  // The same for a number option.
+  void SetNumber(CURLoption option, std::optional<long>& held, long value) {
+    if (held == value) return;
+    curl_easy_setopt(easy, option, value);
+    held = value;
+  }
+  struct Held {
+    std::optional<std::string> url, redirectProtocols, proxy, certificate, key, password;
+    std::optional<long> followRedirects;
+  } held;
 
   Handle();
   ~Handle() {
@@ -48,7 +75,6 @@ struct CurlEngine::Transfer {
   CurlJob job;
   std::unique_ptr<Handle> handle;
   CURL* easy = nullptr;  // the handle's
-  char error[CURL_ERROR_SIZE] = {};
   std::shared_ptr<HttpResponseMessage> response = std::make_shared<HttpResponseMessage>();
   HeaderCollector received;  // the headers of the answer block being read
   bool headerBlockEnded = false;  // the blank line after the final answer's headers arrived
@@ -59,7 +85,7 @@ struct CurlEngine::Transfer {
 
   // The handle, for the next transfer; this one no longer uses it.
   std::unique_ptr<Handle> ReleaseHandle() {
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+    handle->transfer = nullptr;
     easy = nullptr;
     return std::move(handle);
   }
@@ -77,7 +103,7 @@ std::string_view Trim(std::string_view text) {
 // Both callbacks end a cancelled transfer at once (libcurl stops on a short count), so a
 // time-out holds however fast or slow the answer streams in.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  auto* transfer = static_cast<CurlEngine::Transfer*>(user);
+  auto* transfer = static_cast<CurlEngine::Handle*>(user)->transfer;
   if (transfer->cancelled.load()) return 0;
   transfer->response->Body.append(data, size * count);
   return size * count;
@@ -86,15 +112,17 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 // Each header line of the answer. A new status line starts a new block (after an interim 1xx
 // answer, say), so only the final answer's headers remain; the blank line ends a block.
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-  auto* transfer = static_cast<CurlEngine::Transfer*>(user);
+  auto* transfer = static_cast<CurlEngine::Handle*>(user)->transfer;
   if (transfer->cancelled.load()) return 0;
   std::string_view line(data, size * count);
   if (line.rfind("HTTP/", 0) == 0) {
     transfer->received.Clear();
     transfer->headerBlockEnded = false;
     std::string_view rest = line.substr(line.find(' ') == std::string_view::npos ? line.size() : line.find(' ') + 1);
-    transfer->response->StatusCode = std::atoi(std::string(rest.substr(0, 3)).c_str());
-    transfer->response->ReasonPhrase = std::string(Trim(rest.size() > 3 ? rest.substr(4) : std::string_view()));
+    char code[4] = {};
+    rest.copy(code, 3);
+    transfer->response->StatusCode = std::atoi(code);
+    transfer->response->ReasonPhrase.assign(Trim(rest.size() > 3 ? rest.substr(4) : std::string_view()));
     return size * count;
   }
   if (line == "\r\n" || line == "\n") {
@@ -130,6 +158,10 @@ void AddLine(std::vector<std::string>& lines, std::size_t& count, std::string_vi
 // no redirects, the path as built, no signals, the answer callbacks. Handles are kept for later
 // transfers with these settings; only what a request changes is set again.
 CurlEngine::Handle::Handle() : easy(curl_easy_init()) {
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
@@ -147,23 +179,22 @@ namespace {
 void Configure(CurlEngine::Transfer& transfer) {
   const HttpRequestMessage& request = *transfer.job.request;
   CURL* easy = transfer.easy;
-  curl_easy_setopt(easy, CURLOPT_URL, request.RequestUri.c_str());
+  CurlEngine::Handle& handle = *transfer.handle;
+  auto& held = handle.held;
+  handle.transfer = &transfer;
+  handle.error[0] = '\0';
+  handle.SetText(CURLOPT_URL, held.url, request.RequestUri.c_str());
   // Redirects only when the handler opted in: at most 50 hops, and a request that starts on
   // https stays on https.
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, transfer.job.followRedirects ? 1L : 0L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
+  handle.SetNumber(CURLOPT_FOLLOWLOCATION, held.followRedirects, transfer.job.followRedirects ? 1L : 0L);
   const bool secure = request.RequestUri.rfind("https:", 0) == 0;
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-  curl_easy_setopt(easy, CURLOPT_PROXY, transfer.job.proxy ? transfer.job.proxy->Address.c_str() : "");
+  handle.SetText(CURLOPT_REDIR_PROTOCOLS_STR, held.redirectProtocols, secure ? "https" : "http,https");
+  handle.SetText(CURLOPT_PROXY, held.proxy, transfer.job.proxy ? transfer.job.proxy->Address.c_str() : "");
   const ClientCertificate* certificate = transfer.job.certificate ? &*transfer.job.certificate : nullptr;
   auto unlessEmpty = [](const std::string& text) { return text.empty() ? nullptr : text.c_str(); };
-  curl_easy_setopt(easy, CURLOPT_SSLCERT, certificate ? certificate->CertificateFile.c_str() : nullptr);
-  curl_easy_setopt(easy, CURLOPT_SSLKEY, certificate ? unlessEmpty(certificate->PrivateKeyFile) : nullptr);
-  curl_easy_setopt(easy, CURLOPT_KEYPASSWD, certificate ? unlessEmpty(certificate->KeyPassword) : nullptr);
+  handle.SetText(CURLOPT_SSLCERT, held.certificate, certificate ? certificate->CertificateFile.c_str() : nullptr);
+  handle.SetText(CURLOPT_SSLKEY, held.key, certificate ? unlessEmpty(certificate->PrivateKeyFile) : nullptr);
+  handle.SetText(CURLOPT_KEYPASSWD, held.password, certificate ? unlessEmpty(certificate->KeyPassword) : nullptr);
 
   // Back to a plain GET first: no custom verb, a body expected.
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -222,10 +253,33 @@ void Finish(CurlEngine::Transfer& transfer, std::exception_ptr error) {
     const HttpRequestMessage& request = *transfer.job.request;
     response->RequestMethod = request.Method;
     response->RequestUri = request.RequestUri;
-    for (HttpHeader& header : transfer.received.Take()) {
+    // The answer's headers stay where they are; those that describe the body move to their own
+    // list, each list in arrival order.
+    HttpHeaders headers = transfer.received.Take();
+    std::size_t contentHeaders = 0;
+    for (const HttpHeader& header : headers) {
       if (transfer.job.cookies && HeaderNameEquals(header.Name, "Set-Cookie"))
         for (const std::string& value : header.Values) transfer.job.cookies->SetCookies(request.RequestUri, value);
-      (IsContentHeaderName(header.Name) ? response->ContentHeaders : response->Headers).push_back(std::move(header));
+      if (IsContentHeaderName(header.Name)) ++contentHeaders;
+    }
+    if (contentHeaders > 0) {
+      response->ContentHeaders.reserve(response->ContentHeaders.size() + contentHeaders);
+      std::size_t kept = 0;
+      for (HttpHeader& header : headers) {
+        if (IsContentHeaderName(header.Name)) {
+          response->ContentHeaders.push_back(std::move(header));
+        } else {
+          if (&headers[kept] != &header) headers[kept] = std::move(header);
+          ++kept;
+        }
+      }
+      headers.erase(headers.begin() + static_cast<std::ptrdiff_t>(kept), headers.end());
+    }
+    if (response->Headers.empty()) {
+      response->Headers = std::move(headers);
+    } else {
+      response->Headers.insert(response->Headers.end(), std::make_move_iterator(headers.begin()),
+                               std::make_move_iterator(headers.end()));
     }
   }
   transfer.registration.Dispose();
@@ -257,7 +311,7 @@ void Complete(CurlEngine::Transfer& transfer, CURLcode code) {
   if (transfer.cancelled.load()) {
     Finish(transfer, CancellationOf(transfer.job.token));
   } else if (code != CURLE_OK) {
-    Finish(transfer, FailureOf(code, transfer.error));
+    Finish(transfer, FailureOf(code, transfer.handle->error));
   } else if (!transfer.headerBlockEnded) {
     Finish(transfer, FailureOf(CURLE_PARTIAL_FILE, "The answer ended inside its header block."));
   } else {

@@ -29,6 +29,7 @@ void HeaderCollector::Add(std::string_view name, std::string value) {
     headers_[at].Values.push_back(std::move(value));
     return;
   }
+  if (headers_.empty()) headers_.reserve(kUsualCount);
   headers_.push_back({std::string(name), {std::move(value)}});
   if (indexed_) {
     positions_.emplace(Lower(name), at);

@@ -22,6 +22,8 @@ class HeaderCollector {
  private:
   // Up to this many names a line is compared with each; from here on an index finds its name.
   static constexpr std::size_t kIndexFrom = 16;
+  // Room made at the first line: most answers carry no more headers than this.
+  static constexpr std::size_t kUsualCount = 8;
   // The place of the name in headers_, or headers_.size() when it is new.
   std::size_t PositionOf(std::string_view name) const;
 

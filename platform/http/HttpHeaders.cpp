@@ -15,7 +15,12 @@ constexpr std::array<std::string_view, 11> kContentHeaders = {
     "Content-Type",  "Expires",             "Last-Modified"};
 
 bool HasBreakingCharacter(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+  // CR, LF and NUL all sort at or below CR, which the bytes of a header hardly ever do.
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= '\r' && (byte == '\r' || byte == '\n' || byte == '\0')) return true;
+  }
+  return false;
 }
 }  // namespace
 
@@ -26,7 +31,7 @@ bool HeaderNameEquals(std::string_view a, std::string_view b) {
 bool IsContentHeaderName(std::string_view name) {
   // Called for every header of every exchange; most names fail at their first letter.
   if (name.empty()) return false;
-  const char first = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+  const char first = static_cast<char>(name.front() | 0x20);  // ASCII letters in lower case
   if (first != 'a' && first != 'c' && first != 'e' && first != 'l') return false;
   return std::any_of(kContentHeaders.begin(), kContentHeaders.end(),
                      [&](std::string_view known) { return HeaderNameEquals(known, name); });

@@ -11,7 +11,7 @@ std::string HttpResponseMessage::Charset() const {
     const std::string& type = header.Values.front();
     constexpr std::string_view kParameter = "charset=";
     auto found = std::search(type.begin(), type.end(), kParameter.begin(), kParameter.end(), [](char a, char b) {
-      return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+      return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
     });
     if (found == type.end()) return {};
     std::string value(found + static_cast<std::ptrdiff_t>(kParameter.size()), type.end());

@@ -157,6 +157,40 @@ TEST(HttpClientHandlerTest, TheOptInRedirectModeFollowsUpToFiftyHops) {
   EXPECT_TRUE(tooMany.error);
 }
 
+// Blocking sends of one thread share one kept handle: the redirect mode and the address of each
+// request are its own, whatever the request before followed or was sent to.
+TEST(HttpClientHandlerTest, AKeptHandleStartsEachRequestAtItsOwnAddressAndRedirectMode) {
+  LoopbackServer server;
+  server.Route("GET", "/target", Reply::Text(200, "arrived"));
+  server.Route("GET", "/other", Reply::Text(200, "other"));
+  Reply redirect = Reply::Text(302, "");
+  redirect.Headers = {{"Location", "/target"}};
+  server.Route("GET", "/from", redirect);
+  http::HttpClientHandler handler;
+  const struct {
+    bool follow;
+    const char* path;
+    int status;
+    const char* lastTarget;  // the last request the server saw
+  } cases[] = {
+      {true, "/from", 200, "/target"},  {false, "/from", 302, "/from"}, {true, "/from", 200, "/target"},
+      {true, "/other", 200, "/other"}, {true, "/from", 200, "/target"}, {false, "/other", 200, "/other"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + (c.follow ? " following" : " not following"));
+    handler.SetFollowRedirects(c.follow);
+    const std::size_t before = server.Count();
+    auto answer = handler.SendAndWait(
+        std::make_shared<http::HttpRequestMessage>(Request("GET", server.BaseUrl() + c.path)), {});
+    EXPECT_EQ(answer->StatusCode, c.status);
+    EXPECT_EQ(answer->RequestUri, server.BaseUrl() + c.path);
+    const auto received = server.Received();
+    ASSERT_GT(received.size(), before);
+    EXPECT_EQ(received[before].Target, c.path);  // each request starts at its own address
+    EXPECT_EQ(received.back().Target, c.lastTarget);
+  }
+}
+
 TEST(HttpClientHandlerTest, ThePathIsSentAsBuiltWithoutDotSegmentRewriting) {
   LoopbackServer server;
   http::HttpClientHandler handler;

@@ -59,6 +59,11 @@ struct VelmoThirdPartyInitiator::InFlight : std::enable_shared_from_this<InFligh
   }
 };
 
+void VelmoThirdPartyInitiator::ResetForTesting() {
+  s_initResults.clear();
+  s_isInitializing = false;
+}
+
 engine::Duration VelmoThirdPartyInitiator::Now() { return engine::MainLoop::Current().GetClock().Elapsed(); }
 
 engine::Task<InitializationResult> VelmoThirdPartyInitiator::Init(StepList configs) {

@@ -34,6 +34,9 @@ class VelmoThirdPartyInitiator {
   // Raised when a run has ended, with its result.
   static RunEvent& OnAllSdksInitialized();
 
+  // No run and no results, as in a new process.
+  static void ResetForTesting();
+
  private:
   struct InFlight;
   static engine::Task<void> InitializeInDependencyOrder(StepList steps);

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Stopwatch.h"
+#include "platform/engine/SubscriberList.h"
 
 namespace Velmo {
 
@@ -103,17 +104,27 @@ void VelmoGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
     InitAdManager("update_error", std::move(error));
     return;
   }
-  consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak = weak_from_this()](std::optional<std::string> formError) {
-    auto self = weak.lock();
-    if (!self) return;
-    auto& manager = static_cast<VelmoGdprManager&>(*self);
-    if (formError)
-      manager.InitAdManager("form_error", std::move(formError));
-    else
-      manager.InitAdManager(consent::ConsentInformation::CanRequestAds() ? "consent_gathered" : "cannot_request_ads");
-  });
-  // A returning player's stored consent ends the flow without waiting for the form.
-  if (consent::ConsentInformation::CanRequestAds()) InitAdManager("previous_consent");
+  // This runs on the SDK's thread: a throwing form or query call would end the process there,
+  // and the start-up would wait for a flow that never ends. It ends the flow as a form error.
+  try {
+    consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak = weak_from_this()](std::optional<std::string> formError) {
+      auto self = weak.lock();
+      if (!self) return;
+      auto& manager = static_cast<VelmoGdprManager&>(*self);
+      try {
+        if (formError)
+          manager.InitAdManager("form_error", std::move(formError));
+        else
+          manager.InitAdManager(consent::ConsentInformation::CanRequestAds() ? "consent_gathered" : "cannot_request_ads");
+      } catch (...) {
+        manager.InitAdManager("form_error", engine::ExceptionMessage(std::current_exception()));
+      }
+    });
+    // A returning player's stored consent ends the flow without waiting for the form.
+    if (consent::ConsentInformation::CanRequestAds()) InitAdManager("previous_consent");
+  } catch (...) {
+    InitAdManager("form_error", engine::ExceptionMessage(std::current_exception()));
+  }
 }
 
 void VelmoGdprManager::InitAdManager(const std::string& outcome, std::optional<std::string> error) {
@@ -208,15 +219,20 @@ void VelmoGdprManager::RetryConsentFlow() {
         manager.FinishRetry("retry_update_error", std::move(error));
         return;
       }
-      consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak](std::optional<std::string> formError) {
-        auto again = weak.lock();
-        if (!again) return;
-        auto& m = static_cast<VelmoGdprManager&>(*again);
-        if (formError)
-          m.FinishRetry("retry_form_error", std::move(formError));
-        else
-          m.FinishRetry("retry_consent_gathered");
-      });
+      // On the SDK's thread, as in the first flow: a throwing form call ends the attempt.
+      try {
+        consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak](std::optional<std::string> formError) {
+          auto again = weak.lock();
+          if (!again) return;
+          auto& m = static_cast<VelmoGdprManager&>(*again);
+          if (formError)
+            m.FinishRetry("retry_form_error", std::move(formError));
+          else
+            m.FinishRetry("retry_consent_gathered");
+        });
+      } catch (...) {
+        manager.FinishRetry("retry_form_error", engine::ExceptionMessage(std::current_exception()));
+      }
     });
   } catch (const std::exception& e) {
     FinishRetry("retry_update_error", e.what());

@@ -13,11 +13,13 @@
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "Runtime/Test/LogDeliveryService.h"
 #include "Runtime/Test/VelmoLoggingCollector.h"
+#include "Runtime/Utilities/AppInitializerSettings.h"
 #include "Runtime/VelmoAdService.h"
 #include "Runtime/VelmoApi.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DelayAwaiter.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/TaskCompletionSource.h"
 
 namespace Velmo::Utilities {
@@ -34,6 +36,13 @@ std::string Join(const std::vector<std::string>& items, const std::string& separ
 }
 
 std::string TypeNameOf(const AppPreInitializerBehaviourBase& entry) { return engine::CallableName(typeid(entry)); }
+
+// The component of the scene object of that name, inactive objects included; null without one.
+template <class T>
+T* SceneComponent(const std::optional<std::string>& objectName) {
+  auto* object = objectName ? engine::GameObject::Find(*objectName, true) : nullptr;
+  return object ? object->GetComponent<T>() : nullptr;
+}
 }  // namespace
 
 const char* AppInitializer::ToString(SdkId id) {
@@ -57,9 +66,28 @@ AppInitializer::AppInitializer(SceneSettings settings)
       velmoAdSettings(std::move(settings.velmoAdSettings)),
       preInitializers(std::move(settings.preInitializers)) {}
 
+AppInitializer::AppInitializer(std::string settingsAsset) : _settingsAsset(std::move(settingsAsset)) {}
+
 void AppInitializer::Awake() {
   SingletonBehaviour<AppInitializer>::Awake();
-  if (instance() == this) ApplyBootstrapConfig();
+  if (instance() != this) return;
+  LoadSceneSettings();
+  ApplyBootstrapConfig();
+}
+
+void AppInitializer::LoadSceneSettings() {
+  if (!_settingsAsset) return;
+  auto stored = AppInitializerSettings::Load(*_settingsAsset);
+  if (!stored) throw std::runtime_error("The start-up settings asset " + *_settingsAsset + " does not exist.");
+  velmoConfigAsset = stored->velmoConfigAsset;
+  velmoAdServiceConfigBehaviour =
+      SceneComponent<AdService::Core::VelmoAdServiceConfigBehaviourBase>(stored->velmoAdServiceConfigBehaviour);
+  velmoUserSegmentationConfigBehaviour =
+      SceneComponent<VelmoUserSegmentationConfigBehaviourBase>(stored->velmoUserSegmentationConfigBehaviour);
+  velmoAdSettings = stored->velmoAdSettings;
+  preInitializers.clear();
+  for (const auto& entry : stored->preInitializers)
+    preInitializers.push_back(SceneComponent<AppPreInitializerBehaviourBase>(entry));
 }
 
 void AppInitializer::Start() {
@@ -187,7 +215,7 @@ VelmoThirdPartyInitiator::StepList AppInitializer::BuildSteps() {
   // The steps run on this object, which lives for the process.
   return {
       step(SdkId::AdjustPart1, &VelmoAdjustService::AdjustPart1StepAsync, 100, {}, {}, 0),
-      step(SdkId::Firebase, &VelmoFirebaseService::FirebaseStepAsync, 100, {}, {}, 0),
+      step(SdkId::Firebase, &VelmoFirebaseService::FirebaseStepAsync, 100, {}, {}, 0, FirebaseTimeoutMs),
       step(SdkId::CmpAtt, [this] { return CmpAttStepAsync(); }, 100, {}, {}, 0, CmpAttTimeoutMs),
       step(SdkId::AdjustPart2, &VelmoAdjustService::AdjustPart2StepAsync, 80, {"AdjustPart1"}, {"CmpAtt"}, 0),
       step(SdkId::VelmoApi, [this] { return VelmoApiStepAsync(); }, 70, {"AdjustPart2"}, {}, 0),

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,16 @@ namespace Velmo::Utilities {
 // Brings the service runtime up from the first scene: applies the runtime configuration when it
 // is created (ahead of every other object), and when it starts writes the session line, awaits
 // the game's pre-initializers and runs the eight start-up steps through the scheduler. Every
-// step waits without the scheduler's default time-out; the consent step alone is bounded, since
-// a consent SDK that never answers would otherwise hold the summary back for ever.
+// step waits without the scheduler's default time-out, except the two that wait for an SDK's
+// own answer: a consent SDK or an analytics dependency check that never answers would otherwise
+// hold the summary back for ever. The analytics bound leaves room for the SDK's 60 s fetch.
 class AppInitializer final : public SingletonBehaviour<AppInitializer> {
  public:
   enum class SdkId { CmpAtt = 0, AdManager = 2, Firebase = 3, AdjustPart1 = 4, AdjustPart2 = 5, Facebook = 6,
                      VelmoApi = 7, RemoteConfig = 8 };
   static constexpr int RemoteConfigWaitTimeoutMs = 5000;
   static constexpr int CmpAttTimeoutMs = 60000;
+  static constexpr int FirebaseTimeoutMs = 120000;
 
   // What the scene sets; each may be absent. The objects named here outlive the start-up.
   struct SceneSettings {
@@ -38,6 +41,10 @@ class AppInitializer final : public SingletonBehaviour<AppInitializer> {
 
   AppInitializer() = default;
   explicit AppInitializer(SceneSettings settings);
+  // The values come from the built-in settings asset of that name (AppInitializerSettings), read
+  // when the object wakes, once every object of its scene exists; an object it names that the
+  // scene lacks is left empty.
+  explicit AppInitializer(std::string settingsAsset);
 
   std::shared_ptr<const Core::Config::IVelmoConfig> velmoConfigAsset;
   AdService::Core::VelmoAdServiceConfigBehaviourBase* velmoAdServiceConfigBehaviour = nullptr;
@@ -58,6 +65,7 @@ class AppInitializer final : public SingletonBehaviour<AppInitializer> {
   static void ResetForTesting();
 
  private:
+  void LoadSceneSettings();
   void ApplyBootstrapConfig();
   void ApplyVelmoConfig();
   void LogSessionLine();
@@ -70,6 +78,7 @@ class AppInitializer final : public SingletonBehaviour<AppInitializer> {
   engine::Task<bool> VelmoApiStepAsync();
   engine::Task<bool> AdManagerStepAsync();
 
+  std::optional<std::string> _settingsAsset;
   static inline bool _bootstrapConfigApplied = false;
 };
 

@@ -30,6 +30,19 @@ ServiceAddresses& Slot() {
 
 }  // namespace
 
+ServiceAddresses ServiceAddresses::AllAt(const std::string& baseUrl) {
+  ServiceAddresses addresses;
+  for (std::string* address :
+       {&addresses.AuthServer, &addresses.Profile, &addresses.ProfanityCheck, &addresses.Game, &addresses.Level,
+        &addresses.ExternalEvent, &addresses.AdEvent, &addresses.Config, &addresses.CrossPromotion,
+        &addresses.Tournament, &addresses.Leaderboard, &addresses.UserService, &addresses.RewardApi,
+        &addresses.ProxyCheckApi})
+    *address = baseUrl;
+  const auto scheme = baseUrl.find("://");
+  addresses.TournamentNotificationHost = scheme == std::string::npos ? baseUrl : baseUrl.substr(scheme + 3);
+  return addresses;
+}
+
 ServiceAddresses ServiceAddresses::Defaults() {
   ServiceAddresses addresses;
   addresses.AuthServer = BAuthServer::Client::Traits::DefaultBasePath();

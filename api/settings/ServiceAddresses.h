@@ -26,6 +26,8 @@ struct ServiceAddresses {
   std::string TournamentNotificationHost;
 
   static ServiceAddresses Defaults();
+  // Every service at one base URL (a local back end); the notification host is that URL's host.
+  static ServiceAddresses AllAt(const std::string& baseUrl);
   static ServiceAddresses Current();
   static void Set(ServiceAddresses addresses);
 };

@@ -9,6 +9,7 @@
 #include "platform/consent/ConsentInformation.h"
 #include "tests/Runtime/AdService/MediationFixture.h"
 #include "tests/support/QaRecords.h"
+#include "Runtime/Test/VelmoLoggingCollector.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ class TestStrategy final : public AbstractAdMediation {
  public:
   bool IsInterstitialAdReady() const override { return true; }
   bool IsRewardedAdReady() const override { return rewardedReady; }
+  std::optional<bool> IsInterstitialLoadedForQa() const override { return interstitialLoaded; }
+  void SetBannerVisible(bool visible) { SetIsBannerViewVisible(visible); }
   void Init(std::shared_ptr<const Velmo::AdService::Core::VelmoAdSettings> settings, BannerPosition,
             std::optional<engine::UiColor>, BoolGetter, BoolGetter, BoolGetter, BoolGetter, IntervalGetter,
             std::function<void(bool)>, bool) override {
@@ -59,6 +62,7 @@ class TestStrategy final : public AbstractAdMediation {
 
   int inits = 0, banners = 0;
   bool rewardedReady = false;
+  std::optional<bool> interstitialLoaded;
   std::function<void(bool)> held;
   std::exception_ptr asyncFailure;
   std::shared_ptr<engine::TaskCompletionSource<bool>> asyncShow = std::make_shared<engine::TaskCompletionSource<bool>>();
@@ -125,6 +129,27 @@ TEST_F(VelmoAdServiceTest, ShowsBeforeTheStartAnswerFalseAndReportToQa) {
   EXPECT_EQ(qa.Views("AD_SHOW_RESULT").size(), 2u);
   EXPECT_FALSE(VelmoAdService::IsInterstitialLoadedForQa().has_value());
   EXPECT_FALSE(VelmoAdService::IsRewardedAdReady());
+}
+
+TEST_F(VelmoAdServiceTest, TheQaHeartbeatReadsTheAdsThroughTheFacade) {
+  qa_test::QaSession qa;
+  auto heartbeat = [&] {
+    qa.Clear();
+    Velmo::Test::VelmoLoggingCollector::LogHeartbeat(30);
+    auto records = qa.Views("HEARTBEAT");
+    return records.empty() ? Velmo::Test::LogValueMap{} : records.back().data;
+  };
+  auto before = heartbeat();
+  EXPECT_EQ(before["interstitialLoaded"], Velmo::Test::LogValue{});
+  EXPECT_EQ(before["rewardedReady"], Velmo::Test::LogValue{false});
+  StartWithTestStrategy();
+  strategy_.interstitialLoaded = true;
+  strategy_.rewardedReady = true;
+  strategy_.SetBannerVisible(true);
+  auto after = heartbeat();
+  EXPECT_EQ(after["interstitialLoaded"], Velmo::Test::LogValue{true});
+  EXPECT_EQ(after["rewardedReady"], Velmo::Test::LogValue{true});
+  EXPECT_EQ(after["bannerVisible"], Velmo::Test::LogValue{true});
 }
 
 TEST_F(VelmoAdServiceTest, TheWatchingStatusBelongsToTheShowThatSetItAndCallbacksComeOnTheMainThread) {

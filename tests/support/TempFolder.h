@@ -7,6 +7,8 @@ namespace testing_support {
 class TempFolder {
  public:
   TempFolder();
+  // Under another folder (a memory-backed one, say, for many short-lived data folders).
+  explicit TempFolder(const std::filesystem::path& base);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

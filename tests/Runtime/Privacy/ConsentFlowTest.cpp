@@ -43,6 +43,10 @@ TEST_F(ConsentFlowTest, EachFirstFlowOutcomeEndsTheStepWithItsLineAndQaRecord) {
       {"form broken", ConsentAnswer::Success(), Outcome(ConsentStatus::Required, false), ConsentAnswer::Error("form failed"),
        std::nullopt, "outcome=form_error ump=Required privacyOptions=Required canRequestAds=False durationMs=",
        "WARN", " error=form failed"},
+      // Thrown on the SDK's thread, where nothing else would catch it.
+      {"form call throws", ConsentAnswer::Success(engine::milliseconds(100), sdk), Outcome(ConsentStatus::Required, false),
+       ConsentAnswer::Throw("form unavailable"), std::nullopt, "outcome=form_error ump=Required", "WARN",
+       " error=form unavailable"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,6 +112,19 @@ TEST_F(ConsentFlowTest, TimedRetriesStopAtTenAndOfflineTicksAreNotCounted) {
   EXPECT_EQ(log_.Count("outcome=retry_update_error"), 10u);
   // The routine has ended: the loop reaches idle.
   EXPECT_TRUE(RunUntilIdle());
+}
+
+TEST_F(ConsentFlowTest, ARetryWhoseFormCallThrowsEndsAndTheNextOneRuns) {
+  Script().Queue(Op::Update, ConsentAnswer::Error("no network"));
+  Script().SetDefault(Op::Update, ConsentAnswer::Success({}, CallbackThread::SdkThread));
+  Script().Queue(Op::LoadAndShowIfRequired, ConsentAnswer::Throw("form unavailable"));
+  StartFlow();
+  RunFor(engine::seconds(31));
+  EXPECT_EQ(Retries(), 1u);
+  EXPECT_TRUE(log_.Contains("outcome=retry_form_error")) << testing::PrintToString(log_.Texts());
+  EXPECT_TRUE(log_.Contains(" error=form unavailable"));
+  RunFor(engine::seconds(30));
+  EXPECT_EQ(Retries(), 2u);
 }
 
 TEST_F(ConsentFlowTest, RetriesEndOnceAdsMayBeRequested) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "Runtime/Core/VelmoConfig.h"
 #include "Runtime/Privacy/AppRestarter.h"
 #include "Runtime/Privacy/LocalDataWiper.h"
 #include "Runtime/Privacy/VelmoPrivacy.h"
@@ -44,7 +45,9 @@ class VelmoPrivacyTest : public testing_support::EngineFixture {
     VelmoPrivacy::EraseThirdPartyData = [this] { ++erased_; };
   }
   ~VelmoPrivacyTest() override {
-    Velmo::Utilities::VelmoLogger::SetLevelSource(nullptr);
+    // Back to the configuration's level, which the rest of the suite reads.
+    Velmo::Utilities::VelmoLogger::SetLevelSource(
+        [] { return Velmo::Core::Config::VelmoConfig::Instance().VelmoLoggerLogLevel(); });
     VelmoPrivacy::ResetForTesting();
     android::PackageManager::SetFailure(std::nullopt);
     android::Process::ResetForTesting();

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "Runtime/Core/VelmoConfigAsset.h"
+#include "Runtime/Initialization/VelmoThirdPartyInitiator.h"
+#include "Runtime/Test/LogDeliveryService.h"
+#include "platform/admediation/MaxSdk.h"
+#include "platform/adnetwork/MobileAds.h"
+#include "platform/analytics/FirebaseApp.h"
+#include "platform/analytics/FirebaseRemoteConfig.h"
+#include "platform/attribution/Adjust.h"
+#include "platform/consent/ConsentInformation.h"
+#include "platform/engine/Application.h"
+#include "platform/social/SocialSdk.h"
+#include "tests/Runtime/Utilities/StartupFixture.h"
+#include "tests/support/TempFolder.h"
+
+// The whole start-up on virtual time, many times, each run with every stand-in scripted at
+// random from its seed: outcomes, delays, the thread an answer comes from, late, missing and
+// throwing answers. Whatever the script, the start-up must end with its summary, once.
+// STARTUP_SWEEP_SEED=n replays one run; STARTUP_SWEEP_RUNS=n changes how many run.
+namespace {
+
+using namespace std::chrono_literals;
+using Velmo::ThirdPartyInitiator::SdkInitializationState;
+using Velmo::ThirdPartyInitiator::VelmoThirdPartyInitiator;
+using scripted::CallbackThread;
+
+const std::vector<std::string> kStepIds = {"AdjustPart1", "Firebase", "CmpAtt", "AdjustPart2",
+                                           "VelmoApi", "Facebook", "RemoteConfig", "AdManager"};
+
+// What one run scripted, written down as it is drawn so that a failure shows it.
+class Script {
+ public:
+  explicit Script(uint32_t seed) : random_(seed) {}
+
+  bool Chance(double p, const char* name) {
+    bool yes = std::bernoulli_distribution(p)(random_);
+    if (yes) notes_ << name << ' ';
+    return yes;
+  }
+  template <class T>
+  const T& Pick(const std::vector<T>& options, const char* name) {
+    size_t index = std::uniform_int_distribution<size_t>(0, options.size() - 1)(random_);
+    notes_ << name << '=' << index << ' ';
+    return options[index];
+  }
+  engine::Duration Delay(engine::Duration longest, const char* name) {
+    auto ms = std::uniform_int_distribution<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(longest).count())(random_);
+    notes_ << name << '=' << ms << "ms ";
+    return std::chrono::milliseconds(ms);
+  }
+  CallbackThread Thread(const char* name) {
+    return Pick(std::vector<CallbackThread>{CallbackThread::MainLoop, CallbackThread::SdkThread}, name);
+  }
+  std::string Notes() const { return notes_.str(); }
+
+ private:
+  std::mt19937 random_;
+  std::ostringstream notes_;
+};
+
+class StartupSweepTest : public startup_test::StartupFixture {
+ protected:
+  // The runs' data folders live in memory where the machine has such a folder: every
+  // preference write is flushed to disk, and a thousand runs write many.
+  testing_support::TempFolder memory_{std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                               : std::filesystem::temp_directory_path()};
+
+  // Scripts every stand-in of a fresh process from the seed and places the start-up object.
+  void Prepare(Script& s) {
+    auto& facts = engine::Application::Facts();
+    facts.internetReachability = s.Pick(std::vector<engine::NetworkReachability>{
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork, engine::NetworkReachability::ReachableViaCarrierDataNetwork,
+        engine::NetworkReachability::NotReachable}, "network");
+    Velmo::Test::LogDeliveryService::LogDeliveryServiceEnabled = s.Chance(0.5, "qa");
+
+    ScriptConsent(s);
+    ScriptAnalytics(s);
+    ScriptAttribution(s);
+    ScriptSocial(s);
+    ScriptAds(s);
+
+    Velmo::Utilities::AppInitializer::SceneSettings settings;
+    if (!s.Chance(0.15, "no-config")) {
+      auto config = std::make_shared<Velmo::Core::Config::VelmoConfigAsset>();
+      config->gameId = s.Chance(0.2, "no-game-id") ? "" : "sudoku-sweep";
+      config->adjustAppToken = s.Chance(0.2, "no-token") ? "" : "sweeptoken";
+      settings.velmoConfigAsset = config;
+    }
+    if (!s.Chance(0.1, "no-ad-settings"))
+      settings.velmoAdSettings = Settings(s.Chance(0.5, "admob-only") ? R"("_androidMediation": 1)" : "");
+    Place(std::move(settings));
+  }
+
+  void ScriptConsent(Script& s) {
+    using consent::ConsentAnswer;
+    using Operation = consent::ConsentScript::Operation;
+    auto answer = [&s](const char* name) {
+      const int kind = s.Pick(std::vector<int>{0, 0, 0, 1, 2, 3}, name);
+      if (kind >= 2) return kind == 2 ? ConsentAnswer::Missing() : ConsentAnswer::Throw("consent sdk threw");
+      // Drawn one by one: the order of a call's arguments is not fixed.
+      const auto delay = s.Delay(kind == 0 ? 80s : 20s, "delay");
+      const auto thread = s.Thread("thread");
+      return kind == 0 ? ConsentAnswer::Success(delay, thread) : ConsentAnswer::Error("consent sdk error", delay, thread);
+    };
+    auto& script = consent::ConsentInformation::Script();
+    script.SetDefault(Operation::Update, answer("cmp-update"));
+    script.SetDefault(Operation::LoadAndShowIfRequired, answer("cmp-form"));
+    auto outcome = [&s](const char* name) {
+      consent::ConsentOutcome o;
+      o.status = s.Pick(std::vector<consent::ConsentStatus>{consent::ConsentStatus::Unknown, consent::ConsentStatus::NotRequired,
+                                                            consent::ConsentStatus::Required, consent::ConsentStatus::Obtained},
+                        name);
+      o.privacyOptions = s.Pick(std::vector<consent::PrivacyOptionsRequirementStatus>{
+                                    consent::PrivacyOptionsRequirementStatus::NotRequired,
+                                    consent::PrivacyOptionsRequirementStatus::Required},
+                                "privacy");
+      o.canRequestAds = s.Chance(0.6, "can-request-ads");
+      if (s.Chance(0.5, "gdpr-keys")) o.iabKeys = {{"IABTCF_gdprApplies", s.Chance(0.5, "applies") ? 1 : 0}};
+      return o;
+    };
+    script.SetAfterUpdate(outcome("after-update"));
+    script.SetAfterForm(outcome("after-form"));
+    if (s.Chance(0.05, "cmp-queries-throw")) script.SetQueryFailure("consent queries unavailable");
+  }
+
+  void ScriptAnalytics(Script& s) {
+    firebase::FirebaseApp::SetCheckDelay(s.Delay(5s, "fb-check"));
+    if (s.Chance(0.1, "fb-unavailable")) firebase::FirebaseApp::SetDependencyStatus(firebase::DependencyStatus::UnavailableMissing);
+    if (s.Chance(0.05, "fb-check-throws")) firebase::FirebaseApp::SetCheckFailure("dependency check failed");
+    if (s.Chance(0.05, "fb-check-silent")) firebase::FirebaseApp::SetCheckUnanswered(true);
+    firebase::FetchScript fetch;
+    fetch.outcome = s.Pick(std::vector<firebase::FetchOutcome>{
+                               firebase::FetchOutcome::Success, firebase::FetchOutcome::Success, firebase::FetchOutcome::Error,
+                               firebase::FetchOutcome::Throttled, firebase::FetchOutcome::Exception,
+                               firebase::FetchOutcome::Unanswered, firebase::FetchOutcome::Pending},
+                           "rc-fetch");
+    fetch.delay = s.Delay(10s, "rc-delay");
+    firebase::FirebaseRemoteConfig::ScriptFetch(fetch);
+  }
+
+  void ScriptAttribution(Script& s) {
+    attribution::Adjust::SetCallbackThread(s.Thread("adjust-thread"));
+    if (s.Chance(0.1, "adjust-init-throws")) attribution::Adjust::SetFailure(attribution::Adjust::Kind::InitSdk, "adjust failed");
+    attribution::Adjust::AttributionAnswer answer;
+    answer.outcome = s.Pick(std::vector<attribution::Adjust::AttributionAnswer::Outcome>{
+                                attribution::Adjust::AttributionAnswer::Outcome::Record,
+                                attribution::Adjust::AttributionAnswer::Outcome::Null,
+                                attribution::Adjust::AttributionAnswer::Outcome::Silent,
+                                attribution::Adjust::AttributionAnswer::Outcome::Throw},
+                            "attribution");
+    answer.record.network = "Organic";
+    answer.delay = s.Delay(8s, "attribution-delay");
+    for (int i = 0; i < 3; ++i) attribution::Adjust::ScriptAttribution(answer);
+    attribution::Adjust::SetStandingAdid({std::string("adid-sweep"), s.Chance(0.2, "adid-silent"), s.Delay(3s, "adid-delay")});
+  }
+
+  void ScriptSocial(Script& s) {
+    social::SocialSdk::SetCallbackThread(s.Thread("social-thread"));
+    social::SocialSdk::InitAnswer answer;
+    answer.outcome = s.Pick(std::vector<social::SocialSdk::InitAnswer::Outcome>{
+                                social::SocialSdk::InitAnswer::Outcome::Success, social::SocialSdk::InitAnswer::Outcome::Success,
+                                social::SocialSdk::InitAnswer::Outcome::Failure, social::SocialSdk::InitAnswer::Outcome::Silent},
+                            "social");
+    answer.delay = s.Delay(10s, "social-delay");
+    social::SocialSdk::ScriptInit(answer);
+    if (s.Chance(0.1, "social-init-throws")) social::SocialSdk::SetFailure(social::SocialSdk::Kind::Init, "social failed");
+  }
+
+  void ScriptAds(Script& s) {
+    admediation::MaxSdk::SetNoticeThread(s.Thread("max-thread"));
+    using Init = admediation::MaxSdk::InitOutcome;
+    admediation::MaxSdk::ScriptInit(s.Pick(std::vector<Init>{{Init::Kind::Initialize, s.Delay(3s, "max-init")},
+                                                              {Init::Kind::WhenTold},
+                                                              {Init::Kind::Throw}},
+                                           "max-init"));
+    using NetInit = adnetwork::MobileAds::InitOutcome;
+    adnetwork::MobileAds::ScriptInit(s.Pick(std::vector<NetInit>{{NetInit::Kind::Initialize, s.Delay(3s, "admob-init")},
+                                                                  {NetInit::Kind::WhenTold},
+                                                                  {NetInit::Kind::Throw}},
+                                            "admob-init"));
+    adnetwork::MobileAds::SetDelivery(s.Pick(std::vector<adnetwork::MobileAds::Delivery>{
+                                                 adnetwork::MobileAds::Delivery::Inline,
+                                                 adnetwork::MobileAds::Delivery::WorkerThread},
+                                             "admob-delivery"));
+    auto load = s.Pick(std::vector<scripted::LoadOutcome>{scripted::LoadOutcome::Fill(s.Delay(2s, "fill")),
+                                                          scripted::LoadOutcome::NoFill(3, "no fill"),
+                                                          scripted::LoadOutcome::Throw("load threw")},
+                       "ad-load");
+    admediation::MaxSdk::Script().SetDefaultLoad(load);
+    adnetwork::MobileAds::Script().SetDefaultLoad(load);
+  }
+
+  // One run; empty when it kept every promise, else what went wrong.
+  std::string RunOnce(uint32_t seed, std::string& notes) {
+    NewProcess(memory_.Path() / "data");
+    Script script(seed);
+    Prepare(script);
+    notes = script.Notes();
+    if (std::getenv("STARTUP_SWEEP_SEED")) std::cerr << "script: " << notes << "\n";
+    // The slowest legal run: a silent analytics SDK (120 s), then remote configuration's 5 s and
+    // the ad step's 1.5 s.
+    if (!RunUntilSummary(150s)) return "no summary after 150 s of virtual time";
+    // Late answers arrive after the summary; they must disturb nothing.
+    const double end = Now() + 90;
+    (void)Loop().RunUntil([&] { return Now() >= end; }, 91s);
+    std::string fault;
+    const size_t summaries = log_.Count("Some SDKs failed: ") + log_.Count("All SDKs initialized successfully!");
+    if (summaries != 1) fault += "the summary was written " + std::to_string(summaries) + " times; ";
+    if (log_.Contains("Failed to initialize SDKs: ")) fault += "the start-up routine failed; ";
+    bool anyFailed = false;
+    for (const auto& id : kStepIds) {
+      auto result = VelmoThirdPartyInitiator::GetSdkResult(id);
+      if (!result || result->State() == SdkInitializationState::Pending ||
+          result->State() == SdkInitializationState::Initializing)
+        fault += id + " never finished; ";
+      else if (result->State() == SdkInitializationState::Failed)
+        anyFailed = true;
+    }
+    if (anyFailed != log_.Contains("Some SDKs failed: ")) fault += "the summary does not match the results; ";
+    if (std::getenv("STARTUP_SWEEP_SEED"))
+      for (const auto& line : log_.Texts())
+        if (line.find("SDKs failed") != std::string::npos || line.find("All SDKs") != std::string::npos)
+          std::cerr << "at " << Now() << ": " << line << "\n";
+    return fault;
+  }
+};
+
+// The run in progress, named if the process dies in it.
+uint32_t g_currentSeed = 0;
+
+TEST_F(StartupSweepTest, EveryScriptedStartUpEndsWithItsSummary) {
+  static const std::terminate_handler previous = std::set_terminate([] {
+    std::cerr << "\nstart-up sweep: the process ended in seed " << g_currentSeed
+              << " (replay with STARTUP_SWEEP_SEED=" << g_currentSeed << ")\n";
+    previous();
+  });
+  uint32_t first = 1, runs = 1000;
+  if (const char* seed = std::getenv("STARTUP_SWEEP_SEED")) {
+    first = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+    runs = 1;
+  } else if (const char* count = std::getenv("STARTUP_SWEEP_RUNS")) {
+    runs = static_cast<uint32_t>(std::strtoul(count, nullptr, 10));
+  }
+  size_t failures = 0;
+  for (uint32_t seed = first; seed < first + runs && failures < 5; ++seed) {
+    std::string notes;
+    g_currentSeed = seed;
+    std::string fault = RunOnce(seed, notes);
+    if (!fault.empty()) {
+      ++failures;
+      ADD_FAILURE() << "seed " << seed << " (replay with STARTUP_SWEEP_SEED=" << seed << "): " << fault
+                    << "\n  script: " << notes << "\n  warnings: "
+                    << testing::PrintToString(log_.Texts(engine::LogType::Warning));
+    }
+  }
+}
+
+}  // namespace

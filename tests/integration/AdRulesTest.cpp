@@ -8,7 +8,9 @@
 #include "Runtime/AdService/Core/AdMediationFactory.h"
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "Runtime/VelmoAdService.h"
+#include "app/ThemeManager.h"
 #include "integration/Ads/AdManagerInitializer.h"
+#include "integration/Ads/AdPopup.h"
 #include "integration/Ads/VelmoMyAdManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
@@ -43,7 +45,8 @@ class RecordingMediation final : public AbstractAdMediation {
   }
   void ShowInterstitial(std::function<void(bool)> onComplete) override {
     calls.push_back("ShowInterstitial");
-    onComplete(answer);
+    if (hold) held = std::move(onComplete);
+    else onComplete(answer);
   }
   void ShowRewardedAd(std::function<void(bool)> onComplete) override {
     calls.push_back("ShowRewardedAd");
@@ -52,6 +55,9 @@ class RecordingMediation final : public AbstractAdMediation {
   void LoadRewarded() { Raise(RewardedAdLoaded()); }
 
   bool answer = true;
+  // Holds the interstitial's answer until the test gives it.
+  bool hold = false;
+  std::function<void(bool)> held;
   std::vector<std::string> calls;
 };
 
@@ -178,6 +184,103 @@ TEST_F(AdRulesTest, TheStaticFacadeForwardsWithoutTheGameRules) {
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(mediation_.calls, (std::vector<std::string>{"ShowInterstitial", "ShowBanner", "HideBanner", "DestroyBanner",
                                                         "ShowRewardedAdAsync"}));
+}
+
+// The analytics facade is not started in these tests: each event it is given shows as its
+// warning, in order.
+std::vector<std::string> Events(const testing_support::LogCapture& log) {
+  std::vector<std::string> events;
+  const std::string prefix = "Cannot log event '";
+  for (const auto& text : log.Texts()) {
+    auto at = text.find(prefix);
+    if (at != std::string::npos) events.push_back(text.substr(at + prefix.size(), text.find('\'', at + prefix.size()) - at - prefix.size()));
+    if (text == "board action") events.push_back(text);
+  }
+  return events;
+}
+
+class AdPopupTest : public AdRulesTest {
+ protected:
+  sudoku::AdPopup& CreatePopup() {
+    popupObject_ = engine::GameObject::Create("AdPopup", false);
+    return popupObject_->AddComponent<sudoku::AdPopup>();
+  }
+  void Open() {
+    popupObject_->SetActive(true);
+    Frame();
+  }
+  std::shared_ptr<engine::GameObject> popupObject_;
+};
+
+TEST_F(AdPopupTest, AcceptingRunsTheActionAsksForTheAdAndClosesWithoutWaiting) {
+  StartAdService();
+  Create();
+  StartedGames(1);
+  mediation_.hold = true;
+  auto& popup = CreatePopup();
+  int runs = 0;
+  popup.SetWatchAdCallback([&] { ++runs; });
+  popup.SetWatchAdCallback([&] {
+    runs += 10;
+    engine::EngineLog::Info("board action");
+  });
+  Open();
+  ASSERT_TRUE(popup.canvas->IsVisible());
+  ASSERT_TRUE(popup.watchAdButton->Click());
+  EXPECT_EQ(runs, 10) << "only the last action, once";
+  EXPECT_FALSE(popupObject_->activeSelf());
+  EXPECT_FALSE(popup.canvas->IsVisible());
+  EXPECT_EQ(mediation_.calls, std::vector<std::string>{"ShowInterstitial"});
+  EXPECT_EQ(Events(log_), (std::vector<std::string>{"board action", "c_click_watch_ad"})) << "the ad is still up";
+  mediation_.held(false);
+  (void)RunUntilIdle();
+  EXPECT_EQ(Events(log_), (std::vector<std::string>{"board action", "c_click_watch_ad", "c_interstitial_popup",
+                                                    "c_ad_interstitial_total", "c_interstitial_gamescene"}));
+}
+
+TEST_F(AdPopupTest, WithAdsRemovedNoAdIsAskedForButEveryEventIsLogged) {
+  StartAdService();
+  Create();
+  RemoveAds(true);
+  auto& popup = CreatePopup();
+  popup.SetWatchAdCallback([] { engine::EngineLog::Info("board action"); });
+  Open();
+  ASSERT_TRUE(popup.watchAdButton->Click());
+  (void)RunUntilIdle();
+  EXPECT_TRUE(mediation_.calls.empty());
+  EXPECT_EQ(Events(log_), (std::vector<std::string>{"board action", "c_click_watch_ad", "c_interstitial_popup",
+                                                    "c_ad_interstitial_total", "c_interstitial_gamescene"}));
+  // Closing is not accepting.
+  log_.Clear();
+  Open();
+  ASSERT_TRUE(popup.canvas->FindPath<engine::UiButton>("Close")->Click());
+  EXPECT_FALSE(popupObject_->activeSelf());
+  EXPECT_TRUE(Events(log_).empty());
+}
+
+TEST_F(AdPopupTest, PaintsFromTheThemeWithItsOwnDarkLowerColour) {
+  auto& theme = sudoku::ThemeManager::ThemeMainSce;
+  theme.popupBGTopColor = {0.9f, 0.9f, 0.9f, 1};
+  theme.popupBGBottomColor = {0.8f, 0.8f, 0.8f, 1};
+  theme.popupTitleColor = {0.1f, 0.1f, 0.1f, 1};
+  theme.popupCloseButtonColor = {0.2f, 0.2f, 0.2f, 1};
+  theme.resumeButtonBGColor = {0.3f, 0.3f, 0.3f, 1};
+  const engine::UiColor dark = sudoku::ThemeManager::Color("#34353B");
+  for (int selected : {sudoku::ThemeManager::ThemeDef, sudoku::ThemeManager::ThemeDark}) {
+    SCOPED_TRACE(selected);
+    sudoku::ThemeManager::SelectedTheme = selected;
+    auto& popup = CreatePopup();
+    Open();
+    ASSERT_TRUE(popup.backgroundImage->gradient());
+    EXPECT_EQ(popup.backgroundImage->gradient()->top, theme.popupBGTopColor);
+    EXPECT_EQ(popup.backgroundImage->gradient()->bottom, selected == sudoku::ThemeManager::ThemeDark ? dark : theme.popupBGBottomColor);
+    EXPECT_EQ(popup.titleText->color(), theme.popupTitleColor);
+    EXPECT_EQ(popup.closeButton->color(), theme.popupCloseButtonColor);
+    EXPECT_EQ(popup.watchAdButtonBG->color(), theme.resumeButtonBGColor);
+    engine::GameObject::Destroy(*popupObject_);
+    Frame();
+  }
+  sudoku::ThemeManager::SelectedTheme = sudoku::ThemeManager::ThemeDef;
 }
 
 }  // namespace

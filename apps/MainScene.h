@@ -9,6 +9,7 @@
 namespace sudoku {
 
 class AvatarSelectionWindow;
+class ServiceObjects;
 class LeaderboardToggleGroup;
 class LeaderboardWindow;
 class TabbedPane;
@@ -27,9 +28,11 @@ class MainScene {
 
   struct Options {
     bool online = true;  // the online objects; off for a scene of screens alone
+    bool services = true;  // the game's side of the services (ads, connectivity, settings)
   };
   explicit MainScene(Options options);
   MainScene() : MainScene(Options{}) {}
+  ~MainScene();
 
   // Keeps the score of a won game and refreshes the rankings shown.
   void WinGame(int score = WonGameScore);
@@ -45,6 +48,7 @@ class MainScene {
   TournamentEventUI* banner = nullptr;
   TournamentPopup* popup = nullptr;
   AvatarSelectionWindow* avatarWindow = nullptr;
+  std::unique_ptr<ServiceObjects> services;
 
  private:
   std::shared_ptr<engine::GameObject> screens_;

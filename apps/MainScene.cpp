@@ -88,7 +88,7 @@ MainScene::MainScene(Options options) {
   // (Read from the store: while the scene loads, the profile object is not awake yet.)
   bool saved = AvatarManager::GetSelectedAvatarId() >= 0 && engine::Prefs().HasKey(AvatarManager::NICKNAME_SAVE_KEY);
   if (!saved) avatarWindow->Show();
-  if (options.services) services = std::make_unique<ServiceObjects>(root);
+  if (options.services) services = std::make_unique<ServiceObjects>(root, tabbedPane->tabButtons, SettingsTab);
 }
 
 MainScene::~MainScene() = default;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ class TournamentWindow;
 class MainScene {
  public:
   static constexpr int WonGameScore = 350;
+  // The menu's tab that opens the settings.
+  static constexpr size_t SettingsTab = 3;
 
   struct Options {
     bool online = true;  // the online objects; off for a scene of screens alone

@@ -18,15 +18,14 @@ T& SingleObject(const char* name) {
 }
 }  // namespace
 
-ServiceObjects::ServiceObjects(engine::UiNode& parent) {
+ServiceObjects::ServiceObjects(engine::UiNode& parent, const std::vector<engine::UiButton*>& tabButtons,
+                               size_t settingsTab) {
   SingleObject<FirebaseController>("FirebaseController");
   ads = &SingleObject<AdManagerInitializer>("AdManagerInitializer");
   connection = &SingleObject<InternetConnectionChecker>("InternetConnectionChecker");
   offlinePopup = &SingleObject<OfflineCheckPopup>("OfflineCheckPopup");
 
-  auto& row = parent.Add<engine::UiNode>("Services");
-  breakButton = &row.Add<engine::UiButton>("Take a break");
-  settingsButton = &row.Add<engine::UiButton>("Settings");
+  breakButton = &parent.Add<engine::UiButton>("Take a break");
 
   // Shown by activating its object, as the board does.
   popupObject_ = engine::GameObject::Create("AdPopup", false);
@@ -41,7 +40,9 @@ ServiceObjects::ServiceObjects(engine::UiNode& parent) {
   settingsObject_->SetActive(true);
 
   clicks_.push_back(breakButton->onClick.Add([this] { OfferInterstitial(); }, "ServiceObjects.OfferInterstitial"));
-  clicks_.push_back(settingsButton->onClick.Add([this] { settings->Open(); }, "ServiceObjects.OpenSettings"));
+  for (size_t i = 0; i < tabButtons.size(); ++i)
+    clicks_.push_back(tabButtons[i]->onClick.Add(
+        [this, open = i == settingsTab] { open ? settings->Open() : settings->Close(); }, "ServiceObjects.SettingsTab"));
 }
 
 void ServiceObjects::OfferInterstitial() {

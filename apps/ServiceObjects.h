@@ -18,12 +18,13 @@ class SettingsScene;
 
 // The game's side of the services in the main scene: the ad rules' single object, the
 // connectivity watch with its offline popup, the watch-ad popup opened by a button that stands
-// for the board's in-game break, and the settings menu with its privacy-rights screens. The
-// single objects survive scene loads and are made once per process.
+// for the board's in-game break, and the settings menu with its privacy-rights screens, opened by
+// the menu's settings tab and closed by any other tab. The single objects survive scene loads
+// and are made once per process.
 class ServiceObjects {
  public:
-  // The two buttons go in a row below parent; the popups and screens over the whole scene.
-  explicit ServiceObjects(engine::UiNode& parent);
+  // The break button goes below parent; the popups and screens over the whole scene.
+  ServiceObjects(engine::UiNode& parent, const std::vector<engine::UiButton*>& tabButtons, size_t settingsTab);
 
   // What the board does when the in-game break is due: hands the popup its action and shows it.
   void OfferInterstitial();
@@ -35,7 +36,6 @@ class ServiceObjects {
   SettingsScene* settings = nullptr;
   PrivacyRightsController* privacyRights = nullptr;
   engine::UiButton* breakButton = nullptr;
-  engine::UiButton* settingsButton = nullptr;
   // Breaks accepted so far; the board would restart its play-time count here.
   int acceptedBreaks = 0;
 

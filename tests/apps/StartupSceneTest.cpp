@@ -41,6 +41,7 @@
 #include "apps/ServiceObjects.h"
 #include "apps/StartupPanel.h"
 #include "integration/Ads/AdPopup.h"
+#include "screens/TabbedPane.h"
 #include "integration/Connectivity/OfflineCheckPopup.h"
 #include "integration/Privacy/PrivacyRightsController.h"
 #include "platform/android/ClipboardManager.h"
@@ -329,7 +330,7 @@ TEST_F(MainSceneServicesTest, TheSettingsPrivacyScreensDeleteTheDataAndRestartAs
   Launch();
   auto& services = Services();
   auto& rights = *services.privacyRights;
-  Click(services.settingsButton);
+  Click(sudoku::CurrentMainScene()->tabbedPane->tabButtons[sudoku::MainScene::SettingsTab]);
   Click(services.settings->privacyRightsButton);
   ASSERT_TRUE(rights.privacyRightsScreen->IsVisible());
   auto id = Velmo::VelmoPrivacy::UserId();
@@ -346,6 +347,8 @@ TEST_F(MainSceneServicesTest, TheSettingsPrivacyScreensDeleteTheDataAndRestartAs
   ASSERT_EQ(backEnd_->DeletionRequests().size(), 1u);
   Click(services.settings->closeButton);
   EXPECT_TRUE(rights.completedScreen->IsVisible()) << "only the restart leads on";
+  Click(sudoku::CurrentMainScene()->tabbedPane->tabButtons[0]);
+  EXPECT_TRUE(rights.completedScreen->IsVisible());
   Click(rights.completedAndroidButton);
   EXPECT_TRUE(sudoku::AppRelaunch::Requested());
 

@@ -154,9 +154,10 @@ TEST_F(FirebaseControllerTest, ADuplicateDestroysItselfAndTheFirstKeepsItsSubscr
   auto& first = MakeController("first");
   Frame();
   auto& second = MakeController("second");
-  Frame();
-  Frame();
   EXPECT_FALSE(second.IsAlive());
+  Frame();  // the duplicate component is gone after this frame
+  Frame();
+  EXPECT_EQ(engine::GameObject::Find("second")->GetComponent<FirebaseController>(), nullptr);
   EXPECT_EQ(FirebaseController::instance(), &first);
   EXPECT_TRUE(first.gameObject().IsPersistent());
 

@@ -8,6 +8,7 @@
 #include "platform/attribution/AdjustAdRevenue.h"
 #include "platform/attribution/AdjustAttribution.h"
 #include "platform/attribution/AdjustConfig.h"
+#include "platform/attribution/AdjustEvent.h"
 #include "platform/attribution/AdjustThirdPartySharing.h"
 #include "platform/engine/Clock.h"
 #include "platform/scripted/CallbackDelivery.h"
@@ -32,7 +33,8 @@ class Adjust {
     TrackThirdPartySharing,
     GdprForgetMe,
     TrackAdRevenue,
-    IsEnabled
+    IsEnabled,
+    TrackEvent
   };
   struct Call {
     Kind kind;
@@ -67,6 +69,7 @@ class Adjust {
   static void TrackAdRevenue(const AdjustAdRevenue& adRevenue);
   // Whether the SDK is enabled (it is once started), answered later on the callback thread.
   static void IsEnabled(std::function<void(bool)> callback);
+  static void TrackEvent(const AdjustEvent& event);
 
   // Scripting and inspection of the stand-in.
   // Answers are used in order, one per request; with none left a request gets the silent answer.
@@ -85,6 +88,8 @@ class Adjust {
   static std::optional<AdjustConfig> StartedConfig();
   static std::vector<AdjustThirdPartySharing> SharingRecords();
   static std::vector<AdjustAdRevenue> AdRevenueRecords();
+  // The events tracked, in order.
+  static std::vector<AdjustEvent> TrackedEvents();
   static void ResetForTesting();
 };
 

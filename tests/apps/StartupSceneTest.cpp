@@ -37,7 +37,15 @@
 #include "apps/AppRelaunch.h"
 #include "apps/LocalBackEnd.h"
 #include "apps/LocalStandIns.h"
+#include "apps/MainScene.h"
+#include "apps/ServiceObjects.h"
 #include "apps/StartupPanel.h"
+#include "integration/Ads/AdPopup.h"
+#include "screens/TabbedPane.h"
+#include "integration/Connectivity/OfflineCheckPopup.h"
+#include "integration/Privacy/PrivacyRightsController.h"
+#include "platform/android/ClipboardManager.h"
+#include "screens/SettingsScene.h"
 #include "online/NakamaConsentGate.h"
 #include "platform/admediation/MaxSdk.h"
 #include "platform/adnetwork/MobileAds.h"
@@ -259,6 +267,98 @@ TEST_F(StartupSceneTest, ARestartWithoutALaunchIntentQuitsInsteadOfRelaunching) 
   EXPECT_TRUE(engine::Application::QuitRequested());
   EXPECT_TRUE(sudoku::AppRelaunch::LoopShouldEnd());
   EXPECT_FALSE(sudoku::AppRelaunch::Requested());
+}
+
+// The game's service objects of the main scene, on the started app.
+class MainSceneServicesTest : public StartupSceneTest {
+ protected:
+  static sudoku::ServiceObjects& Services() { return *sudoku::CurrentMainScene()->services; }
+  static std::vector<std::string> Events() {
+    std::vector<std::string> names;
+    for (const auto& call : firebase::FirebaseAnalytics::Calls(firebase::AnalyticsCall::Kind::LogEvent))
+      names.push_back(call.name);
+    return names;
+  }
+  static size_t Count(const std::string& event) {
+    auto names = Events();
+    return static_cast<size_t>(std::count(names.begin(), names.end(), event));
+  }
+  static void Click(engine::UiButton* button) { ASSERT_TRUE(button && button->Click()) << (button ? button->name() : "none"); }
+};
+
+TEST_F(MainSceneServicesTest, TheBreakButtonOffersTheInterstitialAndAcceptingShowsIt) {
+  engine::Prefs().SetInt("play_cnt", 1);
+  Launch();
+  auto& services = Services();
+  Click(services.breakButton);
+  Frame();
+  ASSERT_TRUE(services.adPopup->canvas->IsVisible());
+  Click(services.adPopup->watchAdButton);
+  EXPECT_EQ(services.acceptedBreaks, 1);
+  EXPECT_FALSE(services.adPopup->canvas->IsVisible()) << "closed without waiting for the ad";
+  ASSERT_TRUE(RunFramesUntil([] { return scripted::AdScreen::IsFullScreenShown(); }, std::chrono::seconds(5)));
+  EXPECT_NE(engine::UiTreeText::Visible(engine::UiNode::SceneRoot()).find(scripted::AdScreen::kCloseButtonName),
+            std::string::npos);
+  EXPECT_EQ(Count("c_interstitial_popup"), 0u) << "the result comes when the ad closes";
+  ASSERT_TRUE(scripted::AdScreen::CloseFullScreen());
+  ASSERT_TRUE(RunFramesUntil([] { return Count("c_interstitial_gamescene") == 1; }, std::chrono::seconds(5)));
+  auto events = Events();
+  auto click = std::find(events.begin(), events.end(), "c_click_watch_ad");
+  ASSERT_NE(click, events.end());
+  auto popup = std::find(click, events.end(), "c_interstitial_popup");
+  ASSERT_NE(popup, events.end());
+  EXPECT_EQ(std::vector<std::string>(popup, popup + 3),
+            (std::vector<std::string>{"c_interstitial_popup", "c_ad_interstitial_total", "c_interstitial_gamescene"}));
+}
+
+TEST_F(MainSceneServicesTest, TheOfflinePopupComesAndGoesWithTheNetwork) {
+  Launch();
+  auto& popup = *Services().offlinePopup;
+  EXPECT_FALSE(popup.IsOpen());
+  engine::Application::Facts().internetReachability = engine::NetworkReachability::NotReachable;
+  Frame();
+  EXPECT_TRUE(popup.IsOpen());
+  EXPECT_NE(engine::UiTreeText::Visible(*popup.canvas).find("No internet connection"), std::string::npos);
+  EXPECT_EQ(Count("c_internet_popup_shown"), 1u);
+  Click(popup.button);
+  EXPECT_TRUE(popup.IsOpen()) << "still offline";
+  engine::Application::Facts().internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+  Frame();
+  EXPECT_FALSE(popup.IsOpen());
+  EXPECT_EQ(Count("c_internet_popup_shown"), 1u);
+}
+
+TEST_F(MainSceneServicesTest, TheSettingsPrivacyScreensDeleteTheDataAndRestartAsAFreshInstall) {
+  Launch();
+  auto& services = Services();
+  auto& rights = *services.privacyRights;
+  Click(sudoku::CurrentMainScene()->tabbedPane->tabButtons[sudoku::MainScene::SettingsTab]);
+  Click(services.settings->privacyRightsButton);
+  ASSERT_TRUE(rights.privacyRightsScreen->IsVisible());
+  auto id = Velmo::VelmoPrivacy::UserId();
+  ASSERT_TRUE(id.has_value());
+  EXPECT_TRUE(std::regex_match(*id, kUuid));
+  EXPECT_EQ(rights.playerIdText->text(), *id);
+  Click(rights.copyIdButton);
+  EXPECT_EQ(android::ClipboardManager::getText(), *id);
+  Click(rights.deleteAccountButton);
+  Click(rights.continueButton);
+  Click(rights.yesDeleteButton);
+  ASSERT_TRUE(RunFramesUntil([&] { return rights.IsCompleted(); }, std::chrono::minutes(1)));
+  EXPECT_TRUE(rights.completedScreen->IsVisible());
+  ASSERT_EQ(backEnd_->DeletionRequests().size(), 1u);
+  Click(services.settings->closeButton);
+  EXPECT_TRUE(rights.completedScreen->IsVisible()) << "only the restart leads on";
+  Click(sudoku::CurrentMainScene()->tabbedPane->tabButtons[0]);
+  EXPECT_TRUE(rights.completedScreen->IsVisible());
+  Click(rights.completedAndroidButton);
+  EXPECT_TRUE(sudoku::AppRelaunch::Requested());
+
+  auto& fresh = Relaunch();
+  EXPECT_EQ(fresh.consent->text(), "Consent: consent_gathered, ads allowed");
+  EXPECT_EQ(backEnd_->RegistrationsThisRun(), 1);
+  EXPECT_EQ(backEnd_->RegisteredPlayers(), 2);
+  EXPECT_NE(Velmo::VelmoPrivacy::UserId(), id) << "a new player";
 }
 
 }  // namespace

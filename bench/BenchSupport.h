@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/UiNode.h"
 
 namespace bench_support {
 
@@ -29,6 +30,18 @@ struct BootedEngine {
   }
   std::filesystem::path folder;
 };
+
+// One frame of a 60 Hz app on the manual clock.
+inline void Frame(engine::MainLoop& loop, engine::ManualClock& clock) {
+  clock.Advance(std::chrono::milliseconds(16));
+  loop.RunFrame();
+}
+
+// Takes every screen's layout out of the scene's UI tree.
+inline void ClearTree() {
+  auto& root = engine::UiNode::SceneRoot();
+  while (!root.children().empty()) root.children().back()->Detach();
+}
 
 // Each of state.range(0) threads posts `each` actions through `post`; the main loop runs frames
 // until every action has run. Reports actions per second.

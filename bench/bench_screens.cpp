@@ -9,15 +9,8 @@
 
 namespace {
 
-void Frame(engine::MainLoop& loop, engine::ManualClock& clock) {
-  clock.Advance(std::chrono::milliseconds(16));
-  loop.RunFrame();
-}
-
-void ClearTree() {
-  auto& root = engine::UiNode::SceneRoot();
-  while (!root.children().empty()) root.children().back()->Detach();
-}
+using bench_support::ClearTree;
+using bench_support::Frame;
 
 gameserver::ApiLeaderboardRecordList Ranking(int shift) {
   gameserver::ApiLeaderboardRecordList list;

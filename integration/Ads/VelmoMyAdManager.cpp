@@ -20,20 +20,50 @@ MyAdManager& MyAdManager::Instance() {
   return instance;
 }
 
-bool MyAdManager::ShouldDisplayBannerView() { return Instance(), VelmoAdService::ShouldDisplayBannerView(); }
-bool MyAdManager::IsBannerViewVisible() { return Instance(), VelmoAdService::IsBannerViewVisible(); }
-void MyAdManager::ShowBanner() { Instance(), VelmoAdService::ShowBanner(); }
-void MyAdManager::HideBanner() { Instance(), VelmoAdService::HideBanner(); }
-void MyAdManager::DestroyBanner() { Instance(), VelmoAdService::DestroyBanner(); }
-bool MyAdManager::IsInterstitialAdReady() { return Instance(), VelmoAdService::IsInterstitialAdReady(); }
-void MyAdManager::ShowInterstitial(Callback callback) { Instance(), VelmoAdService::ShowInterstitial(std::move(callback)); }
-engine::Task<bool> MyAdManager::ShowInterstitialAsync(Callback callback) {
-  return Instance(), VelmoAdService::ShowInterstitialAsync(std::move(callback));
+// Each member makes sure the class's object, and with it the event's subscription, exists.
+bool MyAdManager::ShouldDisplayBannerView() {
+  Instance();
+  return VelmoAdService::ShouldDisplayBannerView();
 }
-bool MyAdManager::IsRewardedAdReady() { return Instance(), VelmoAdService::IsRewardedAdReady(); }
-void MyAdManager::ShowRewardedAd(Callback callback) { Instance(), VelmoAdService::ShowRewardedAd(std::move(callback)); }
+bool MyAdManager::IsBannerViewVisible() {
+  Instance();
+  return VelmoAdService::IsBannerViewVisible();
+}
+void MyAdManager::ShowBanner() {
+  Instance();
+  VelmoAdService::ShowBanner();
+}
+void MyAdManager::HideBanner() {
+  Instance();
+  VelmoAdService::HideBanner();
+}
+void MyAdManager::DestroyBanner() {
+  Instance();
+  VelmoAdService::DestroyBanner();
+}
+bool MyAdManager::IsInterstitialAdReady() {
+  Instance();
+  return VelmoAdService::IsInterstitialAdReady();
+}
+void MyAdManager::ShowInterstitial(Callback callback) {
+  Instance();
+  VelmoAdService::ShowInterstitial(std::move(callback));
+}
+engine::Task<bool> MyAdManager::ShowInterstitialAsync(Callback callback) {
+  Instance();
+  return VelmoAdService::ShowInterstitialAsync(std::move(callback));
+}
+bool MyAdManager::IsRewardedAdReady() {
+  Instance();
+  return VelmoAdService::IsRewardedAdReady();
+}
+void MyAdManager::ShowRewardedAd(Callback callback) {
+  Instance();
+  VelmoAdService::ShowRewardedAd(std::move(callback));
+}
 engine::Task<bool> MyAdManager::ShowRewardedAdAsync(Callback callback) {
-  return Instance(), VelmoAdService::ShowRewardedAdAsync(std::move(callback));
+  Instance();
+  return VelmoAdService::ShowRewardedAdAsync(std::move(callback));
 }
 
 }  // namespace Velmo::AdService

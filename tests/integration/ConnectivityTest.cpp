@@ -162,10 +162,12 @@ TEST_F(ConnectivityTest, TheBackKeyIsIgnoredWhileThePopupIsOpen) {
 TEST_F(ConnectivityTest, AnotherPopupDestroysItselfAndADestroyedOneHearsNothing) {
   Online();
   CreateObjects();
-  auto& second = engine::GameObject::Create("Second")->AddComponent<OfflineCheckPopup>();
+  auto second = engine::GameObject::Create("Second");
+  second->AddComponent<OfflineCheckPopup>();
   EXPECT_TRUE(log_.Contains("An instance of this singleton already exists."));
   Frame();
-  EXPECT_FALSE(second.IsAlive());
+  EXPECT_EQ(second->GetComponent<OfflineCheckPopup>(), nullptr);
+  EXPECT_EQ(OfflineCheckPopup::instance(), popup_);
   size_t handlers = InternetConnectionChecker::OnInternetConnectionChanged().Count();
   engine::GameObject::Destroy(popup_->gameObject());
   Frame();

@@ -234,6 +234,8 @@ TEST_F(PrivacyRightsTest, LocalizedFallsBackToEnglishThenToTheKey) {
       {"English", PrivacyRightsController::KeyDeleting, deleting},
       {"Klingon", PrivacyRightsController::KeyDeleting, deleting},
       {"English", "no_such_key", "no_such_key"},
+      // A written backslash-n is a line break.
+      {"English", "join", "Join\nthis week"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.language + (" " + k.key));

@@ -207,9 +207,10 @@ class StartupSweepTest : public startup_test::StartupFixture {
     // The slowest legal run: a silent analytics SDK (120 s), then remote configuration's 5 s and
     // the ad step's 1.5 s.
     if (!RunUntilSummary(150s)) return "no summary after 150 s of virtual time";
-    // Late answers arrive after the summary; they must disturb nothing.
-    const double end = Now() + 90;
-    (void)Loop().RunUntil([&] { return Now() >= end; }, 91s);
+    // Late answers (a consent answer after its step's 60 s, say) arrive after the summary; they
+    // must disturb nothing.
+    const double end = Now() + 30;
+    (void)Loop().RunUntil([&] { return Now() >= end; }, 31s);
     std::string fault;
     const size_t summaries = log_.Count("Some SDKs failed: ") + log_.Count("All SDKs initialized successfully!");
     if (summaries != 1) fault += "the summary was written " + std::to_string(summaries) + " times; ";

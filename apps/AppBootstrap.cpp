@@ -4,16 +4,16 @@
 #include "Runtime/Api/Core/Services/SampleVelmoApi.h"
 #include "Runtime/Core/VelmoConfigAsset.h"
 #include "Runtime/Core/VelmoLoadHooks.h"
-#include "Runtime/Privacy/LocalDataWiper.h"
 #include "Runtime/Privacy/PrivacySettingsButton.h"
 #include "Runtime/Test/QaPairingSrDebugOptions.h"
+#include "Runtime/Test/VelmoSrDebugOptions.h"
 #include "Runtime/Utilities/AppInitializer.h"
 #include "Runtime/VelmoApi.h"
-#include "Runtime/Test/VelmoSrDebugOptions.h"
 #include "api/settings/ServiceAddresses.h"
 #include "apps/MainScene.h"
 #include "apps/StartupPanel.h"
 #include "app/ThreadDispatcher.h"
+#include "integration/ServiceSettings/GameServiceSettings.h"
 #include "online/NakamaConsentGate.h"
 #include "platform/debugconsole/DebugConsole.h"
 #include "platform/engine/Engine.h"
@@ -37,6 +37,8 @@ Velmo::Utilities::AppInitializer::SceneSettings StartupSettings() {
   Velmo::Utilities::AppInitializer::SceneSettings settings;
   settings.velmoConfigAsset = std::move(config);
   settings.velmoAdSettings = Velmo::AdService::Core::VelmoAdSettings::Load();
+  // The game's ad rules and segmentation values, read by the runtime at each decision.
+  GameServiceSettings::AddTo(settings);
   return settings;
 }
 
@@ -62,15 +64,13 @@ void RegisterAppBootstrap(AppBootstrapOptions options) {
     engine::EngineLog::Info("MainScene loaded");
   });
   NakamaConsentGate::RegisterLoadHook();
-  Velmo::LocalDataWiper::RegisterLoadHook();
   Velmo::Core::VelmoLoadHooks::Register();
   ThreadDispatcher::RegisterLoadHook();
-  // The QA pairing panel copies and logs advertising ids: development builds only.
-  if (engine::Application::Facts().isDevelopmentBuild)
+  // The QA pairing and service panels copy and log advertising ids: development builds only.
+  if (engine::Application::Facts().isDevelopmentBuild) {
     debugconsole::DebugConsole::Instance().AddOptionContainer(Velmo::Test::QaPairingSrDebugOptions::Instance());
-  // So does the service panel.
-  if (engine::Application::Facts().isDevelopmentBuild)
     debugconsole::DebugConsole::Instance().AddOptionContainer(Velmo::Test::VelmoSrDebugOptions::Instance());
+  }
 }
 
 }  // namespace sudoku

@@ -236,21 +236,32 @@ class StartupSweepTest : public startup_test::StartupFixture {
 // The run in progress, named if the process dies in it.
 uint32_t g_currentSeed = 0;
 
-TEST_F(StartupSweepTest, EveryScriptedStartUpEndsWithItsSummary) {
+// The thousand runs go in four shards of their own processes, so the suite's parallel runner
+// spreads them over the cores (a sanitizer build is many times slower).
+constexpr uint32_t kShards = 4;
+
+class StartupSweepShard : public StartupSweepTest, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(StartupSweepShard, EveryScriptedStartUpEndsWithItsSummary) {
   static const std::terminate_handler previous = std::set_terminate([] {
     std::cerr << "\nstart-up sweep: the process ended in seed " << g_currentSeed
               << " (replay with STARTUP_SWEEP_SEED=" << g_currentSeed << ")\n";
     previous();
   });
-  uint32_t first = 1, runs = 1000;
+  uint32_t total = 1000;
   if (const char* seed = std::getenv("STARTUP_SWEEP_SEED")) {
-    first = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
-    runs = 1;
+    if (GetParam() != 0) GTEST_SKIP() << "the replayed seed runs in the first shard";
+    total = 0;
+    std::string notes;
+    g_currentSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+    const std::string fault = RunOnce(g_currentSeed, notes);
+    EXPECT_TRUE(fault.empty()) << "seed " << g_currentSeed << ": " << fault << "\n  script: " << notes;
   } else if (const char* count = std::getenv("STARTUP_SWEEP_RUNS")) {
-    runs = static_cast<uint32_t>(std::strtoul(count, nullptr, 10));
+    total = static_cast<uint32_t>(std::strtoul(count, nullptr, 10));
   }
+  // Seeds 1..total, every kShards-th one in this shard.
   size_t failures = 0;
-  for (uint32_t seed = first; seed < first + runs && failures < 5; ++seed) {
+  for (uint32_t seed = 1 + GetParam(); seed <= total && failures < 5; seed += kShards) {
     std::string notes;
     g_currentSeed = seed;
     std::string fault = RunOnce(seed, notes);
@@ -262,5 +273,7 @@ TEST_F(StartupSweepTest, EveryScriptedStartUpEndsWithItsSummary) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, StartupSweepShard, testing::Range(uint32_t{0}, kShards));
 
 }  // namespace

@@ -15,7 +15,26 @@ const std::string& Locale::Strings::operator[](const std::string& key) const {
 
 const Locale::Strings& Locale::CurrentLanguageStrings() {
   if (loadedLanguage_ == CurrentLanguage) return loaded_;
-  auto name = "localization/" + CurrentLanguage;
+  loaded_ = Load(CurrentLanguage);
+  loadedLanguage_ = CurrentLanguage;
+  return loaded_;
+}
+
+const Locale::Strings& Locale::FallbackLanguageStrings() {
+  if (fallbackLoaded_) return fallback_;
+  try {
+    fallback_ = Load(FallbackLanguage);
+    fallbackLoaded_ = true;
+  } catch (const std::exception& error) {
+    // Asked again next time: the resources may not be there yet.
+    engine::EngineLog::Warning(std::string("The fallback language is not available: ") + error.what());
+    fallback_ = Strings();
+  }
+  return fallback_;
+}
+
+Locale::Strings Locale::Load(const std::string& language) {
+  auto name = "localization/" + language;
   auto text = engine::Engine::Current().resources().LoadText(name);
   if (!text) throw std::runtime_error("The localization " + name + " is missing.");
   auto table = nlohmann::json::parse(*text, nullptr, false);
@@ -23,9 +42,7 @@ const Locale::Strings& Locale::CurrentLanguageStrings() {
   std::map<std::string, std::string> texts;
   for (auto& [key, value] : table.items())
     if (value.is_string()) texts[key] = value.get<std::string>();
-  loaded_ = Strings(std::move(texts));
-  loadedLanguage_ = CurrentLanguage;
-  return loaded_;
+  return Strings(std::move(texts));
 }
 
 }  // namespace sudoku

@@ -23,10 +23,18 @@ class Locale {
   static inline std::string CurrentLanguage = "English";
   // Loaded on first use and again whenever the language changes.
   static const Strings& CurrentLanguageStrings();
+  static constexpr const char* FallbackLanguage = "English";
+  // The fallback language's texts, for a key the current language lacks; loaded on the first use that
+  // finds its file, and empty while it is missing or unreadable.
+  static const Strings& FallbackLanguageStrings();
 
  private:
+  // The table of a language file; throws when the file is missing or not an object.
+  static Strings Load(const std::string& language);
   static inline std::string loadedLanguage_;
   static inline Strings loaded_;
+  static inline bool fallbackLoaded_ = false;
+  static inline Strings fallback_;
 };
 
 }  // namespace sudoku

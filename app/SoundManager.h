@@ -9,12 +9,21 @@ namespace sudoku {
 class SoundManager {
  public:
   static constexpr const char* ClickSound = "click";
-  static void Play(const std::string& sound) { played_.push_back(sound); }
+  static void Play(const std::string& sound, float volume = 1.0f) {
+    played_.push_back(sound);
+    volumes_.push_back(volume);
+  }
   static const std::vector<std::string>& Played() { return played_; }
-  static void ClearPlayed() { played_.clear(); }
+  // The volume of each sound played, in the same order.
+  static const std::vector<float>& PlayedVolumes() { return volumes_; }
+  static void ClearPlayed() {
+    played_.clear();
+    volumes_.clear();
+  }
 
  private:
   static inline std::vector<std::string> played_;
+  static inline std::vector<float> volumes_;
 };
 
 }  // namespace sudoku

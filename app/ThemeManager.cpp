@@ -65,6 +65,11 @@ void ThemeManager::LoadThemeColors() {
                         {"avatarPopupSaveTextColor", &m.avatarPopupSaveTextColor},
                         {"avatarPopupSaveBGColor", &m.avatarPopupSaveBGColor},
                         {"avatarSelectionColor", &m.avatarSelectionColor},
+                        {"popupBGTopColor", &m.popupBGTopColor},
+                        {"popupBGBottomColor", &m.popupBGBottomColor},
+                        {"popupTitleColor", &m.popupTitleColor},
+                        {"popupCloseButtonColor", &m.popupCloseButtonColor},
+                        {"resumeButtonBGColor", &m.resumeButtonBGColor},
                         {"genericButtonColor", &ThemeGameSce::genericButtonColor}};
   for (const auto& slot : slots) *slot.color = Color(entry(slot.key));
   m.sudokuNewIcon = engine::Sprite{entry("sudokuNewIcon")};

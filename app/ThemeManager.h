@@ -26,9 +26,16 @@ class ThemeManager {
         leaderboardRankTextColor, leaderboardNicknameTextColor, leaderboardScoreTextColor,
         leaderboardHighlightColor, avatarPopupTitleColor, avatarPopupSmallBGColor, avatarPopupInputTextColor,
         avatarPopupSaveTextColor, avatarPopupSaveBGColor, avatarSelectionColor;
+    engine::UiColor popupBGTopColor, popupBGBottomColor, popupTitleColor, popupCloseButtonColor, resumeButtonBGColor;
     engine::Sprite sudokuNewIcon;
   };
   static inline MainScene ThemeMainSce;
+  struct ThemeOtherGamesPage {
+    static engine::UiColor DarkBackground() { return Color("505565"); }
+    static engine::UiColor LightBackground() { return Color("CFE2F6"); }
+    static engine::UiColor DarkText() { return Color("FFFFFF"); }
+    static engine::UiColor LightText() { return Color("0E7CFF"); }
+  };
   struct ThemeGameSce {
     static inline engine::UiColor genericButtonColor;
   };

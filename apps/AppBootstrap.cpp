@@ -1,14 +1,17 @@
 #include "apps/AppBootstrap.h"
 
+#include "Runtime/AdService/Core/VelmoAdSettings.h"
 #include "Runtime/Api/Core/Services/SampleVelmoApi.h"
-#include "Runtime/Core/VelmoConfig.h"
 #include "Runtime/Core/VelmoConfigAsset.h"
 #include "Runtime/Core/VelmoLoadHooks.h"
+#include "Runtime/Privacy/LocalDataWiper.h"
+#include "Runtime/Privacy/PrivacySettingsButton.h"
 #include "Runtime/Test/QaPairingSrDebugOptions.h"
+#include "Runtime/Utilities/AppInitializer.h"
 #include "Runtime/VelmoApi.h"
 #include "api/settings/ServiceAddresses.h"
-#include "apps/LocalAttributionFetcher.h"
 #include "apps/MainScene.h"
+#include "apps/StartupPanel.h"
 #include "app/ThreadDispatcher.h"
 #include "online/NakamaConsentGate.h"
 #include "platform/debugconsole/DebugConsole.h"
@@ -20,19 +23,45 @@ namespace {
 using Velmo::Api::Core::Services::SampleVelmoApi;
 
 std::unique_ptr<MainScene> g_mainScene;
+StartupPanel* g_startupPanel = nullptr;
 constexpr const char* kLocalGameId = "sudoku-local";
+constexpr const char* kLocalAdjustAppToken = "localadjusttoken";
+
+// The values the first scene sets on the start-up object.
+Velmo::Utilities::AppInitializer::SceneSettings StartupSettings() {
+  auto config = std::make_shared<Velmo::Core::Config::VelmoConfigAsset>();
+  config->gameId = kLocalGameId;
+  config->adjustAppToken = kLocalAdjustAppToken;
+  config->adjustEnvironment = Velmo::Core::Config::AdjustEnvironment::Sandbox;
+  Velmo::Utilities::AppInitializer::SceneSettings settings;
+  settings.velmoConfigAsset = std::move(config);
+  settings.velmoAdSettings = Velmo::AdService::Core::VelmoAdSettings::Load();
+  return settings;
+}
+
+void CreateStartupPanel(const AppBootstrapOptions& options) {
+  auto object = engine::GameObject::Create("StartupPanel");
+  auto& panel = object->AddComponent<StartupPanel>(engine::UiNode::SceneRoot(),
+                                                   StartupPanel::Sources{options.registrationsThisRun});
+  object->AddComponent<Velmo::PrivacySettingsButton>(*panel.privacyButton);
+  g_startupPanel = &panel;
+}
 }  // namespace
 
 std::string FirstSceneName() { return "MainScene"; }
 
-void RegisterAppBootstrap() {
+void RegisterAppBootstrap(AppBootstrapOptions options) {
   auto& scenes = engine::SceneManager::Current();
-  scenes.Register("MainScene", 0, [] {
+  scenes.Register("MainScene", 0, [options] {
+    // Ahead of every other object of the scene: it applies the runtime's configuration.
+    engine::GameObject::Create("AppInitializer")->AddComponent<Velmo::Utilities::AppInitializer>(StartupSettings());
     g_mainScene = std::make_unique<MainScene>();
     engine::GameObject::Create("SampleVelmoApi")->AddComponent<SampleVelmoApi>();
+    CreateStartupPanel(options);
     engine::EngineLog::Info("MainScene loaded");
   });
   NakamaConsentGate::RegisterLoadHook();
+  Velmo::LocalDataWiper::RegisterLoadHook();
   Velmo::Core::VelmoLoadHooks::Register();
   ThreadDispatcher::RegisterLoadHook();
   // The QA pairing panel copies and logs advertising ids: development builds only.
@@ -44,7 +73,7 @@ void RegisterAppBootstrap() {
 
 namespace sudoku {
 
-void StartBackEnd(const std::string& baseUrl) {
+void UseBackEnd(const std::string& baseUrl) {
   auto addresses = Velmo::Api::ServiceAddresses::Defaults();
   for (std::string* address :
        {&addresses.AuthServer, &addresses.Profile, &addresses.ProfanityCheck, &addresses.Game, &addresses.Level,
@@ -54,9 +83,6 @@ void StartBackEnd(const std::string& baseUrl) {
     *address = baseUrl;
   addresses.TournamentNotificationHost = baseUrl.substr(baseUrl.find("://") + 3);
   Velmo::Api::ServiceAddresses::Set(addresses);
-  Velmo::Core::Config::VelmoConfigAsset config;
-  config.gameId = kLocalGameId;
-  Velmo::Core::Config::VelmoConfig::Instance().Apply(&config);
   Velmo::VelmoApi::OnInitialized()
       .Add([] {
         auto* object = engine::GameObject::Find("SampleVelmoApi");
@@ -64,10 +90,13 @@ void StartBackEnd(const std::string& baseUrl) {
           engine::Spawn(sample->SampleMethods(), "SampleVelmoApi.SampleMethods");
       }, "AppBootstrap.RunSampleMethods")
       .Release();
-  Velmo::VelmoApi::Init(std::make_shared<LocalAttributionFetcher>());
 }
 
 MainScene* CurrentMainScene() { return g_mainScene.get(); }
-void ReleaseMainScene() { g_mainScene.reset(); }
+StartupPanel* CurrentStartupPanel() { return g_startupPanel; }
+void ReleaseMainScene() {
+  g_mainScene.reset();
+  g_startupPanel = nullptr;
+}
 
 }  // namespace sudoku

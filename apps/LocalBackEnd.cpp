@@ -12,6 +12,7 @@
 
 #include "api/client/ClientUtils.h"
 #include "api/client/model/Uuid.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/http/ListenerStart.h"
 
@@ -57,7 +58,11 @@ void Refuse(httplib::Response& response, int status, const char* message) {
 struct LocalBackEnd::Impl {
   httplib::Server server;
   std::thread thread;
-  std::mutex mutex;
+  mutable std::mutex mutex;
+  std::filesystem::path recordsFile;  // empty: nothing kept
+  json players = json::array();       // {"id", "deviceId"}
+  json deletionRequests = json::array();  // {"id"}
+  int registrationsThisRun = 0;
   json profile = {{"displayName", "Player"}, {"avatarIconUrl", ""},   {"gender", "UNKNOWN"},  {"age", 0},
                   {"region", "WORLD_WIDE"},  {"platform", "ANDROID"}, {"avatarIconIndex", 0}, {"backgroundIndex", 0},
                   {"frameIndex", 0},         {"data", json::object()}};
@@ -69,11 +74,50 @@ struct LocalBackEnd::Impl {
     return HasGameId(request) && authorization.rfind("Bearer ", 0) == 0 && authorization.size() > 7;
   }
 
+  // The kept records of earlier runs; a file that is not ours in shape is set aside, not trusted.
+  void LoadRecords() {
+    if (recordsFile.empty()) return;
+    auto text = engine::ReadFile(recordsFile);
+    if (!text) return;
+    const json kept = json::parse(*text, nullptr, false);
+    auto listOfIds = [](const json& list) {
+      return list.is_array() && std::all_of(list.begin(), list.end(), [](const json& item) {
+               return item.is_object() && item.contains("id") && item["id"].is_string();
+             });
+    };
+    if (!kept.is_object() || !listOfIds(kept.value("players", json())) ||
+        !listOfIds(kept.value("deletionRequests", json()))) {
+      engine::EngineLog::Warning("LocalBackEnd: records in " + recordsFile.string() + " are unreadable, starting empty");
+      return;
+    }
+    players = kept["players"];
+    deletionRequests = kept["deletionRequests"];
+  }
+
+  // Under the mutex.
+  void SaveRecords() {
+    if (recordsFile.empty()) return;
+    try {
+      std::filesystem::create_directories(recordsFile.parent_path());
+      engine::WriteFileAtomic(recordsFile, json{{"players", players}, {"deletionRequests", deletionRequests}}.dump(2),
+                              0600);
+    } catch (const std::exception& error) {
+      engine::EngineLog::Warning(std::string("LocalBackEnd: records not kept: ") + error.what());
+    }
+  }
+
   void Register(const httplib::Request& request, httplib::Response& response) {
     const json body = json::parse(request.body, nullptr, false);
     if (!HasGameId(request) || !body.is_object()) return Refuse(response, 400, "bad request");
     const std::string userId = NewUuid();
     const std::string token = AccessToken(userId);
+    {
+      std::lock_guard lock(mutex);
+      const json device = body.value("deviceId", json());
+      players.push_back({{"id", userId}, {"deviceId", device.is_string() ? device : json("")}});
+      ++registrationsThisRun;
+      SaveRecords();
+    }
     json answer = {
         {"result", "CREATED"},
         {"user",
@@ -105,6 +149,16 @@ struct LocalBackEnd::Impl {
     Answer(response, 200, userTag.dump(), "application/json");
   }
 
+  void CreateDeletionRequest(const httplib::Request&, httplib::Response& response) {
+    const std::string id = NewUuid();
+    {
+      std::lock_guard lock(mutex);
+      deletionRequests.push_back({{"id", id}});
+      SaveRecords();
+    }
+    Answer(response, 200, json{{"id", id}}.dump(), "application/json");
+  }
+
   void Progress(const httplib::Request& request, httplib::Response& response) {
     if (json::accept(request.body))
       Answer(response, 200, "ok", "text/plain");
@@ -129,7 +183,9 @@ struct LocalBackEnd::Impl {
   }
 };
 
-LocalBackEnd::LocalBackEnd() : impl_(std::make_unique<Impl>()) {
+LocalBackEnd::LocalBackEnd(std::filesystem::path recordsFolder) : impl_(std::make_unique<Impl>()) {
+  if (!recordsFolder.empty()) impl_->recordsFile = recordsFolder / RecordsFileName;
+  impl_->LoadRecords();
   auto& server = impl_->server;
   auto route = [this](void (Impl::*handler)(const httplib::Request&, httplib::Response&)) {
     return [this, handler](const httplib::Request& request, httplib::Response& response) {
@@ -143,6 +199,7 @@ LocalBackEnd::LocalBackEnd() : impl_(std::make_unique<Impl>()) {
   server.Put("/v1/profiles", route(&Impl::Profile));
   server.Get("/v1/user-tags", route(&Impl::UserTag));
   server.Post("/v1/user-tags", route(&Impl::UserTag));
+  server.Post("/v1/deletion-requests", route(&Impl::CreateDeletionRequest));
   server.Post("/v2/progress", route(&Impl::Progress));
   server.Post("/v2/progress/without-ad-ids", route(&Impl::Progress));
   server.set_post_routing_handler(&Impl::Log);
@@ -163,5 +220,22 @@ LocalBackEnd::~LocalBackEnd() {
 }
 
 std::string LocalBackEnd::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+int LocalBackEnd::RegistrationsThisRun() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->registrationsThisRun;
+}
+
+int LocalBackEnd::RegisteredPlayers() const {
+  std::lock_guard lock(impl_->mutex);
+  return static_cast<int>(impl_->players.size());
+}
+
+std::vector<std::string> LocalBackEnd::DeletionRequests() const {
+  std::lock_guard lock(impl_->mutex);
+  std::vector<std::string> ids;
+  for (const auto& request : impl_->deletionRequests) ids.push_back(request["id"].get<std::string>());
+  return ids;
+}
 
 }  // namespace sudoku

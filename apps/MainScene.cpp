@@ -1,5 +1,6 @@
 #include "apps/MainScene.h"
 
+#include "apps/ServiceObjects.h"
 #include "app/ThemeManager.h"
 #include "game/HintGift.h"
 #include "online/AvatarManager.h"
@@ -87,7 +88,10 @@ MainScene::MainScene(Options options) {
   // (Read from the store: while the scene loads, the profile object is not awake yet.)
   bool saved = AvatarManager::GetSelectedAvatarId() >= 0 && engine::Prefs().HasKey(AvatarManager::NICKNAME_SAVE_KEY);
   if (!saved) avatarWindow->Show();
+  if (options.services) services = std::make_unique<ServiceObjects>(root, tabbedPane->tabButtons, SettingsTab);
 }
+
+MainScene::~MainScene() = default;
 
 void MainScene::WinGame(int score) {
   SudokuUtility::LogScoreAsync(score);

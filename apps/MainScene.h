@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace sudoku {
 
 class AvatarSelectionWindow;
+class ServiceObjects;
 class LeaderboardToggleGroup;
 class LeaderboardWindow;
 class TabbedPane;
@@ -24,12 +26,16 @@ class TournamentWindow;
 class MainScene {
  public:
   static constexpr int WonGameScore = 350;
+  // The menu's tab that opens the settings.
+  static constexpr size_t SettingsTab = 3;
 
   struct Options {
     bool online = true;  // the online objects; off for a scene of screens alone
+    bool services = true;  // the game's side of the services (ads, connectivity, settings)
   };
   explicit MainScene(Options options);
   MainScene() : MainScene(Options{}) {}
+  ~MainScene();
 
   // Keeps the score of a won game and refreshes the rankings shown.
   void WinGame(int score = WonGameScore);
@@ -45,6 +51,7 @@ class MainScene {
   TournamentEventUI* banner = nullptr;
   TournamentPopup* popup = nullptr;
   AvatarSelectionWindow* avatarWindow = nullptr;
+  std::unique_ptr<ServiceObjects> services;
 
  private:
   std::shared_ptr<engine::GameObject> screens_;

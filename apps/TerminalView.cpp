@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <clocale>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/UiButton.h"
 #include "platform/engine/UiInputField.h"
 #include "platform/engine/UiText.h"
@@ -187,6 +188,14 @@ void TerminalView::Key(int key) {
       }
       if (onQuit_) onQuit_();
       return;
+    case KEY_F(2): {
+      // The device's network going away and coming back, for the offline popup.
+      auto& reachability = engine::Application::Facts().internetReachability;
+      reachability = reachability == engine::NetworkReachability::NotReachable
+                         ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                         : engine::NetworkReachability::NotReachable;
+      return;
+    }
     case KEY_DOWN:
     case '\t':
       MoveFocus(1);

@@ -18,9 +18,9 @@ namespace apps {
 // Shows the visible UI tree in the terminal with ncurses and lets a person use it: the arrow
 // keys or Tab move between the interactive nodes (buttons, toggles, input fields), Enter or Space
 // presses, printable keys type into the focused input field and Backspace deletes, Page Up and
-// Page Down scroll the row lists, Escape quits. While an ad SDK shows a full-screen ad, only the
-// ad is drawn and Escape closes it. It repaints only when the tree, the focus or the
-// scrolling changed. Below the tree, on a screen tall enough for both, a pane in the rows the
+// Page Down scroll the row lists, F2 switches the device's network off and on, Escape quits.
+// While an ad SDK shows a full-screen ad, only the ad is drawn and Escape closes it. It repaints
+// only when the tree, the focus or the scrolling changed. Below the tree, on a screen tall enough for both, a pane in the rows the
 // tree leaves free (at least LogPaneMinRows) shows the newest engine log lines, one row each
 // (cut at the width; warnings and errors marked). Runs on
 // the main loop: Poll once per frame; log lines may come from any thread.

@@ -1,20 +1,25 @@
 // The app: boots the engine on the real clock with the load hooks and the first scene, the game
-// server and the back end running in process, and shows the main menu in the terminal.
+// server and the back end running in process, runs the runtime's start-up on the local SDK
+// stand-ins and shows the main menu and the start-up panel in the terminal. A launcher process
+// around it starts the app again when it relaunches itself.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <thread>
 
-#include "Runtime/Privacy/VelmoConsentState.h"
 #include "apps/AppBootstrap.h"
+#include "apps/AppRelaunch.h"
 #include "apps/LocalBackEnd.h"
 #include "apps/LocalOnlineServer.h"
+#include "apps/LocalStandIns.h"
+#include "apps/StartupPanel.h"
 #include "apps/TerminalView.h"
-#include "platform/android/AndroidBridge.h"
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/UiTreeText.h"
@@ -23,20 +28,23 @@ namespace {
 std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
 
-// The local consent form's answer: every purpose allowed, so online play signs in.
-void AnswerConsentForm() {
-  auto activity = android::AndroidBridge::CurrentActivity();
-  auto device = activity.getSharedPreferences(activity.getPackageName() + "_preferences", android::Activity::MODE_PRIVATE);
-  device.edit()
-      .putInt(Velmo::VelmoConsentState::KeyGdprApplies, 1)
-      .putString(Velmo::VelmoConsentState::KeyTcString, "CPlocal")
-      .putString(Velmo::VelmoConsentState::KeyPurposeConsents, "1111111111")
-      .commit();
-  Velmo::VelmoConsentState::PublishFromDevice();
+volatile sig_atomic_t g_child = 0;
+void ForwardSignal(int signal) {
+  if (g_child > 0) kill(static_cast<pid_t>(g_child), signal);
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+// Long enough for a consent SDK that never answers: its step gives up after a minute.
+constexpr auto kOnceLimit = std::chrono::seconds(90);
+
+// Other players' nicknames are in it: their control characters must not reach the terminal.
+std::string VisibleTree() { return engine::EscapeControls(engine::UiTreeText::Visible(engine::UiNode::SceneRoot())); }
+
+bool StartupFinished() {
+  auto* panel = sudoku::CurrentStartupPanel();
+  return panel && panel->Finished();
+}
+
+int RunApp(int argc, char** argv) {
   bool once = false;
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--once") == 0) once = true;
@@ -47,9 +55,10 @@ int main(int argc, char** argv) {
   // The log would write over the screen.
   if (terminal) engine::EngineLog::SetEcho(false);
   const char* home = std::getenv("HOME");
+  const auto share = std::filesystem::path(home ? home : ".") / ".local/share";
   engine::EngineOptions options;
   options.manualClock = false;
-  options.dataFolder = std::filesystem::path(home ? home : ".") / ".local/share/velmo-sudoku";
+  options.dataFolder = share / "velmo-sudoku";
   auto& eng = engine::Engine::Boot(options);
 #ifdef VELMO_DEVELOPMENT_BUILD
   engine::Application::Facts().isDevelopmentBuild = true;
@@ -57,49 +66,69 @@ int main(int argc, char** argv) {
   auto server = std::make_unique<sudoku::LocalOnlineServer>();
   std::unique_ptr<sudoku::LocalBackEnd> backEnd;
   try {
-    backEnd = std::make_unique<sudoku::LocalBackEnd>();
+    // Beside the app's data folder, not in it: a data deletion wipes that folder.
+    backEnd = std::make_unique<sudoku::LocalBackEnd>(share / "velmo-sudoku-back-end");
   } catch (const std::exception& error) {
     std::cerr << "sudoku: " << error.what() << std::endl;
     server.reset();
     engine::Engine::Shutdown();
     return 1;
   }
-  sudoku::RegisterAppBootstrap();
+  sudoku::RegisterAppBootstrap({[&backEnd] { return backEnd->RegistrationsThisRun(); }});
+  sudoku::LocalStandIns::Script();
+  sudoku::UseBackEnd(backEnd->BaseUrl());
   eng.Start(sudoku::FirstSceneName());
-  AnswerConsentForm();
-  sudoku::StartBackEnd(backEnd->BaseUrl());
   auto& loop = engine::MainLoop::Current();
-  if (once) {
-    loop.RunFor(std::chrono::milliseconds(1500));
-    std::cout << engine::EscapeControls(engine::UiTreeText::Visible(engine::UiNode::SceneRoot())) << std::flush;
-  } else {
-    std::unique_ptr<apps::TerminalView> view;
-    std::string printed;
-    if (terminal) view = std::make_unique<apps::TerminalView>(engine::UiNode::SceneRoot(), [] { g_stop = true; });
-    int handler = loop.AddPhaseHandler(engine::MainLoop::Phase::LateUpdate, [&] {
-      if (view) {
-        view->Poll();
-        return;
-      }
-      // Other players' nicknames are in it: their control characters must not reach the terminal.
-      auto text = engine::EscapeControls(engine::UiTreeText::Visible(engine::UiNode::SceneRoot()));
-      if (text != printed) std::cout << (printed = text) << "----" << std::endl;
-    });
-    std::atomic<bool> stop{false};
-    std::thread watcher([&] {
-      while (!g_stop && !engine::Application::QuitRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      stop = true;
-    });
-    loop.RunRealtime(stop);
-    watcher.join();
-    loop.RemovePhaseHandler(handler);
-    view.reset();
-  }
-  engine::Application::Quit();
+  std::atomic<bool> stop{false};
+  std::unique_ptr<apps::TerminalView> view;
+  std::string printed;
+  if (terminal) view = std::make_unique<apps::TerminalView>(engine::UiNode::SceneRoot(), [] { g_stop = true; });
+  const auto started = std::chrono::steady_clock::now();
+  int handler = loop.AddPhaseHandler(engine::MainLoop::Phase::LateUpdate, [&] {
+    if (g_stop || sudoku::AppRelaunch::LoopShouldEnd()) stop = true;
+    if (once) {
+      if (StartupFinished() || std::chrono::steady_clock::now() - started > kOnceLimit) stop = true;
+      return;
+    }
+    if (view) {
+      view->Poll();
+      return;
+    }
+    auto text = VisibleTree();
+    if (text != printed) std::cout << (printed = text) << "----" << std::endl;
+  });
+  loop.RunRealtime(stop);
+  loop.RemovePhaseHandler(handler);
+  view.reset();
+  if (once) std::cout << VisibleTree() << std::flush;
+  const bool relaunch = sudoku::AppRelaunch::Requested();
+  // A killed process runs no quit callbacks.
+  if (!relaunch) engine::Application::Quit();
   sudoku::ReleaseMainScene();
   server.reset();
   engine::Engine::Shutdown();
   backEnd.reset();
+  if (relaunch) return sudoku::AppRelaunch::ExitCode;
   if (!terminal) std::cout << "bye" << std::endl;
   return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The launcher: runs the app in a child process, and again in a new one when it relaunched
+  // itself. Nothing else runs here, so forking is safe.
+  for (;;) {
+    pid_t child = fork();
+    if (child < 0) return RunApp(argc, argv);
+    if (child == 0) return RunApp(argc, argv);
+    g_child = child;
+    std::signal(SIGINT, SIG_IGN);  // the terminal's interrupt reaches the app itself
+    std::signal(SIGTERM, ForwardSignal);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+      if (errno != EINTR) return 1;
+    g_child = 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == sudoku::AppRelaunch::ExitCode) continue;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
 }

@@ -6,6 +6,10 @@
 
 namespace sudoku {
 
+void SudokuUtility::Log(const std::string& name, const std::string& message) {
+  engine::EngineLog::Info("SUDOKULOG : " + name + " -> " + message);
+}
+
 void SudokuUtility::LogScoreAsync(int32_t score) {
   auto* profile = AvatarManager::instance();
   if (!profile || !profile->IsUserSaved()) return;

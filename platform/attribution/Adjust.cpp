@@ -19,6 +19,7 @@ struct State {
   std::optional<AdjustConfig> config;
   std::vector<AdjustThirdPartySharing> sharing;
   std::vector<AdjustAdRevenue> adRevenues;
+  std::vector<AdjustEvent> events;
   std::deque<Adjust::AttributionAnswer> attributions;
   std::deque<Adjust::IdAnswer> adids, googleAdIds;
   Adjust::IdAnswer standingAdid{std::nullopt, true, {}}, standingGoogleAdId{std::nullopt, true, {}};
@@ -120,6 +121,12 @@ void Adjust::TrackAdRevenue(const AdjustAdRevenue& adRevenue) {
   Shared().adRevenues.push_back(adRevenue);
 }
 
+void Adjust::TrackEvent(const AdjustEvent& event) {
+  Record(Kind::TrackEvent);
+  std::lock_guard lock(Shared().mutex);
+  Shared().events.push_back(event);
+}
+
 void Adjust::ScriptAttribution(AttributionAnswer answer) {
   std::lock_guard lock(Shared().mutex);
   Shared().attributions.push_back(std::move(answer));
@@ -191,6 +198,11 @@ std::vector<AdjustAdRevenue> Adjust::AdRevenueRecords() {
   return Shared().adRevenues;
 }
 
+std::vector<AdjustEvent> Adjust::TrackedEvents() {
+  std::lock_guard lock(Shared().mutex);
+  return Shared().events;
+}
+
 void Adjust::ResetForTesting() {
   auto& state = Shared();
   std::lock_guard lock(state.mutex);
@@ -199,6 +211,7 @@ void Adjust::ResetForTesting() {
   state.config.reset();
   state.sharing.clear();
   state.adRevenues.clear();
+  state.events.clear();
   state.attributions.clear();
   state.adids.clear();
   state.googleAdIds.clear();

@@ -8,6 +8,7 @@
 #include "platform/attribution/AdjustAdRevenue.h"
 #include "platform/attribution/AdjustAttribution.h"
 #include "platform/attribution/AdjustConfig.h"
+#include "platform/attribution/AdjustEvent.h"
 #include "platform/attribution/AdjustThirdPartySharing.h"
 #include "platform/engine/Clock.h"
 #include "platform/scripted/CallbackDelivery.h"
@@ -31,7 +32,8 @@ class Adjust {
     GetGoogleAdId,
     TrackThirdPartySharing,
     GdprForgetMe,
-    TrackAdRevenue
+    TrackAdRevenue,
+    TrackEvent
   };
   struct Call {
     Kind kind;
@@ -64,6 +66,7 @@ class Adjust {
   static void TrackThirdPartySharing(const AdjustThirdPartySharing& sharing);
   static void GdprForgetMe();
   static void TrackAdRevenue(const AdjustAdRevenue& adRevenue);
+  static void TrackEvent(const AdjustEvent& event);
 
   // Scripting and inspection of the stand-in.
   // Answers are used in order, one per request; with none left a request gets the silent answer.
@@ -82,6 +85,8 @@ class Adjust {
   static std::optional<AdjustConfig> StartedConfig();
   static std::vector<AdjustThirdPartySharing> SharingRecords();
   static std::vector<AdjustAdRevenue> AdRevenueRecords();
+  // The events tracked, in order.
+  static std::vector<AdjustEvent> TrackedEvents();
   static void ResetForTesting();
 };
 

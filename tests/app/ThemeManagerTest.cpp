@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ThemeManager.h"
+#include "tests/support/EngineFixture.h"
 
 using sudoku::ThemeManager;
 
@@ -30,6 +31,26 @@ TEST(ThemeManagerTest, ChannelsAreTheBytesOverTwoFiftyFive) {
   EXPECT_FLOAT_EQ(c.g, 128.0f / 255.0f);
   EXPECT_FLOAT_EQ(c.b, 0.0f);
   EXPECT_FLOAT_EQ(c.a, 0.2f);
+}
+
+class ThemeAssetTest : public testing_support::EngineFixture {
+ protected:
+  ~ThemeAssetTest() override { ThemeManager::SelectedTheme = ThemeManager::ThemeDef; }
+};
+
+TEST_F(ThemeAssetTest, BothThemesCarryThePopupColours) {
+  struct Theme {
+    int theme;
+    const char* title;
+    const char* button;
+  } themes[] = {{ThemeManager::ThemeDef, "#00139E", "#0E7CFF"}, {ThemeManager::ThemeDark, "#FFFFFF", "#487AB2"}};
+  for (const auto& t : themes) {
+    ThemeManager::SelectedTheme = t.theme;
+    ThemeManager::ThemeMainSce = {};
+    ASSERT_NO_THROW(ThemeManager::LoadThemeColors()) << t.theme;
+    EXPECT_EQ(ThemeManager::ThemeMainSce.popupTitleColor, ThemeManager::Color(t.title)) << t.theme;
+    EXPECT_EQ(ThemeManager::ThemeMainSce.resumeButtonBGColor, ThemeManager::Color(t.button)) << t.theme;
+  }
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include "Runtime/VelmoApi.h"
 #include "api/settings/ServiceAddresses.h"
 #include "apps/AppBootstrap.h"
-#include "apps/LocalAttributionFetcher.h"
 #include "apps/LocalBackEnd.h"
 #include "apps/LocalOnlineServer.h"
+#include "apps/LocalStandIns.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/http/HttpClientHandler.h"
 #include "tests/support/EngineFixture.h"
 
@@ -35,7 +36,12 @@ class LocalBackEndTest : public EngineFixture {
   // Sends one request (real time: the answer comes from the server's thread).
   std::pair<int, std::string> Send(const std::string& method, const std::string& target,
                                    const http::HeaderList& headers, const std::string& body = "") {
-    http::HttpRequestMessage request{method, backEnd_.BaseUrl() + target, headers, {}, {}};
+    return SendTo(backEnd_, method, target, headers, body);
+  }
+  std::pair<int, std::string> SendTo(const sudoku::LocalBackEnd& backEnd, const std::string& method,
+                                     const std::string& target, const http::HeaderList& headers,
+                                     const std::string& body) {
+    http::HttpRequestMessage request{method, backEnd.BaseUrl() + target, headers, {}, {}};
     if (!body.empty()) request.Content = http::HttpContent{body, {{"Content-Type", "application/json"}}};
     auto promise = std::make_shared<std::promise<std::pair<int, std::string>>>();
     auto answer = promise->get_future();
@@ -57,11 +63,13 @@ class LocalBackEndTest : public EngineFixture {
 TEST_F(LocalBackEndTest, TheAppLogsTheLoginAProgressRecordAndTheUserTagCalls) {
   sudoku::LocalOnlineServer online;
   sudoku::RegisterAppBootstrap();
+  sudoku::LocalStandIns::Script();
+  sudoku::UseBackEnd(backEnd_.BaseUrl());
   Engine().Start(sudoku::FirstSceneName());
-  sudoku::StartBackEnd(backEnd_.BaseUrl());
-  ASSERT_TRUE(Loop().RunUntil([&] { return log_.Contains("LocalBackEnd: POST /v1/user-tags?tag=sample_tag"); },
-                              std::chrono::minutes(1)))
-      << testing::PrintToString(log_.Texts());
+  // The start-up's back-end step comes after the attribution, a few seconds in.
+  for (int frame = 0; frame < 1200 && !log_.Contains("LocalBackEnd: POST /v1/user-tags?tag=sample_tag"); ++frame)
+    RunFor(std::chrono::milliseconds(50));
+  ASSERT_TRUE(log_.Contains("LocalBackEnd: POST /v1/user-tags?tag=sample_tag")) << testing::PrintToString(log_.Texts());
 
   const int registered = LineOf("LocalBackEnd: POST /v1/users -> 200 {");
   const int authenticated = LineOf("Player authenticated!");
@@ -81,8 +89,8 @@ TEST_F(LocalBackEndTest, TheAppLogsTheLoginAProgressRecordAndTheUserTagCalls) {
   const std::string line = log_.Texts()[static_cast<size_t>(progress)];
   const auto record = nlohmann::json::parse(line.substr(line.find('{')));
   EXPECT_EQ(record.at("level"), 11);
-  EXPECT_EQ(record.at("deviceId"), sudoku::LocalAttributionFetcher::AdjustId);
-  EXPECT_EQ(record.at("vendorAdId"), sudoku::LocalAttributionFetcher::AdvertisingId);
+  EXPECT_EQ(record.at("deviceId"), sudoku::LocalStandIns::AdjustId);
+  EXPECT_EQ(record.at("vendorAdId"), sudoku::LocalStandIns::AdvertisingId);
   EXPECT_TRUE(log_.Texts(engine::LogType::Error).empty()) << testing::PrintToString(log_.Texts(engine::LogType::Error));
   for (const auto& text : log_.Texts()) EXPECT_EQ(text.find("Bearer"), std::string::npos) << text;
 }
@@ -106,6 +114,7 @@ TEST_F(LocalBackEndTest, PlayerCallsNeedTheGameIdAndATokenAndASaveKeepsTheCompan
       {"POST", "/v2/progress", player, "{not json", 400},
       {"POST", "/v2/progress/without-ad-ids", player, R"({"level":1})", 200},
       {"POST", "/v1/user-tags", player, "", 400},
+      {"POST", "/v1/deletion-requests", game, "", 401},
       {"GET", "/v1/other", player, "", 404},
   };
   for (const auto& c : cases) {
@@ -130,6 +139,38 @@ TEST_F(LocalBackEndTest, PlayerCallsNeedTheGameIdAndATokenAndASaveKeepsTheCompan
   EXPECT_EQ(Send("POST", "/v1/user-tags?tag=silver&company=acme", player).first, 200);
   tag = nlohmann::json::parse(Send("GET", "/v1/user-tags", player).second);
   EXPECT_EQ(tag.at("company"), "acme");
+}
+
+// Registered players and deletion requests outlive the back end in its records folder; a records
+// file that is not its own starts it empty instead of failing.
+TEST_F(LocalBackEndTest, RegistrationsAndDeletionRequestsAreKeptAcrossRuns) {
+  testing_support::TempFolder records;
+  const http::HeaderList game = {{"X-GAME-ID", "sudoku-local"}};
+  const http::HeaderList player = {{"X-GAME-ID", "sudoku-local"}, {"Authorization", "Bearer abc"}};
+  std::string filed;
+  {
+    sudoku::LocalBackEnd first(records.Path());
+    auto send = [&](const char* method, const char* target, const http::HeaderList& headers, const std::string& body) {
+      return SendTo(first, method, target, headers, body);
+    };
+    ASSERT_EQ(send("POST", "/v1/users", game, R"({"deviceId":"d-1"})").first, 200);
+    const auto deletion = send("POST", "/v1/deletion-requests", player, "");
+    ASSERT_EQ(deletion.first, 200);
+    filed = nlohmann::json::parse(deletion.second).at("id");
+    EXPECT_EQ(first.RegistrationsThisRun(), 1);
+  }
+  sudoku::LocalBackEnd second(records.Path());
+  EXPECT_EQ(second.RegistrationsThisRun(), 0);
+  EXPECT_EQ(second.RegisteredPlayers(), 1);
+  EXPECT_EQ(second.DeletionRequests(), std::vector<std::string>{filed});
+
+  for (const char* stored : {"not json", R"({"players":[{"id":7}],"deletionRequests":[]})", "[]"}) {
+    SCOPED_TRACE(stored);
+    engine::WriteFileAtomic(records.Path() / sudoku::LocalBackEnd::RecordsFileName, stored);
+    sudoku::LocalBackEnd unreadable(records.Path());
+    EXPECT_EQ(unreadable.RegisteredPlayers(), 0);
+    EXPECT_TRUE(unreadable.DeletionRequests().empty());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "apps/LocalStandIns.h"
+
+#include "Runtime/Privacy/VelmoConsentState.h"
+#include "platform/analytics/FirebaseRemoteConfig.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/attribution/Adjust.h"
+#include "platform/consent/ConsentInformation.h"
+#include "platform/engine/LoadHooks.h"
+#include "platform/social/SocialSdk.h"
+
+namespace sudoku {
+
+namespace {
+using consent::ConsentAnswer;
+using consent::ConsentOutcome;
+using consent::ConsentScript;
+using consent::ConsentStatus;
+using consent::PrivacyOptionsRequirementStatus;
+using scripted::CallbackThread;
+using State = Velmo::VelmoConsentState;
+
+// What the form leaves once the player allowed every purpose.
+ConsentOutcome Given() {
+  ConsentOutcome given;
+  given.status = ConsentStatus::Obtained;
+  given.privacyOptions = PrivacyOptionsRequirementStatus::Required;
+  given.canRequestAds = true;
+  given.iabKeys = {{State::KeyGdprApplies, 1},
+                   {State::KeyTcString, std::string(LocalStandIns::TcString)},
+                   {State::KeyPurposeConsents, std::string("1111111111")}};
+  return given;
+}
+}  // namespace
+
+void LocalStandIns::Script() {
+  auto& consent = ConsentScript::Shared();
+  consent.SetDefault(ConsentScript::Operation::Update,
+                     ConsentAnswer::Success(ConsentUpdateDelay, CallbackThread::SdkThread));
+  // The player reads the form for a moment and allows everything.
+  consent.SetDefault(ConsentScript::Operation::LoadAndShowIfRequired,
+                     ConsentAnswer::Success(ConsentFormDelay, CallbackThread::SdkThread));
+  consent.SetDefault(ConsentScript::Operation::ShowPrivacyOptions,
+                     ConsentAnswer::Success(ConsentFormDelay, CallbackThread::SdkThread));
+  ConsentOutcome required;
+  required.status = ConsentStatus::Required;
+  required.privacyOptions = PrivacyOptionsRequirementStatus::Required;
+  consent.SetAfterUpdate(required);
+  consent.SetAfterForm(Given());
+  engine::LoadHooks::Register(engine::LoadStage::BeforeSceneLoad, "LocalStandIns.RecallStoredConsent",
+                              &LocalStandIns::RecallStoredConsent);
+
+  firebase::FirebaseRemoteConfig::ScriptFetch(
+      {firebase::FetchOutcome::Success, {{"rc_privacy_delete_account_enabled", "true"}}, FirstFetchDelay, {}, {}});
+
+  using attribution::Adjust;
+  Adjust::SetCallbackThread(CallbackThread::SdkThread);
+  Adjust::SetStandingAdid({std::string(AdjustId), false, {}});
+  Adjust::SetStandingGoogleAdId({std::string(AdvertisingId), false, {}});
+  attribution::AdjustAttribution organic;
+  organic.trackerName = "Organic";
+  organic.network = "Organic";
+  organic.campaign = "";
+  Adjust::ScriptAttribution({Adjust::AttributionAnswer::Outcome::Record, organic, AttributionDelay, {}});
+
+  social::SocialSdk::ScriptInit({social::SocialSdk::InitAnswer::Outcome::Success, SocialStartDelay});
+  // The ad SDKs start at once and fill every request by default.
+}
+
+// The choice the form stored, read back as the SDK does when a process starts; nothing stored
+// leaves the SDK knowing nothing until its update.
+void LocalStandIns::RecallStoredConsent() {
+  auto activity = android::AndroidBridge::CurrentActivity();
+  auto device = activity.getSharedPreferences(activity.getPackageName() + "_preferences", android::Activity::MODE_PRIVATE);
+  bool stored = false;
+  try {
+    stored = !device.getString(State::KeyTcString, "").empty();
+  } catch (const std::exception&) {
+    stored = false;  // an unreadable store is no consent
+  }
+  auto& consent = ConsentScript::Shared();
+  if (!stored) {
+    consent.SetState(ConsentStatus::Unknown, PrivacyOptionsRequirementStatus::Unknown, false);
+    return;
+  }
+  const auto given = Given();
+  consent.SetState(given.status, given.privacyOptions, given.canRequestAds);
+  consent.SetAfterUpdate(given);
+}
+
+}  // namespace sudoku

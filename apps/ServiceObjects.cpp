@@ -1,10 +1,12 @@
 #include "apps/ServiceObjects.h"
 
+#include "app/AudioManager.h"
 #include "integration/Ads/AdManagerInitializer.h"
 #include "integration/Ads/AdPopup.h"
+#include "integration/AudioAds/AudioMobController.h"
 #include "integration/Connectivity/InternetConnectionChecker.h"
 #include "integration/Connectivity/OfflineCheckPopup.h"
-#include "integration/FirebaseController.h"
+#include "integration/RemoteConfig/FirebaseController.h"
 #include "integration/Privacy/PrivacyRightsController.h"
 #include "screens/SettingsScene.h"
 
@@ -21,6 +23,8 @@ T& SingleObject(const char* name) {
 ServiceObjects::ServiceObjects(engine::UiNode& parent, const std::vector<engine::UiButton*>& tabButtons,
                                size_t settingsTab) {
   SingleObject<FirebaseController>("FirebaseController");
+  SingleObject<AudioManager>("AudioManager");
+  SingleObject<AudioMobController>("AudioMobController");
   ads = &SingleObject<AdManagerInitializer>("AdManagerInitializer");
   connection = &SingleObject<InternetConnectionChecker>("InternetConnectionChecker");
   offlinePopup = &SingleObject<OfflineCheckPopup>("OfflineCheckPopup");

@@ -16,7 +16,8 @@ class OfflineCheckPopup;
 class PrivacyRightsController;
 class SettingsScene;
 
-// The game's side of the services in the main scene: the ad rules' single object, the
+// The game's side of the services in the main scene: the remote-value controller, the sound
+// player and the audio ads, the ad rules' single object, the
 // connectivity watch with its offline popup, the watch-ad popup opened by a button that stands
 // for the board's in-game break, and the settings menu with its privacy-rights screens, opened by
 // the menu's settings tab and closed by any other tab. The single objects survive scene loads

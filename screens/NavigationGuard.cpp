@@ -1,5 +1,7 @@
 #include "screens/NavigationGuard.h"
 
+#include "platform/engine/Input.h"
+
 namespace sudoku {
 
 engine::SubscriberList<bool&>& NavigationGuard::Guards() {
@@ -11,6 +13,8 @@ engine::Subscription NavigationGuard::Add(std::function<bool()> holds, std::stri
   if (!holds) return {};
   return Guards().Add([holds = std::move(holds)](bool& held) { held = held || holds(); }, std::move(label));
 }
+
+bool NavigationGuard::HandleAndroidBackButtonHelper() { return engine::Input::GetBackKeyDown() && !IsHeld(); }
 
 bool NavigationGuard::IsHeld() {
   bool held = false;

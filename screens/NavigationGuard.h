@@ -14,6 +14,8 @@ class NavigationGuard {
  public:
   static engine::Subscription Add(std::function<bool()> holds, std::string label);
   static bool IsHeld();
+  // True when the back key went down this frame and nothing holds navigation.
+  static bool HandleAndroidBackButtonHelper();
 
  private:
   static engine::SubscriberList<bool&>& Guards();

@@ -1,7 +1,8 @@
 #include "screens/SettingsScene.h"
 
 #include "Runtime/FirebaseService/VelmoFirebaseService.h"
-#include "app/SoundManager.h"
+#include "app/AudioManager.h"
+#include "app/SoundType.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/UrlOpener.h"
@@ -26,7 +27,7 @@ void SettingsScene::Awake() {
   }
   privacyClick_ = privacyRightsButton->onClick.Add(
       [this] {
-        SoundManager::Play(SoundManager::ClickSound);
+        if (auto* audio = AudioManager::instance()) audio->PlaySound(SoundType::ButtonClick, 1);
         privacyRights->OpenPrivacyRights();
       },
       "SettingsScene.OpenPrivacyRights");

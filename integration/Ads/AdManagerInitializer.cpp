@@ -2,8 +2,9 @@
 
 #include "Runtime/AdService/AppOpen/AppOpenAdAdapter.h"
 #include "Runtime/VelmoAdService.h"
-#include "integration/FirebaseController.h"
+#include "integration/RemoteConfig/FirebaseController.h"
 #include "platform/engine/Engine.h"
+#include "save/RemoveAds.h"
 
 namespace sudoku {
 
@@ -12,7 +13,7 @@ using Velmo::VelmoAdService;
 bool AdManagerInitializer::AdsAllowed() {
   auto* live = instance();
   if (live && live->noAds) return false;
-  return engine::Prefs().GetInt(RemoveAdsKey, 0) != 1;
+  return !RemoveAds::IsSet();
 }
 
 bool AdManagerInitializer::InterstitialAllowed() {
@@ -23,7 +24,8 @@ void AdManagerInitializer::EnableSafeResume() { Velmo::AdService::AppOpen::AppOp
 
 void AdManagerInitializer::Start() {
   engine::GameObject::DontDestroyOnLoad(gameObject());
-  // TODO(kit): the ads-removed change event.
+  adsRemoved_ = RemoveAds::OnChanged().Add([this](bool removed) { OnAdsRemovedChanged(removed); },
+                                          "AdManagerInitializer.OnAdsRemovedChanged");
 }
 
 void AdManagerInitializer::ShowInterstitial(Callback callback) {

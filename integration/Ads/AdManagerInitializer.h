@@ -14,7 +14,6 @@ class AdManagerInitializer final : public SingletonBehaviour<AdManagerInitialize
  public:
   using Callback = std::function<void(bool)>;
 
-  static constexpr const char* RemoveAdsKey = "REMOVE_ADS";
   static constexpr const char* PlayCountKey = "play_cnt";
 
   // Set in the scene: no banners, interstitials or app-open ads; rewarded ads stay.

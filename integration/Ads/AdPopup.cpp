@@ -3,7 +3,7 @@
 #include "app/ThemeManager.h"
 #include "integration/Ads/AdManagerInitializer.h"
 #include "integration/Ads/MyAdManager.h"
-#include "integration/FirebaseController.h"
+#include "integration/RemoteConfig/FirebaseController.h"
 #include "platform/engine/GameObject.h"
 
 namespace sudoku {

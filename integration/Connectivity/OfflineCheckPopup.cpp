@@ -1,7 +1,7 @@
 #include "integration/Connectivity/OfflineCheckPopup.h"
 
 #include "integration/Connectivity/InternetConnectionChecker.h"
-#include "integration/FirebaseController.h"
+#include "integration/RemoteConfig/FirebaseController.h"
 #include "platform/engine/SceneManager.h"
 #include "screens/NavigationGuard.h"
 
@@ -40,8 +40,7 @@ void OfflineCheckPopup::OnDestroy() {
 }
 
 bool OfflineCheckPopup::ShowOfflinePopupSwitch() {
-  auto* controller = FirebaseController::instance();
-  return controller ? controller->ShowOfflinePopup() : true;
+  return FirebaseController::CachedOrStored(FirebaseController::Keys::ShowOfflinePopup);
 }
 
 bool OfflineCheckPopup::HasInternetConnection() {

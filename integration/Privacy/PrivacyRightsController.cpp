@@ -3,7 +3,9 @@
 #include "Runtime/AdService/AppOpen/AppOpenAdAdapter.h"
 #include "Runtime/Privacy/VelmoPrivacy.h"
 #include "app/Locale.h"
-#include "app/SoundManager.h"
+#include "app/LocalizeBase.h"
+#include "app/AudioManager.h"
+#include "app/SoundType.h"
 #include "app/ThemeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
@@ -24,16 +26,6 @@ engine::UiNode& Screen(engine::UiNode& parent, const char* name, std::vector<eng
   screen.SetActive(false);
   backgrounds.push_back(&screen.Add<engine::UiImage>("Background"));
   return screen;
-}
-
-std::string CurrentLanguageText(const std::string& key) {
-  const auto& strings = Locale::CurrentLanguageStrings();
-  return strings.Contains(key) ? strings[key] : std::string();
-}
-
-std::string FallbackLanguageText(const std::string& key) {
-  (void)key;
-  return {};
 }
 
 bool IsIos() { return engine::Application::Facts().platform == "iOS"; }
@@ -116,7 +108,7 @@ void PrivacyRightsController::Bind(engine::UiButton* button, std::function<void(
       [action = std::move(action), leavesApp] {
         // Coming back from the web page is not a return that earns an app-open ad.
         if (leavesApp) Velmo::AdService::AppOpen::AppOpenAdAdapter::SetSafeExit(0);
-        SoundManager::Play(SoundManager::ClickSound);
+        if (auto* audio = AudioManager::instance()) audio->PlaySound(SoundType::ButtonClick, 1);
         action();
       },
       "PrivacyRightsController.Click"));
@@ -220,8 +212,11 @@ void PrivacyRightsController::ApplyTheme() {
 }
 
 std::string PrivacyRightsController::Localized(const std::string& key) {
-  auto text = CurrentLanguageText(key);
-  if (text.empty()) text = FallbackLanguageText(key);
+  auto text = LocalizeBase::GetLocalizedString(key);
+  if (text.empty()) {
+    const auto& fallback = Locale::FallbackLanguageStrings();
+    if (fallback.Contains(key)) text = fallback[key];
+  }
   if (text.empty()) return key;
   std::string shown;
   shown.reserve(text.size());

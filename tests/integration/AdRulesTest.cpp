@@ -13,6 +13,7 @@
 #include "integration/Ads/AdPopup.h"
 #include "integration/Ads/VelmoMyAdManager.h"
 #include "platform/engine/GameObject.h"
+#include "save/RemoveAds.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ class AdRulesTest : public testing_support::EngineFixture {
     (void)RunUntilIdle();
     return shown;
   }
-  static void RemoveAds(bool removed) { engine::Prefs().SetInt("REMOVE_ADS", removed ? 1 : 0); }
+  static void SetAdsRemoved(bool removed) { sudoku::RemoveAds::Set(removed); }
   static void StartedGames(int count) { engine::Prefs().SetInt("play_cnt", count); }
 
   RecordingMediation mediation_;
@@ -114,7 +115,7 @@ TEST_F(AdRulesTest, TheGameRulesFollowTheFlagTheSceneSwitchAndTheStartedGames) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
-    RemoveAds(c.removed);
+    SetAdsRemoved(c.removed);
     StartedGames(c.started);
     engine::Prefs().SetInt("rc_first_interstitial_level", c.firstLevel);
     if (c.instance) Create(c.noAds);
@@ -133,7 +134,7 @@ TEST_F(AdRulesTest, BeforeTheAdLayerStartsEveryRequestAnswersFalseAtOnce) {
   ads.ShowBanner();
   ads.HideBanner();
   ads.DestroyBanner();
-  RemoveAds(true);
+  SetAdsRemoved(true);
   EXPECT_TRUE(mediation_.calls.empty());
 }
 
@@ -142,7 +143,7 @@ TEST_F(AdRulesTest, InterstitialsAndBannersNeedAdsAllowedRewardedAdsDoNot) {
   auto& ads = Create();
   EXPECT_EQ(Interstitial(ads), true);
   ads.ShowBanner();
-  RemoveAds(true);
+  SetAdsRemoved(true);
   EXPECT_EQ(Interstitial(ads), false);
   ads.ShowBanner();
   std::optional<bool> rewarded;
@@ -152,10 +153,28 @@ TEST_F(AdRulesTest, InterstitialsAndBannersNeedAdsAllowedRewardedAdsDoNot) {
   ads.HideBanner();
   ads.DestroyBanner();
   EXPECT_EQ(mediation_.calls,
-            (std::vector<std::string>{"ShowInterstitial", "ShowBanner", "ShowRewardedAd", "HideBanner", "DestroyBanner"}));
+            (std::vector<std::string>{"ShowInterstitial", "ShowBanner", "HideBanner", "ShowRewardedAd", "HideBanner",
+                                      "DestroyBanner"}))
+      << "removing ads hid the banner; the banner asked for afterwards did not reach the ad layer";
   mediation_.answer = false;
-  RemoveAds(false);
+  SetAdsRemoved(false);
   EXPECT_EQ(Interstitial(ads), false) << "the ad layer's answer reaches the caller";
+}
+
+TEST_F(AdRulesTest, RemovingAdsHidesTheBannerAndRestoringShowsItOnlyOnceTheAdLayerRuns) {
+  auto& ads = Create();
+  sudoku::RemoveAds::Set(true);
+  sudoku::RemoveAds::Set(false);
+  EXPECT_TRUE(mediation_.calls.empty()) << "no ad layer yet";
+  StartAdService();
+  sudoku::RemoveAds::Set(true);
+  sudoku::RemoveAds::Set(false);
+  EXPECT_EQ(mediation_.calls, (std::vector<std::string>{"HideBanner", "ShowBanner"}));
+  // The reaction ends with its object.
+  engine::GameObject::Destroy(ads.gameObject());
+  Frame();
+  sudoku::RemoveAds::Set(true);
+  EXPECT_EQ(mediation_.calls.size(), 2u);
 }
 
 TEST_F(AdRulesTest, EnableSafeResumeMarksTheNextReturnAsExpected) {
@@ -165,7 +184,7 @@ TEST_F(AdRulesTest, EnableSafeResumeMarksTheNextReturnAsExpected) {
 
 TEST_F(AdRulesTest, TheStaticFacadeForwardsWithoutTheGameRules) {
   StartAdService();
-  RemoveAds(true);
+  SetAdsRemoved(true);
   using Velmo::AdService::MyAdManager;
   int loaded = 0;
   auto handle = MyAdManager::RewardedAdLoaded().Add([&] { ++loaded; });
@@ -241,13 +260,13 @@ TEST_F(AdPopupTest, AcceptingRunsTheActionAsksForTheAdAndClosesWithoutWaiting) {
 TEST_F(AdPopupTest, WithAdsRemovedNoAdIsAskedForButEveryEventIsLogged) {
   StartAdService();
   Create();
-  RemoveAds(true);
+  SetAdsRemoved(true);
   auto& popup = CreatePopup();
   popup.SetWatchAdCallback([] { engine::EngineLog::Info("board action"); });
   Open();
   ASSERT_TRUE(popup.watchAdButton->Click());
   (void)RunUntilIdle();
-  EXPECT_TRUE(mediation_.calls.empty());
+  EXPECT_EQ(mediation_.calls, std::vector<std::string>{"HideBanner"}) << "no interstitial asked for";
   EXPECT_EQ(Events(log_), (std::vector<std::string>{"board action", "c_click_watch_ad", "c_interstitial_popup",
                                                     "c_ad_interstitial_total", "c_interstitial_gamescene"}));
   // Closing is not accepting.

@@ -3,9 +3,10 @@
 #include "app/ThemeManager.h"
 #include "integration/Connectivity/InternetConnectionChecker.h"
 #include "integration/Connectivity/OfflineCheckPopup.h"
-#include "integration/FirebaseController.h"
+#include "integration/RemoteConfig/FirebaseController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "screens/NavigationGuard.h"
 #include "tests/support/EngineFixture.h"
 
@@ -142,14 +143,20 @@ TEST_F(ConnectivityTest, RepaintsAfterEverySceneButTheSplash) {
   EXPECT_EQ(popup_->window->infoText->color(), theme.popupTitleColor);
 }
 
-TEST_F(ConnectivityTest, TheBackKeyIsHeldWhileThePopupIsOpen) {
+TEST_F(ConnectivityTest, TheBackKeyIsIgnoredWhileThePopupIsOpen) {
   Online();
   CreateObjects();
-  EXPECT_FALSE(sudoku::NavigationGuard::IsHeld());
+  auto backKey = [this] {
+    engine::Input::PressBackKey();
+    Frame();
+    return sudoku::NavigationGuard::HandleAndroidBackButtonHelper();
+  };
+  EXPECT_FALSE(sudoku::NavigationGuard::HandleAndroidBackButtonHelper()) << "no key down";
+  EXPECT_TRUE(backKey());
   popup_->TryShow(true);
-  EXPECT_TRUE(sudoku::NavigationGuard::IsHeld());
+  EXPECT_FALSE(backKey());
   popup_->TryShow(false);
-  EXPECT_FALSE(sudoku::NavigationGuard::IsHeld());
+  EXPECT_TRUE(backKey());
 }
 
 TEST_F(ConnectivityTest, AnotherPopupDestroysItselfAndADestroyedOneHearsNothing) {

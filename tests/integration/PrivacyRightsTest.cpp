@@ -8,6 +8,8 @@
 #include "Runtime/Privacy/LocalDataWiper.h"
 #include "Runtime/Privacy/VelmoPrivacy.h"
 #include "api/client/model/Uuid.h"
+#include "app/AudioManager.h"
+#include "app/Locale.h"
 #include "app/SoundManager.h"
 #include "app/ThemeManager.h"
 #include "integration/Privacy/PrivacyRightsController.h"
@@ -15,6 +17,7 @@
 #include "platform/android/ClipboardManager.h"
 #include "platform/android/Process.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/engine/UrlOpener.h"
 #include "screens/NavigationGuard.h"
@@ -53,6 +56,7 @@ class PrivacyRightsTest : public testing_support::EngineFixture {
 
   // The settings screen with its privacy-rights screens, wired as the scene does.
   PrivacyRightsController& Create(const std::function<void(PrivacyRightsController&)>& unassign = {}) {
+    if (!sudoku::AudioManager::instance()) engine::GameObject::Create("AudioManager")->AddComponent<sudoku::AudioManager>();
     object_ = engine::GameObject::Create("Settings", false);
     settings_ = &object_->AddComponent<sudoku::SettingsScene>();
     auto& rights = object_->AddComponent<PrivacyRightsController>();
@@ -130,7 +134,9 @@ TEST_F(PrivacyRightsTest, TheScreensFollowTheirStatesToACompletedDeletionAndTheR
   EXPECT_EQ(c.yesDeleteButtonText->text(), PrivacyRightsController::Localized(PrivacyRightsController::KeyDeleting));
   EXPECT_NE(c.yesDeleteButtonText->text(), yesLabel);
   EXPECT_TRUE(PrivacyRightsController::BlocksNavigation());
-  EXPECT_TRUE(sudoku::NavigationGuard::IsHeld());
+  engine::Input::PressBackKey();
+  Frame();
+  EXPECT_FALSE(sudoku::NavigationGuard::HandleAndroidBackButtonHelper());
   settings_->Close();
   c.OpenPrivacyRights();
   EXPECT_EQ(Shown(c), Screen::Confirm);
@@ -216,6 +222,27 @@ TEST_F(PrivacyRightsTest, CopyingShowsTheFeedbackForOneAndAHalfRealSecondsAfterT
   EXPECT_FALSE(c.idCopiedLabel->IsVisible()) << "real time, not game time";
 }
 
+TEST_F(PrivacyRightsTest, LocalizedFallsBackToEnglishThenToTheKey) {
+  struct Case {
+    const char* language;
+    std::string key;
+    std::string expected;
+  };
+  const std::string deleting = sudoku::Locale::FallbackLanguageStrings()[PrivacyRightsController::KeyDeleting];
+  ASSERT_FALSE(deleting.empty());
+  const Case cases[] = {
+      {"English", PrivacyRightsController::KeyDeleting, deleting},
+      {"Klingon", PrivacyRightsController::KeyDeleting, deleting},
+      {"English", "no_such_key", "no_such_key"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.language + (" " + k.key));
+    sudoku::Locale::CurrentLanguage = k.language;
+    EXPECT_EQ(PrivacyRightsController::Localized(k.key), k.expected);
+  }
+  sudoku::Locale::CurrentLanguage = "English";
+}
+
 TEST_F(PrivacyRightsTest, LeavingButtonsMarkASafeExitAndEveryButtonClicksFirst) {
   auto& c = Create();
   Click(settings_->privacyRightsButton);
@@ -229,7 +256,7 @@ TEST_F(PrivacyRightsTest, LeavingButtonsMarkASafeExitAndEveryButtonClicksFirst) 
   EXPECT_EQ(engine::UrlOpener::Opened(), (std::vector<std::string>{settings_->privacyPolicyUrl, settings_->termsUrl}));
   EXPECT_TRUE(log_.Contains("Cannot log event 'c_settings_policy'"));
   EXPECT_TRUE(log_.Contains("Cannot log event 'c_settings_termsofcondtn'"));
-  EXPECT_EQ(sudoku::SoundManager::Played().size(), 4u);
+  EXPECT_EQ(sudoku::SoundManager::Played(), std::vector<std::string>(4, "ButtonClick"));
 }
 
 TEST_F(PrivacyRightsTest, MissingSceneObjectsAreSkipped) {

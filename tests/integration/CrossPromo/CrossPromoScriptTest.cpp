@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "integration/Ads/AdManagerInitializer.h"
+#include "save/RemoveAds.h"
 #include "integration/CrossPromo/CrossPromoController.h"
 #include "integration/CrossPromo/Scripts/CrossPromoController.h"
 #include "integration/CrossPromo/Scripts/CrossPromoScript.h"
@@ -126,7 +126,7 @@ TEST_F(CrossPromoScriptTest, TheVideoIsCheckedEveryTenthOfASecondUntilPreparedAn
 TEST_F(CrossPromoScriptTest, WithAdsRemovedOnlyTheGamesCardHides) {
   MakeController<GameController>("sudoku", kList);
   MakeController<RuntimeController>("velmo", kList);
-  engine::Prefs().SetInt(sudoku::AdManagerInitializer::RemoveAdsKey, 1);
+  sudoku::RemoveAds::Set(true);
   auto& game = MakeCard<GameCard>();
   EXPECT_FALSE(game.gameObject().activeSelf());
   EXPECT_FALSE(game.root()->activeSelf());

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/notifications/NotificationException.h"
+#include "platform/scripted/CallbackDelivery.h"
 #include "platform/scripted/CallsOfKind.h"
 #include "platform/scripted/ScriptedFailures.h"
 
@@ -23,6 +24,7 @@ struct Shared {
   scripted::ScriptedFailures<NotificationCenter::Kind, NotificationException> failures;
   PermissionStatus permission = PermissionStatus::NotRequested;
   PermissionStatus requestAnswer = PermissionStatus::Allowed;
+  engine::Duration pendingFor{0};
   std::vector<std::shared_ptr<PermissionRequest::State>> pending;
   std::vector<NotificationChannel> channels;
   std::vector<HeldNotification> held;
@@ -79,6 +81,15 @@ PermissionRequest NotificationCenter::RequestPermission() {
   PermissionRequest request;
   request.state_ = std::make_shared<PermissionRequest::State>();
   auto answer = Center().requestAnswer;
+  if (Center().pendingFor > engine::Duration::zero() && answer != PermissionStatus::RequestPending) {
+    request.state_->status = Center().permission = PermissionStatus::RequestPending;
+    scripted::CallbackDelivery::After(Center().pendingFor, scripted::CallbackThread::MainLoop,
+                                      [state = request.state_, answer] {
+                                        std::lock_guard lock(Center().mutex);
+                                        state->status = Center().permission = answer;
+                                      });
+    return request;
+  }
   request.state_->status = answer;
   if (answer == PermissionStatus::RequestPending)
     Center().pending.push_back(request.state_);
@@ -137,9 +148,10 @@ void NotificationCenter::SetPermission(PermissionStatus status) {
   Center().permission = status;
 }
 
-void NotificationCenter::SetRequestAnswer(PermissionStatus answer) {
+void NotificationCenter::SetRequestAnswer(PermissionStatus answer, engine::Duration pendingFor) {
   std::lock_guard lock(Center().mutex);
   Center().requestAnswer = answer;
+  Center().pendingFor = pendingFor;
 }
 
 void NotificationCenter::AnswerPendingRequests(PermissionStatus answer) {
@@ -186,6 +198,7 @@ void NotificationCenter::ResetForTesting() {
   state.failures.Clear();
   state.permission = PermissionStatus::NotRequested;
   state.requestAnswer = PermissionStatus::Allowed;
+  state.pendingFor = engine::Duration::zero();
   state.pending.clear();
   state.channels.clear();
   state.held.clear();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Clock.h"
 #include "platform/notifications/NotificationTypes.h"
 
 namespace notifications {
@@ -55,7 +56,8 @@ class NotificationCenter {
   // Scripting and inspection.
   static void SetPermission(PermissionStatus status);
   // What the next requests end with; RequestPending keeps them pending until AnswerPendingRequests.
-  static void SetRequestAnswer(PermissionStatus answer);
+  // With a wait, each request stays pending that long (virtual time) and then gets the answer.
+  static void SetRequestAnswer(PermissionStatus answer, engine::Duration pendingFor = engine::Duration::zero());
   static void AnswerPendingRequests(PermissionStatus answer);
   static void SetOpenedFrom(std::optional<HeldNotification> notification);
   static void SetFailure(Kind kind, std::optional<std::string> message);

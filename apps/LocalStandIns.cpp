@@ -2,6 +2,7 @@
 
 #include "Runtime/Privacy/VelmoConsentState.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
+#include "platform/notifications/NotificationCenter.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/attribution/Adjust.h"
 #include "platform/consent/ConsentInformation.h"
@@ -50,7 +51,13 @@ void LocalStandIns::Script() {
                               &LocalStandIns::RecallStoredConsent);
 
   firebase::FirebaseRemoteConfig::ScriptFetch(
-      {firebase::FetchOutcome::Success, {{"rc_privacy_delete_account_enabled", "true"}}, FirstFetchDelay, {}, {}});
+      {firebase::FetchOutcome::Success,
+       {{"rc_privacy_delete_account_enabled", "true"}, {"rc_local_notification_after_days", "0"}},
+       FirstFetchDelay,
+       {},
+       {}});
+  // The player takes a moment to answer the notification permission, then allows it.
+  notifications::NotificationCenter::SetRequestAnswer(notifications::PermissionStatus::Allowed, PermissionAnswerDelay);
 
   using attribution::Adjust;
   Adjust::SetCallbackThread(CallbackThread::SdkThread);

@@ -16,6 +16,7 @@ class LocalStandIns {
   static constexpr auto FirstFetchDelay = std::chrono::milliseconds(800);
   static constexpr auto AttributionDelay = std::chrono::seconds(3);
   static constexpr auto SocialStartDelay = std::chrono::milliseconds(200);
+  static constexpr auto PermissionAnswerDelay = std::chrono::milliseconds(1500);
   static constexpr char AdjustId[] = "5c1d0e2f4a6b8c9d0e1f2a3b4c5d6e7f";
   static constexpr char AdvertisingId[] = "6a1b7c2d-3e4f-4a5b-8c6d-7e8f9a0b1c2d";
   static constexpr char TcString[] = "CPlocal";

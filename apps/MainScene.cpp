@@ -1,5 +1,6 @@
 #include "apps/MainScene.h"
 
+#include "apps/PromoObjects.h"
 #include "apps/ServiceObjects.h"
 #include "app/ThemeManager.h"
 #include "game/HintGift.h"
@@ -89,6 +90,7 @@ MainScene::MainScene(Options options) {
   bool saved = AvatarManager::GetSelectedAvatarId() >= 0 && engine::Prefs().HasKey(AvatarManager::NICKNAME_SAVE_KEY);
   if (!saved) avatarWindow->Show();
   if (options.services) services = std::make_unique<ServiceObjects>(root, tabbedPane->tabButtons, SettingsTab);
+  if (options.services) promo = std::make_unique<PromoObjects>(play);
 }
 
 MainScene::~MainScene() = default;

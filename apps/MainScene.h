@@ -10,6 +10,7 @@
 namespace sudoku {
 
 class AvatarSelectionWindow;
+class PromoObjects;
 class ServiceObjects;
 class LeaderboardToggleGroup;
 class LeaderboardWindow;
@@ -52,6 +53,8 @@ class MainScene {
   TournamentPopup* popup = nullptr;
   AvatarSelectionWindow* avatarWindow = nullptr;
   std::unique_ptr<ServiceObjects> services;
+  // The reminders and the cross-promotion cards, with the services.
+  std::unique_ptr<PromoObjects> promo;
 
  private:
   std::shared_ptr<engine::GameObject> screens_;

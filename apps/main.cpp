@@ -17,6 +17,8 @@
 #include "apps/AppBootstrap.h"
 #include "apps/AppRelaunch.h"
 #include "apps/LocalBackEnd.h"
+#include "apps/LocalContentServer.h"
+#include "integration/CrossPromo/CrossPromoControllerCore.h"
 #include "apps/LocalOnlineServer.h"
 #include "apps/LocalStandIns.h"
 #include "apps/StartupPanel.h"
@@ -66,9 +68,11 @@ int RunApp(int argc, char** argv) {
 #endif
   auto server = std::make_unique<sudoku::LocalOnlineServer>();
   std::unique_ptr<sudoku::LocalBackEnd> backEnd;
+  std::unique_ptr<sudoku::LocalContentServer> content;
   try {
     // Beside the app's data folder, not in it: a data deletion wipes that folder.
     backEnd = std::make_unique<sudoku::LocalBackEnd>(share / "velmo-sudoku-back-end");
+    content = std::make_unique<sudoku::LocalContentServer>();
   } catch (const std::exception& error) {
     std::cerr << "sudoku: " << error.what() << std::endl;
     server.reset();
@@ -78,6 +82,7 @@ int RunApp(int argc, char** argv) {
   sudoku::RegisterAppBootstrap({[&backEnd] { return backEnd->RegistrationsThisRun(); }});
   sudoku::LocalStandIns::Script();
   sudoku::UseBackEnd(backEnd->BaseUrl());
+  VelmoStudio::VelmoLibs::CrossPromo::CrossPromoControllerCore::SetServerAddress(content->BaseUrl());
   eng.Start(sudoku::FirstSceneName());
   auto& loop = engine::MainLoop::Current();
   std::atomic<bool> stop{false};
@@ -109,6 +114,7 @@ int RunApp(int argc, char** argv) {
   server.reset();
   engine::Engine::Shutdown();
   backEnd.reset();
+  content.reset();
   if (relaunch) return sudoku::AppRelaunch::ExitCode;
   if (!terminal) std::cout << "bye" << std::endl;
   return 0;

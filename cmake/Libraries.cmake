@@ -15,7 +15,7 @@ velmo_library(velmo_app app velmo_runtime velmo_platform)
 velmo_library(velmo_online online velmo_app velmo_game velmo_runtime velmo_platform)
 velmo_library(velmo_screens screens velmo_online velmo_app velmo_platform)
 velmo_library(velmo_save save velmo_online velmo_platform)
-velmo_library(velmo_integration integration velmo_screens velmo_save velmo_online velmo_app velmo_runtime velmo_platform)
+velmo_library(velmo_integration integration velmo_screens velmo_save velmo_online velmo_app velmo_runtime velmo_api velmo_platform)
 # The composition root; the terminal view and the executable's main build in apps/.
 velmo_library(velmo_apps apps velmo_integration velmo_screens velmo_save velmo_online velmo_app velmo_runtime velmo_api velmo_platform
   EXCLUDE main.cpp TerminalView.cpp)

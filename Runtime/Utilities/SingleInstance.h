@@ -6,9 +6,10 @@
 namespace Velmo::Utilities {
 
 // A component type of which one object is "the" instance. The instance is held weakly, so a
-// destroyed one (or one freed with its scene) is never handed out.
-template <class T>
-class SingleInstance : public engine::Behaviour {
+// destroyed one (or one freed with its scene) is never handed out. Base is the component it
+// builds on, engine::Behaviour or a class derived from it.
+template <class T, class Base = engine::Behaviour>
+class SingleInstance : public Base {
  public:
   // The live instance, or null.
   static T* Live() {

@@ -1,22 +1,26 @@
 #pragma once
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <utility>
 
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/RoutineWaits.h"
 
 namespace engine {
 
 // A frame-stepped routine: a generator that the engine advances once per frame, or when the
 // thing it yielded is over. `co_yield nullptr` waits a frame; yielding another Routine runs it
-// nested at once and resumes when it ends.
+// nested at once and resumes when it ends; yielding WaitForOperation resumes in the frame after
+// the operation completes.
 class [[nodiscard]] Routine {
  public:
-  enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, FixedStep, EndOfFrame, Nested };
+  enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, FixedStep, EndOfFrame, Nested, Operation };
   struct promise_type {
     WaitKind wait = WaitKind::None;
     float seconds = 0;
     std::coroutine_handle<promise_type> nested;
+    std::shared_ptr<AsyncOperation> operation;
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -31,6 +35,10 @@ class [[nodiscard]] Routine {
     }
     std::suspend_always yield_value(const WaitForFixedUpdate&) noexcept { return Set(WaitKind::FixedStep); }
     std::suspend_always yield_value(WaitForEndOfFrame) noexcept { return Set(WaitKind::EndOfFrame); }
+    std::suspend_always yield_value(WaitForOperation w) noexcept {
+      operation = std::move(w.operation);
+      return Set(operation ? WaitKind::Operation : WaitKind::NextFrame);
+    }
     std::suspend_always yield_value(Routine&& inner) noexcept {
       nested = inner.Release();
       return Set(nested ? WaitKind::Nested : WaitKind::NextFrame);

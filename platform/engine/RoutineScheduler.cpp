@@ -133,6 +133,12 @@ void RoutineScheduler::ScheduleWake(Running& r) {
       break;
     case Routine::WaitKind::FixedStep: loop.OnNextFixedStep(wake, activity); break;
     case Routine::WaitKind::EndOfFrame: loop.OnEndOfFrame(wake, activity); break;
+    case Routine::WaitKind::Operation: {
+      // The operation keeps the loop busy while it runs; the routine goes on in the next frame.
+      auto operation = std::move(promise.operation);
+      operation->OnDone([&loop, wake, activity] { loop.OnNextFrame(wake, activity); });
+      break;
+    }
     default: loop.OnNextFrame(wake, activity); break;
   }
 }

@@ -14,7 +14,7 @@ namespace engine {
 // so a view repaints only when something changed. Main thread only.
 class UiNode : public std::enable_shared_from_this<UiNode> {
  public:
-  enum class Kind { Node, Text, Image, Button, Toggle, InputField, Canvas, ScrollList };
+  enum class Kind { Node, Text, Image, RawImage, Button, Toggle, InputField, Canvas, ScrollList };
 
   explicit UiNode(std::string name) : name_(std::move(name)) {}
   virtual ~UiNode() = default;

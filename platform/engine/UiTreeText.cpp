@@ -3,6 +3,7 @@
 #include "platform/engine/UiButton.h"
 #include "platform/engine/UiImage.h"
 #include "platform/engine/UiInputField.h"
+#include "platform/engine/UiRawImage.h"
 #include "platform/engine/UiText.h"
 #include "platform/engine/UiToggle.h"
 
@@ -16,6 +17,10 @@ std::string UiTreeText::Line(const UiNode& node) {
       auto& image = static_cast<const UiImage&>(node);
       if (!image.enabled() || image.sprite().name.empty()) return {};
       return "[" + image.sprite().name + "]";
+    }
+    case UiNode::Kind::RawImage: {
+      auto& texture = static_cast<const UiRawImage&>(node).texture();
+      return texture ? "[" + texture->Label() + "]" : std::string();
     }
     case UiNode::Kind::Button:
       return static_cast<const UiButton&>(node).interactable() ? "<" + node.name() + ">" : "<" + node.name() + " (off)>";

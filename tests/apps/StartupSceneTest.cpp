@@ -188,6 +188,8 @@ class StartupSceneTest : public EngineFixture {
 const std::regex kUuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
 
 TEST_F(StartupSceneTest, TheFirstRunShowsTheWholeStartUpAndTheNextOneWhatWasKept) {
+  // The game offers interstitials from its first played game on.
+  engine::Prefs().SetInt("play_cnt", 1);
   {
     auto& panel = Launch();
     EXPECT_EQ(panel.summary->text(), "Start-up: All SDKs initialized successfully!");

@@ -51,13 +51,13 @@ TEST(TerminalViewTest, TheLogPaneShowsTheLoginAndTheBackEndCalls) {
 }
 
 // The start-up panel below the menu: once the back end answers (after the consent flow), the
-// privacy-choices button is the last control, after the menu's 21; tabbing to it scrolls the
-// view down and shows the panel with the summary and the consent outcome.
+// privacy-choices button is the last control; one step up from the first control wraps to it,
+// which scrolls the view down and shows the panel with the summary and the consent outcome.
 TEST(TerminalViewTest, TheStartUpPanelShowsTheSummaryAndThePrivacyChoices) {
   testing_support::TempFolder home;
   PtyScreen screen(SUDOKU_APP, {}, home.Path().string());
   ASSERT_TRUE(screen.WaitFor("User Tag Saved : sample_tag")) << screen.Text();
-  screen.Send(std::string(21, '\t'));
+  screen.Send("\x1bOA");  // the up key of the terminal the screen emulates
   ASSERT_TRUE(screen.WaitFor("Start-up: All SDKs initialized successfully!")) << screen.Text();
   EXPECT_TRUE(screen.WaitFor("Consent: consent_gathered, ads allowed")) << screen.Text();
   EXPECT_TRUE(screen.WaitFor("<Privacy choices>  Your Privacy Choices")) << screen.Text();

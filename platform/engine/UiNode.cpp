@@ -18,6 +18,11 @@ bool UiNode::IsVisible() const {
   return true;
 }
 
+UiNode::~UiNode() {
+  for (auto& child : children_)
+    if (child->parent_ == this) child->parent_ = nullptr;
+}
+
 void UiNode::Attach(std::shared_ptr<UiNode> child) {
   child->Detach();
   child->parent_ = this;

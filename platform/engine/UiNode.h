@@ -17,7 +17,8 @@ class UiNode : public std::enable_shared_from_this<UiNode> {
   enum class Kind { Node, Text, Image, RawImage, Button, Toggle, InputField, Canvas, ScrollList };
 
   explicit UiNode(std::string name) : name_(std::move(name)) {}
-  virtual ~UiNode() = default;
+  // Children that live on (a screen may hold its own root) no longer point at this node.
+  virtual ~UiNode();
   UiNode(const UiNode&) = delete;
   UiNode& operator=(const UiNode&) = delete;
 

@@ -118,4 +118,17 @@ TEST(UiTreeTest, EveryChangeBumpsTheRevisionAndSameValuesDoNot) {
   EXPECT_EQ(s.root->Find("Row 0"), nullptr);
 }
 
+// A screen may keep its own root after the node it hung below is gone: taking it out then
+// touches nothing of the old parent.
+TEST(UiTreeTest, ANodeThatOutlivesItsParentDetachesSafely) {
+  auto child = std::make_shared<UiNode>("Card");
+  {
+    auto parent = std::make_shared<UiNode>("Menu");
+    parent->Attach(child);
+    EXPECT_EQ(child->parent(), parent.get());
+  }
+  EXPECT_EQ(child->parent(), nullptr);
+  child->Detach();
+}
+
 }  // namespace

@@ -1,7 +1,5 @@
 #include "Runtime/VelmoAdService.h"
 
-#include <iostream>
-
 #include "Runtime/AdService/AppOpen/AppOpenAdAdapter.h"
 #include "Runtime/AdService/Analytics/AdAnalyticsService.h"
 #include "Runtime/AdService/Core/AdBlockHelper.h"
@@ -58,13 +56,12 @@ void VelmoAdService::InitAdManager(Settings settings) {
     engine::EngineLog::Warning("[VelmoSdkCheck] AdService.InitAdManager called twice, ignoring");
     return;
   }
-  _velmoAdSettings = settings;
   auto& config = VelmoAdServiceConfig::CreateInstance();
   try {
     AdService::Core::AdBlockHelper::Init(config.AdBlockerDeviceJsonGetter, config.AdBlockerRamJsonGetter,
                                          config.AdBlockerLogFirebaseEventAction);
   } catch (const std::exception& e) {
-    std::cout << e.what() << std::endl;
+    engine::EngineLog::Error(e.what());
   }
   engine::EngineLog::Info("AdService.InitAdManager Init called...");
   _adMediation = AdMediationFactory::GetAdManager(settings);
@@ -279,7 +276,6 @@ void VelmoAdService::ResetForTesting() {
   if (s_consentHandler) VelmoConsentState::OnConsentKnown().Remove(s_consentHandler);
   s_consentHandler = 0;
   s_strategySubscriptions.clear();
-  _velmoAdSettings.reset();
   _adMediation = nullptr;
   _deferredAdSettings.reset();
   s_watchingClaim = 0;

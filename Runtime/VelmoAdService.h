@@ -82,7 +82,6 @@ class VelmoAdService {
   static void OnMainThread(std::function<void()> action);
   static void RaiseOnMain(Event& event);
 
-  static inline Settings _velmoAdSettings;
   static inline AdService::Core::AbstractAdMediation* _adMediation = nullptr;
   static inline Settings _deferredAdSettings;
   static inline engine::SubscriberList<const VelmoConsentState::SnapshotPtr&>::Id s_consentHandler = 0;

@@ -73,20 +73,8 @@ void RegisterAppBootstrap(AppBootstrapOptions options) {
   }
 }
 
-}  // namespace sudoku
-
-namespace sudoku {
-
 void UseBackEnd(const std::string& baseUrl) {
-  auto addresses = Velmo::Api::ServiceAddresses::Defaults();
-  for (std::string* address :
-       {&addresses.AuthServer, &addresses.Profile, &addresses.ProfanityCheck, &addresses.Game, &addresses.Level,
-        &addresses.ExternalEvent, &addresses.AdEvent, &addresses.Config, &addresses.CrossPromotion,
-        &addresses.Tournament, &addresses.Leaderboard, &addresses.UserService, &addresses.RewardApi,
-        &addresses.ProxyCheckApi})
-    *address = baseUrl;
-  addresses.TournamentNotificationHost = baseUrl.substr(baseUrl.find("://") + 3);
-  Velmo::Api::ServiceAddresses::Set(addresses);
+  Velmo::Api::ServiceAddresses::Set(Velmo::Api::ServiceAddresses::AllAt(baseUrl));
   Velmo::VelmoApi::OnInitialized()
       .Add([] {
         auto* object = engine::GameObject::Find("SampleVelmoApi");

@@ -109,19 +109,20 @@ struct LocalBackEnd::Impl {
   void Register(const httplib::Request& request, httplib::Response& response) {
     const json body = json::parse(request.body, nullptr, false);
     if (!HasGameId(request) || !body.is_object()) return Refuse(response, 400, "bad request");
+    const json device = body.value("deviceId", json());
+    const std::string deviceId = device.is_string() ? device.get<std::string>() : "";
     const std::string userId = NewUuid();
     const std::string token = AccessToken(userId);
     {
       std::lock_guard lock(mutex);
-      const json device = body.value("deviceId", json());
-      players.push_back({{"id", userId}, {"deviceId", device.is_string() ? device : json("")}});
+      players.push_back({{"id", userId}, {"deviceId", deviceId}});
       ++registrationsThisRun;
       SaveRecords();
     }
     json answer = {
         {"result", "CREATED"},
         {"user",
-         {{"id", userId}, {"username", "player-" + userId.substr(0, 8)}, {"deviceId", body.value("deviceId", "")}}},
+         {{"id", userId}, {"username", "player-" + userId.substr(0, 8)}, {"deviceId", deviceId}}},
         {"token", {{"access_token", token}, {"refresh_token", token}}}};
     if (body.contains("vendorAdId")) answer["user"]["vendorAdId"] = body["vendorAdId"];
     Answer(response, 200, answer.dump(), "application/json");

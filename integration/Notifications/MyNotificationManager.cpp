@@ -29,18 +29,10 @@ constexpr std::array<Reminder, 7> kWeek{{
     {DayOfWeek::Sunday, "According to researches, 30 min of Sudoku a day prevents Alzheimer.🧠"},
 }};
 
-constexpr const char* kRemindAfterDaysKey = "rc_local_notification_after_days";
-
 std::string DoubleText(double value) {
   char text[32];
   auto [end, error] = std::to_chars(text, text + sizeof text, value);
   return error == std::errc() ? std::string(text, end) : std::to_string(value);
-}
-
-int RemindAfterDays() {
-  if (auto* remote = sudoku::FirebaseController::instance()) return remote->GetRcLocalNotificationAfterDays();
-  // Before the remote-value controller exists: its stored value, as it would read it.
-  return engine::Prefs().GetInt(kRemindAfterDaysKey, 1);
 }
 
 }  // namespace
@@ -125,7 +117,7 @@ void MyNotificationManager::Start() {
   auto first = FirstAppstartDate();
   auto now = Calendar::UtcNow();
   double days = Calendar::DaysBetween(first, now);
-  int threshold = RemindAfterDays();
+  int threshold = sudoku::FirebaseController::CachedOrStored(sudoku::FirebaseController::Keys::LocalNotificationAfterDays);
   engine::EngineLog::Warning("FirstAppstartDate: " + first.ToGeneralText() + " - DateTime.UtcNow: " + now.ToGeneralText() +
                              " - dayCountSinceFirstAppstart: " + DoubleText(days) +
                              " - FirebaseController.instance.GetRcLocalNotificationAfterDays(): " +

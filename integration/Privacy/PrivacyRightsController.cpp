@@ -1,12 +1,12 @@
 #include "integration/Privacy/PrivacyRightsController.h"
 
-#include "Runtime/AdService/AppOpen/AppOpenAdAdapter.h"
 #include "Runtime/Privacy/VelmoPrivacy.h"
 #include "app/Locale.h"
 #include "app/LocalizeBase.h"
 #include "app/AudioManager.h"
 #include "app/SoundType.h"
 #include "app/ThemeManager.h"
+#include "integration/Ads/AdManagerInitializer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/OperationCanceledException.h"
@@ -107,7 +107,7 @@ void PrivacyRightsController::Bind(engine::UiButton* button, std::function<void(
   clicks_.push_back(button->onClick.Add(
       [action = std::move(action), leavesApp] {
         // Coming back from the web page is not a return that earns an app-open ad.
-        if (leavesApp) Velmo::AdService::AppOpen::AppOpenAdAdapter::SetSafeExit(0);
+        if (leavesApp) AdManagerInitializer::EnableSafeResume();
         if (auto* audio = AudioManager::instance()) audio->PlaySound(SoundType::ButtonClick, 1);
         action();
       },

@@ -242,7 +242,7 @@ class ApiAccessor : public virtual IApiAccessor<Traits> {
     if (refused) std::rethrow_exception(refused);
     auto answer =
         co_await client->ExchangeAsync(MethodOf(operation.verb), operation.path, options, configuration, std::move(token));
-    ApiResponse<T> response = client->template Finish<T>(*answer, *configuration);
+    ApiResponse<T> response = client->template Finish<T>(std::move(answer), *configuration);
     RaiseFromFactory(factory, operation.name, response);
     co_return response;
   }

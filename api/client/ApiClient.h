@@ -56,7 +56,7 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
   ApiResponse<T> Request(std::string_view method, std::string_view path, const RequestOptions& options,
                          ConfigurationPtr configuration = nullptr) {
     configuration = Resolve(std::move(configuration));
-    return Finish<T>(*Exchange(method, path, options, configuration), *configuration);
+    return Finish<T>(Exchange(method, path, options, configuration), *configuration);
   }
   // The same as a task. The request is built at once (a building error is thrown by the call);
   // the task keeps this client alive until it ends.
@@ -84,11 +84,15 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
   // else the body decoded as T.
   template <class T>
   ApiResponse<T> Finish(const http::HttpResponseMessage& answer, const Configuration<Traits>& configuration) const {
-    if (answer.StatusCode < 200 || answer.StatusCode > 299) return ToApiResponse<T>(answer, DefaultValue<T>());
-    // A success without a body has no data to decode (a file or stream result is still made).
-    constexpr bool kFileResult = std::is_same_v<T, FileParameter> || std::is_same_v<T, std::shared_ptr<std::istream>>;
-    if (!kFileResult && answer.Body.empty()) return ToApiResponse<T>(answer, DefaultValue<T>());
-    return ToApiResponse<T>(answer, Decode<T>(answer, configuration));
+    return Finished<T>(answer, configuration);
+  }
+  // The same for an answer given up by its holder: when nothing else holds it, its headers and
+  // body move into the record instead of being copied.
+  template <class T>
+  ApiResponse<T> Finish(std::shared_ptr<http::HttpResponseMessage> answer,
+                        const Configuration<Traits>& configuration) const {
+    if (answer.use_count() == 1) return Finished<T>(std::move(*answer), configuration);
+    return Finished<T>(std::as_const(*answer), configuration);
   }
 
   // The verbs by name.
@@ -164,6 +168,14 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
     response.SetCookies(ResponseCookies(answer.RequestUri));
     return response;
   }
+  // The same, taking the answer's headers, body and reason phrase.
+  template <class T>
+  ApiResponse<T> ToApiResponse(http::HttpResponseMessage&& answer, Result<T> data) const {
+    ApiResponse<T> response(answer.StatusCode, TakeResponseHeaders(answer), std::move(data), TakeRawText(answer));
+    response.SetErrorText(std::move(answer.ReasonPhrase));
+    response.SetCookies(ResponseCookies(answer.RequestUri));
+    return response;
+  }
 
   // The data of an answer without any: no model, null, zero, false, an empty text, list or map.
   template <class T>
@@ -182,7 +194,18 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
                                               engine::Task<std::shared_ptr<http::HttpResponseMessage>> exchange,
                                               ConfigurationPtr configuration) {
     auto answer = co_await std::move(exchange);
-    co_return client->template Finish<T>(*answer, *configuration);
+    co_return client->template Finish<T>(std::move(answer), *configuration);
+  }
+  // An answer's record, from a const answer (copied) or one given up (moved).
+  template <class T, class Answer>
+  ApiResponse<T> Finished(Answer&& answer, const Configuration<Traits>& configuration) const {
+    if (answer.StatusCode < 200 || answer.StatusCode > 299)
+      return ToApiResponse<T>(std::forward<Answer>(answer), DefaultValue<T>());
+    // A success without a body has no data to decode (a file or stream result is still made).
+    constexpr bool kFileResult = std::is_same_v<T, FileParameter> || std::is_same_v<T, std::shared_ptr<std::istream>>;
+    if (!kFileResult && answer.Body.empty()) return ToApiResponse<T>(std::forward<Answer>(answer), DefaultValue<T>());
+    Result<T> data = Decode<T>(std::as_const(answer), configuration);
+    return ToApiResponse<T>(std::forward<Answer>(answer), std::move(data));
   }
   ConfigurationPtr Resolve(ConfigurationPtr configuration) const {
     return configuration ? configuration : GlobalConfiguration<Traits>::Instance();

@@ -113,7 +113,7 @@ void RequireDefaultHeader(const std::string& name, const std::string& value) {
 
 // The time limit and the token one send observes.
 struct SendScope {
-  std::unique_ptr<http::TimeoutSource> timeout;
+  std::optional<http::TimeoutSource> timeout;
   std::unique_ptr<engine::CancellationTokenSource> linked;
   engine::CancellationRegistration callerLink;
   engine::CancellationRegistration timeoutLink;
@@ -121,7 +121,7 @@ struct SendScope {
 
   SendScope(engine::Duration limit, engine::CancellationToken caller, bool blocksCaller) : token(caller) {
     if (limit <= engine::Duration::zero()) return;
-    timeout = std::make_unique<http::TimeoutSource>(limit, blocksCaller);
+    timeout.emplace(limit, blocksCaller);
     // A caller that cannot cancel leaves the time-out alone to end the send.
     if (!caller.CanBeCanceled()) {
       token = timeout->Token();
@@ -295,6 +295,7 @@ std::shared_ptr<http::HttpResponseMessage> ApiClientCore::SendBlocking(
     std::shared_ptr<const http::HttpRequestMessage> request, const ConfigurationCore& configuration,
     std::shared_ptr<http::AsyncRetryPolicy> policy) {
   SendScope scope(configuration.Timeout(), {}, true);
+  const http::TimeoutSource* timeout = scope.timeout ? &*scope.timeout : nullptr;
   ApplyHandlerOptions(httpClientHandler_.get(), *request, configuration);
   try {
     // Without a policy the exchange runs on this thread, which waits for it anyway.
@@ -302,7 +303,7 @@ std::shared_ptr<http::HttpResponseMessage> ApiClientCore::SendBlocking(
     return http::WaitForCompletion(
         [&](http::HttpCompletion done) { StartSend(*httpClient_, request, scope.token, policy, std::move(done)); });
   } catch (...) {
-    RethrowMapped(std::current_exception(), scope.timeout.get(), *request);
+    RethrowMapped(std::current_exception(), timeout, *request);
   }
 }
 
@@ -327,7 +328,7 @@ engine::Task<std::shared_ptr<http::HttpResponseMessage>> ApiClientCore::SendAsyn
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) RethrowMapped(failure, scope->timeout.get(), *request);
+  if (failure) RethrowMapped(failure, scope->timeout ? &*scope->timeout : nullptr, *request);
   co_return response;
 }
 
@@ -337,6 +338,22 @@ HeaderMultimap ApiClientCore::ResponseHeaders(const http::HttpResponseMessage& r
     for (const http::HttpHeader& header : *group)
       headers.Add(std::string(header.Name), header.Values.size() == 1 ? std::string(header.Values.front())
                                                                       : ClientUtils::ParameterToString(header.Values));
+  return headers;
+}
+
+HeaderMultimap ApiClientCore::TakeResponseHeaders(http::HttpResponseMessage& response) {
+  HeaderMultimap headers;
+  for (auto* group : {&response.Headers, &response.ContentHeaders}) {
+    for (http::HttpHeader& header : *group) {
+      // A name with one value, the usual header, moves in whole.
+      if (header.Values.size() == 1 && !headers.ContainsKey(header.Name)) {
+        headers.TryAdd(std::move(header.Name), std::move(header.Values));
+      } else {
+        headers.Add(std::move(header.Name), header.Values.size() == 1 ? std::move(header.Values.front())
+                                                                      : ClientUtils::ParameterToString(header.Values));
+      }
+    }
+  }
   return headers;
 }
 
@@ -352,6 +369,11 @@ std::string ApiClientCore::RawText(const http::HttpResponseMessage& response) {
     // An unknown charset: the raw text is still worth having for the error path.
     return response.Body;
   }
+}
+
+std::string ApiClientCore::TakeRawText(http::HttpResponseMessage& response) {
+  if (CustomJsonCodec::IsPlainUtf8(response.Body, response.Charset())) return std::move(response.Body);
+  return RawText(response);
 }
 
 namespace {

@@ -73,8 +73,12 @@ class ApiClientCore {
   static HeaderMultimap ResponseHeaders(const http::HttpResponseMessage& response);
   // The cookies the handler holds for the address; empty without a handler.
   std::vector<http::Cookie> ResponseCookies(const std::string& uri) const;
+  // The same, taking the answer's header names and values.
+  static HeaderMultimap TakeResponseHeaders(http::HttpResponseMessage& response);
   // The body as text in its declared charset.
   static std::string RawText(const http::HttpResponseMessage& response);
+  // The same, taking the body when it already is that text.
+  static std::string TakeRawText(http::HttpResponseMessage& response);
   // A file result: the name the Content-Disposition header proposes (sanitised) over the body.
   static FileParameter FileResult(const http::HttpResponseMessage& response);
   // A stream result: the body written to the temp folder under the proposed name when the name

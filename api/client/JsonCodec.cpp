@@ -76,13 +76,15 @@ std::string CustomJsonCodec::ReadAsText(std::string_view body, std::string_view 
                            "' provided in the content type is not supported; the body cannot be read as text.");
 }
 
+bool CustomJsonCodec::IsPlainUtf8(std::string_view body, std::string_view charset) {
+  return IsUtf8(NormalizedCharset(charset)) && !body.starts_with(kByteOrderMark) && FindInvalidUtf8(body) == body.size();
+}
+
 JsonDocument CustomJsonCodec::ParseBody(std::string_view body, std::string_view charset) {
   try {
     // Well-formed UTF-8 without a byte-order mark, the usual case, is parsed in place.
-    const bool plainUtf8 = IsUtf8(NormalizedCharset(charset)) && !body.starts_with(kByteOrderMark) &&
-                           FindInvalidUtf8(body) == body.size();
     std::string converted;
-    if (!plainUtf8) {
+    if (!IsPlainUtf8(body, charset)) {
       converted = ReadAsText(body, charset);
       body = converted;
     }

@@ -109,6 +109,9 @@ class CustomJsonCodec {
   // dropped and ill-formed bytes become U+FFFD), US-ASCII or ISO-8859-1. Any other charset
   // throws std::runtime_error.
   static std::string ReadAsText(std::string_view body, std::string_view charset);
+  // Whether the body is that text as it stands: UTF-8 declared (or nothing declared), no
+  // byte-order mark, every byte well-formed.
+  static bool IsPlainUtf8(std::string_view body, std::string_view charset);
 
  private:
   // Standard holders of Json values (optional, shared_ptr, lists, maps) and Json itself.

@@ -12,7 +12,7 @@ namespace detail {
 struct CancellationState {
   std::mutex mutex;
   bool canceled = false;
-  std::string reason = "The operation was canceled.";
+  std::string reason;  // set by the cancel
   std::map<uint64_t, std::function<void()>> callbacks;
   uint64_t nextId = 1;
 };

@@ -30,7 +30,10 @@ void HeaderCollector::Add(std::string_view name, std::string value) {
     return;
   }
   if (headers_.empty()) headers_.reserve(kUsualCount);
-  headers_.push_back({std::string(name), {std::move(value)}});
+  // Built in place: a braced list would copy the value.
+  HttpHeader& header = headers_.emplace_back();
+  header.Name.assign(name);
+  header.Values.push_back(std::move(value));
   if (indexed_) {
     positions_.emplace(Lower(name), at);
   } else if (headers_.size() >= kIndexFrom) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace http {
@@ -14,12 +16,26 @@ constexpr std::array<std::string_view, 11> kContentHeaders = {
     "Content-Length", "Content-Location",   "Content-MD5",      "Content-Range",
     "Content-Type",  "Expires",             "Last-Modified"};
 
+bool IsBreaking(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= '\r' && (byte == '\r' || byte == '\n' || byte == '\0');
+}
+
 bool HasBreakingCharacter(std::string_view text) {
-  // CR, LF and NUL all sort at or below CR, which the bytes of a header hardly ever do.
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= '\r' && (byte == '\r' || byte == '\n' || byte == '\0')) return true;
+  // CR, LF and NUL all sort at or below CR, which the bytes of a header hardly ever do: eight
+  // bytes at a time are tested for any byte below 0x0E, and only such a word is looked into.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if (((word - kOnes * 0x0E) & ~word & kHighs) == 0) continue;
+    for (std::size_t i = at; i < at + 8; ++i)
+      if (IsBreaking(text[i])) return true;
   }
+  for (; at < text.size(); ++at)
+    if (IsBreaking(text[at])) return true;
   return false;
 }
 }  // namespace

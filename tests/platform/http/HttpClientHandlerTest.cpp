@@ -7,6 +7,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpClientHandler.h"
 #include "platform/http/HttpErrors.h"
+#include "platform/http/HttpHeaders.h"
 #include "platform/http/Uri.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -231,6 +232,24 @@ TEST(HttpClientHandlerTest, RefusesHeaderLineBreaksAndFailsUnreachablePeersAsTra
   auto refused = SendAndWait(handler, Request("GET", "http://127.0.0.1:9/"));
   ASSERT_TRUE(refused.error);
   EXPECT_THROW(std::rethrow_exception(refused.error), http::HttpRequestError);
+}
+
+// The check reads eight bytes at a time: a breaking byte is found wherever it sits, and bytes
+// just above CR or above 0x7F are no line break.
+TEST(HttpClientHandlerTest, HeaderFieldsAreCheckedForBreaksAtEveryPosition) {
+  const std::string base = "abcdefghijklmnopqrstuvw";
+  for (char breaking : {'\r', '\n', '\0'}) {
+    for (std::size_t at = 0; at < base.size(); ++at) {
+      std::string value = base;
+      value[at] = breaking;
+      EXPECT_THROW(http::RequireSafeHeaderField("X-Value", value), std::invalid_argument) << at;
+      EXPECT_THROW(http::RequireSafeHeaderField(value, "ok"), std::invalid_argument) << at;
+    }
+  }
+  for (const std::string& value : {std::string("\x0b\x0c\x0e\x1f\t tab and \x7f"), std::string("caf\xc3\xa9 \xff\x80\x8d\x8a"),
+                                  std::string(), std::string("12345678")}) {
+    EXPECT_NO_THROW(http::RequireSafeHeaderField("X-Value", value));
+  }
 }
 
 TEST(HttpClientHandlerTest, ConcurrentSendsAllComplete) {

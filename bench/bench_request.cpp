@@ -9,6 +9,8 @@
 
 #include "api/client/ApiClient.h"
 #include "api/client/model/ModelBase.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpClientHandler.h"
 #include "platform/http/RecordingHandler.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -73,6 +75,32 @@ class RuntimeCaller {
   using Configuration = Velmo::Client::Configuration<bench_client::Traits>;
   Velmo::Client::ApiClient<bench_client::Traits> client_;
   std::shared_ptr<Configuration> configuration_;
+};
+
+// The transport alone: the same request, built once by hand, sent through the HTTP client the
+// runtime uses, without building it from options or decoding the answer.
+class TransportCaller {
+ public:
+  TransportCaller() : client_(std::make_shared<http::HttpClientHandler>()), request_(NewRequest()) {}
+  bool Call() {
+    auto response = client_.SendAndWait(request_, {});
+    benchmark::DoNotOptimize(response);
+    return response->Body == kAnswer;
+  }
+
+ private:
+  static std::shared_ptr<const http::HttpRequestMessage> NewRequest() {
+    auto request = std::make_shared<http::HttpRequestMessage>();
+    request->Method = "POST";
+    request->RequestUri = Server().BaseUrl() + "/v1/scores";
+    request->Headers = {{"User-Agent", "Velmo-Client-Generator/1.0.0/cpp"},
+                        {"Accept", "application/json"},
+                        {"Authorization", "Bearer token"}};
+    request->Content = http::HttpContent{kBody, {{"Content-Type", "application/json; charset=utf-8"}}};
+    return request;
+  }
+  http::HttpClient client_;
+  std::shared_ptr<const http::HttpRequestMessage> request_;
 };
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
@@ -140,10 +168,11 @@ double Median(std::vector<double> samples) {
 // Both side by side in one run: each iteration makes a block of exchanges of one and then a
 // block of the other (in turns first), so that a busy machine slows both alike; a block keeps
 // each connection as warm as a run of its own would. Reports the median time per exchange of
-// each and their ratio.
-void BM_RuntimeBesideBareCurl(benchmark::State& state) {
+// each and their ratio: the whole runtime, and the transport alone.
+template <class Caller>
+void BesideBareCurl(benchmark::State& state, const char* label) {
   constexpr int kBlock = 50;
-  RuntimeCaller runtime;
+  Caller runtime;
   BareCurlCaller bare;
   std::vector<double> runtimeTimes;
   std::vector<double> bareTimes;
@@ -168,11 +197,15 @@ void BM_RuntimeBesideBareCurl(benchmark::State& state) {
   if (!ok) state.SkipWithError("request failed");
   const double runtimeMedian = Median(runtimeTimes);
   const double bareMedian = Median(bareTimes);
-  state.counters["runtime_us"] = runtimeMedian;
+  state.counters[label] = runtimeMedian;
   state.counters["curl_us"] = bareMedian;
   state.counters["ratio"] = bareMedian > 0 ? runtimeMedian / bareMedian : 0;
 }
+void BM_RuntimeBesideBareCurl(benchmark::State& state) { BesideBareCurl<RuntimeCaller>(state, "runtime_us"); }
 BENCHMARK(BM_RuntimeBesideBareCurl)->UseRealTime()->MinTime(4.0);
+
+void BM_TransportBesideBareCurl(benchmark::State& state) { BesideBareCurl<TransportCaller>(state, "transport_us"); }
+BENCHMARK(BM_TransportBesideBareCurl)->UseRealTime()->MinTime(4.0);
 
 // The runtime's own work alone (build, encode, decode, response record) over a handler that
 // answers at once without a network.

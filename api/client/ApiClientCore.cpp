@@ -250,6 +250,7 @@ void ApplyHandlerOptions(http::HttpClientHandler* handler, const http::HttpReque
           "HttpClientHandler, use the proper constructor.");
     handler->AddClientCertificates(*configuration.ClientCertificates());
   }
+  if (request.Properties.empty()) return;
   auto property = request.Properties.find("CookieContainer");
   if (property != request.Properties.end()) {
     if (const auto* cookies = std::any_cast<std::vector<http::Cookie>>(&property->second)) {

@@ -12,27 +12,33 @@ HttpActivity& HttpActivity::Instance() {
 std::uint64_t HttpActivity::Begin() {
   std::lock_guard lock(mutex_);
   std::uint64_t id = nextId_++;
-  exchanges_[id] = Exchange{};
+  exchanges_.emplace_back(id, Exchange{});
   UpdateLocked();
   return id;
 }
 
 void HttpActivity::SetLocalPort(std::uint64_t exchange, int port) {
   std::lock_guard lock(mutex_);
-  if (auto it = exchanges_.find(exchange); it != exchanges_.end()) it->second.port = port;
+  if (Exchange* found = Find(exchange)) found->port = port;
   UpdateLocked();
 }
 
 void HttpActivity::MarkFinishing(std::uint64_t exchange) {
   std::lock_guard lock(mutex_);
-  if (auto it = exchanges_.find(exchange); it != exchanges_.end()) it->second.finishing = true;
+  if (Exchange* found = Find(exchange)) found->finishing = true;
   UpdateLocked();
 }
 
 void HttpActivity::End(std::uint64_t exchange) {
   std::lock_guard lock(mutex_);
-  exchanges_.erase(exchange);
+  std::erase_if(exchanges_, [exchange](const auto& entry) { return entry.first == exchange; });
   UpdateLocked();
+}
+
+HttpActivity::Exchange* HttpActivity::Find(std::uint64_t exchange) {
+  for (auto& [id, entry] : exchanges_)
+    if (id == exchange) return &entry;
+  return nullptr;
 }
 
 void HttpActivity::PeerHolds(int clientPort) {

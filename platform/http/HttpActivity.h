@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class MainLoop;
@@ -40,7 +41,9 @@ class HttpActivity {
 
   std::mutex mutex_;
   std::uint64_t nextId_ = 1;
-  std::map<std::uint64_t, Exchange> exchanges_;
+  // Few exchanges run at once: a list kept in start order, whose room is reused.
+  std::vector<std::pair<std::uint64_t, Exchange>> exchanges_;
+  Exchange* Find(std::uint64_t exchange);
   std::multiset<int> heldPorts_;
   engine::MainLoop* markedLoop_ = nullptr;
   std::weak_ptr<engine::LoopAnchor> markedAnchor_;

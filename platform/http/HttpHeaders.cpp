@@ -45,12 +45,14 @@ bool HeaderNameEquals(std::string_view a, std::string_view b) {
 }
 
 bool IsContentHeaderName(std::string_view name) {
-  // Called for every header of every exchange; most names fail at their first letter.
+  // Called for every header of every exchange; most names fail at their first letter, and the
+  // rest are compared only with the known names of their length.
   if (name.empty()) return false;
   const char first = static_cast<char>(name.front() | 0x20);  // ASCII letters in lower case
   if (first != 'a' && first != 'c' && first != 'e' && first != 'l') return false;
-  return std::any_of(kContentHeaders.begin(), kContentHeaders.end(),
-                     [&](std::string_view known) { return HeaderNameEquals(known, name); });
+  for (std::string_view known : kContentHeaders)
+    if (known.size() == name.size() && engine::EqualsIgnoringCase(known, name)) return true;
+  return false;
 }
 
 bool IsHeaderToken(std::string_view name) {

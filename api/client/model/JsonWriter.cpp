@@ -33,6 +33,8 @@ std::string JsonWriter::TooDeepMessage() {
 void JsonWriter::Open(char bracket) {
   if (levels_.size() >= JsonDocument::kMaxDepth) throw JsonEncodeError(TooDeepMessage());
   BeforeValue();
+  // A container hardly ever fits the string's inline room: make room once rather than grow twice.
+  if (out_.empty()) out_.reserve(kFirstRoom);
   out_ += bracket;
   levels_.push_back({});
 }

@@ -52,6 +52,7 @@ class JsonWriter {
   void Close(char bracket);
   void Quoted(std::string_view text);
 
+  static constexpr std::size_t kFirstRoom = 64;
   struct Level {
     bool empty = true;
   };

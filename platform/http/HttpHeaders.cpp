@@ -11,10 +11,23 @@
 namespace http {
 
 namespace {
+// In lower case, as they are compared.
 constexpr std::array<std::string_view, 11> kContentHeaders = {
-    "Allow",         "Content-Disposition", "Content-Encoding", "Content-Language",
-    "Content-Length", "Content-Location",   "Content-MD5",      "Content-Range",
-    "Content-Type",  "Expires",             "Last-Modified"};
+    "allow",         "content-disposition", "content-encoding", "content-language",
+    "content-length", "content-location",   "content-md5",      "content-range",
+    "content-type",  "expires",             "last-modified"};
+
+// Whether name spells known (lower case) in any case: a letter matches either case, any other
+// byte only itself.
+bool SpellsIgnoringCase(std::string_view known, std::string_view name) {
+  if (known.size() != name.size()) return false;
+  for (std::size_t i = 0; i < known.size(); ++i) {
+    const char k = known[i];
+    const char c = k >= 'a' && k <= 'z' ? static_cast<char>(name[i] | 0x20) : name[i];
+    if (c != k) return false;
+  }
+  return true;
+}
 
 bool IsBreaking(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -50,9 +63,8 @@ bool IsContentHeaderName(std::string_view name) {
   if (name.empty()) return false;
   const char first = static_cast<char>(name.front() | 0x20);  // ASCII letters in lower case
   if (first != 'a' && first != 'c' && first != 'e' && first != 'l') return false;
-  for (std::string_view known : kContentHeaders)
-    if (known.size() == name.size() && engine::EqualsIgnoringCase(known, name)) return true;
-  return false;
+  return std::any_of(kContentHeaders.begin(), kContentHeaders.end(),
+                     [&](std::string_view known) { return SpellsIgnoringCase(known, name); });
 }
 
 bool IsHeaderToken(std::string_view name) {

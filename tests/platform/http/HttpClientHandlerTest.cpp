@@ -252,6 +252,15 @@ TEST(HttpClientHandlerTest, HeaderFieldsAreCheckedForBreaksAtEveryPosition) {
   }
 }
 
+TEST(HttpClientHandlerTest, BodyHeaderNamesAreKnownInAnyCase) {
+  for (std::string_view name : {"Content-Type", "CONTENT-TYPE", "content-md5", "Content-MD5", "Allow", "eXpIrEs",
+                                "Last-Modified", "Content-Disposition", "Content-Length"})
+    EXPECT_TRUE(http::IsContentHeaderName(name)) << name;
+  for (std::string_view name : {"", "Content-Typf", "Content_Length", "Content-Type ", "Allowed", "Keep-Alive", "Accept",
+                                "Content-MD\x15", "Lost-Modified"})
+    EXPECT_FALSE(http::IsContentHeaderName(name)) << name;
+}
+
 TEST(HttpClientHandlerTest, ConcurrentSendsAllComplete) {
   LoopbackServer server;
   server.Route("GET", "/n", [](const testing_support::ReceivedRequest& request) {

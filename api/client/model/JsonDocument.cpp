@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "api/client/model/FastJsonReader.h"
 #include "api/client/model/JsonErrors.h"
-#include "api/client/model/NumberText.h"
 
 namespace Velmo::Client {
 namespace {
@@ -15,19 +15,13 @@ bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
-// Builds the tree like the library's own reader and notes where each fractional number whose
-// shortest double text differs from the written one sits, as a path of child positions (the
-// addresses are only final once the tree is complete).
+// Builds the tree like the library's own reader and notes the fractional numbers whose shortest
+// double text differs from the written one.
 class TreeBuilder {
  public:
-  struct WrittenNumber {
-    std::vector<std::size_t> path;
-    std::string text;
-  };
-
   explicit TreeBuilder(Json& root) : root_(root) {}
 
-  std::vector<WrittenNumber>& WrittenNumbers() { return writtenNumbers_; }
+  WrittenNumbers& Written() { return written_; }
 
   bool null() { return Place(nullptr) != nullptr; }
   bool boolean(bool value) { return Place(value) != nullptr; }
@@ -35,9 +29,7 @@ class TreeBuilder {
   bool number_unsigned(std::uint64_t value) { return Place(value) != nullptr; }
   bool number_float(double value, const std::string& text) {
     Place(value);
-    std::string shortest;
-    AppendShortestNumber(shortest, value);
-    if (shortest != text) writtenNumbers_.push_back({childPositions_, text});
+    if (WrittenNumbers::Differ(value, text)) written_.Add(childPositions_, text);
     return true;
   }
   bool string(std::string& value) { return Place(std::move(value)) != nullptr; }
@@ -50,9 +42,10 @@ class TreeBuilder {
     auto& members = containers_.back()->get_ref<Json::object_t&>();
     // A repeated key keeps its first position and takes the later value, as the library does.
     auto [member, inserted] = members.emplace(std::move(name), nullptr);
-    (void)inserted;
     memberSlot_ = &member->second;
     childPositions_.back() = static_cast<std::size_t>(member - members.begin());
+    // The value it replaces takes its written numbers with it.
+    if (!inserted && !written_.Empty()) written_.ForgetUnder(childPositions_);
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
@@ -95,19 +88,15 @@ class TreeBuilder {
   std::vector<Json*> containers_;
   std::vector<std::size_t> childPositions_;
   Json* memberSlot_ = nullptr;
-  std::vector<WrittenNumber> writtenNumbers_;
+  WrittenNumbers written_;
 };
 
-const Json* Resolve(const Json& root, const std::vector<std::size_t>& path) {
-  const Json* value = &root;
-  for (std::size_t position : path) {
-    if (value->is_array()) {
-      value = &value->get_ref<const Json::array_t&>()[position];
-    } else {
-      value = &(value->get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(position))->second;
-    }
-  }
-  return value;
+// The library's reader into `root`, with the written numbers by address.
+void ReadWithLibrary(std::string_view text, Json& root, std::unordered_map<const Json*, std::string>& writtenNumbers) {
+  if (IsBlank(text)) return;
+  TreeBuilder builder(root);
+  Json::sax_parse(text.begin(), text.end(), &builder);
+  builder.Written().MoveInto(root, writtenNumbers);
 }
 
 }  // namespace
@@ -115,11 +104,20 @@ const Json* Resolve(const Json& root, const std::vector<std::size_t>& path) {
 JsonDocument JsonDocument::Parse(std::string_view text) {
   JsonDocument document;
   document.root_ = std::make_unique<Json>();
-  if (IsBlank(text)) return document;
-  TreeBuilder builder(*document.root_);
-  Json::sax_parse(text.begin(), text.end(), &builder);
-  for (auto& written : builder.WrittenNumbers())
-    document.writtenNumbers_.emplace(Resolve(*document.root_, written.path), std::move(written.text));
+  WrittenNumbers written;
+  if (FastJsonReader::Read(text, *document.root_, written)) {
+    written.MoveInto(*document.root_, document.writtenNumbers_);
+  } else {
+    *document.root_ = nullptr;
+    ReadWithLibrary(text, *document.root_, document.writtenNumbers_);
+  }
+  return document;
+}
+
+JsonDocument JsonDocument::ParseWithLibrary(std::string_view text) {
+  JsonDocument document;
+  document.root_ = std::make_unique<Json>();
+  ReadWithLibrary(text, *document.root_, document.writtenNumbers_);
   return document;
 }
 

@@ -20,6 +20,9 @@ class JsonDocument {
   // Blank text gives a null root. Malformed text, or text nesting deeper than kMaxDepth, throws
   // JsonDecodeError with the parser's message.
   static JsonDocument Parse(std::string_view text);
+  // The same through the library's own reader, which Parse leaves anything unusual to, so that
+  // every error and odd case reads as the library has it.
+  static JsonDocument ParseWithLibrary(std::string_view text);
 
   const Json& Root() const { return *root_; }
   // The number as written when its double would not give back the same digits, else null.

@@ -168,10 +168,12 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
     response.SetCookies(ResponseCookies(answer.RequestUri));
     return response;
   }
-  // The same, taking the answer's headers, body and reason phrase.
+  // The same, taking the answer's headers, body and reason phrase. The text is taken first: it
+  // reads its charset from the headers.
   template <class T>
   ApiResponse<T> ToApiResponse(http::HttpResponseMessage&& answer, Result<T> data) const {
-    ApiResponse<T> response(answer.StatusCode, TakeResponseHeaders(answer), std::move(data), TakeRawText(answer));
+    std::string text = TakeRawText(answer);
+    ApiResponse<T> response(answer.StatusCode, TakeResponseHeaders(answer), std::move(data), std::move(text));
     response.SetErrorText(std::move(answer.ReasonPhrase));
     response.SetCookies(ResponseCookies(answer.RequestUri));
     return response;

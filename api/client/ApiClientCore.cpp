@@ -348,7 +348,7 @@ HeaderMultimap ApiClientCore::TakeResponseHeaders(http::HttpResponseMessage& res
     for (http::HttpHeader& header : *group) {
       // A name with one value, the usual header, moves in whole.
       if (header.Values.size() == 1 && !headers.ContainsKey(header.Name)) {
-        headers.TryAdd(std::move(header.Name), std::move(header.Values));
+        headers.TryAdd(header.Name, std::move(header.Values));
       } else {
         headers.Add(std::move(header.Name), header.Values.size() == 1 ? std::move(header.Values.front())
                                                                       : ClientUtils::ParameterToString(header.Values));

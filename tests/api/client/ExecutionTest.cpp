@@ -58,6 +58,35 @@ class ExecutionTest : public testing_support::EngineFixture {
   LoopbackServer server_;
 };
 
+// The record takes the answer's body as its raw text only when the body already is that text;
+// otherwise the text is read in the declared charset, before the headers that declare it move.
+TEST_F(ExecutionTest, TheRawTextIsReadInTheDeclaredCharsetWhateverTheAnswerGivesUp) {
+  struct Case {
+    std::string contentType;
+    std::string body;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"text/plain; charset=iso-8859-1", "caf\xe9", "caf\xc3\xa9"},
+      {"text/plain; charset=utf-8", "\xef\xbb\xbfplain", "plain"},
+      {"text/plain", "caf\xc3\xa9", "caf\xc3\xa9"},
+  };
+  auto client = Client();
+  for (const Case& c : cases) {
+    Reply reply = Reply::Text(200, c.body);
+    reply.ContentType = c.contentType;
+    server_.Route("GET", "/v1/text", reply);
+    ApiResponse<std::string> blocking = client->Get<std::string>("/v1/text", RequestOptions(), Config());
+    ApiResponse<std::string> awaited = Run(client->GetAsync<std::string>("/v1/text", RequestOptions(), Config()));
+    for (const auto* response : {&blocking, &awaited}) {
+      EXPECT_EQ(response->Data(), c.text) << c.contentType;
+      EXPECT_EQ(response->RawContent(), c.text) << c.contentType;
+      ASSERT_NE(response->Headers(), nullptr);
+      EXPECT_EQ((*response->Headers())["Content-Type"], std::vector<std::string>{c.contentType});
+    }
+  }
+}
+
 TEST_F(ExecutionTest, ErrorStatusesBecomeResponsesWithDefaultDataRawBodyReasonAndHeaders) {
   Reply reply = Reply::Json(404, R"({"error":"missing"})");
   reply.Headers = {{"X-Trace", "t1"}, {"X-Multi", "a"}, {"X-Multi", "b"}};

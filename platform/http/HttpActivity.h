@@ -38,12 +38,13 @@ class HttpActivity {
     bool finishing = false;
   };
   void UpdateLocked();
+  // The exchange's record, or null once it has ended.
+  Exchange* Find(std::uint64_t exchange);
 
   std::mutex mutex_;
   std::uint64_t nextId_ = 1;
   // Few exchanges run at once: a list kept in start order, whose room is reused.
   std::vector<std::pair<std::uint64_t, Exchange>> exchanges_;
-  Exchange* Find(std::uint64_t exchange);
   std::multiset<int> heldPorts_;
   engine::MainLoop* markedLoop_ = nullptr;
   std::weak_ptr<engine::LoopAnchor> markedAnchor_;

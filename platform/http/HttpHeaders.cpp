@@ -11,23 +11,10 @@
 namespace http {
 
 namespace {
-// In lower case, as they are compared.
 constexpr std::array<std::string_view, 11> kContentHeaders = {
-    "allow",         "content-disposition", "content-encoding", "content-language",
-    "content-length", "content-location",   "content-md5",      "content-range",
-    "content-type",  "expires",             "last-modified"};
-
-// Whether name spells known (lower case) in any case: a letter matches either case, any other
-// byte only itself.
-bool SpellsIgnoringCase(std::string_view known, std::string_view name) {
-  if (known.size() != name.size()) return false;
-  for (std::size_t i = 0; i < known.size(); ++i) {
-    const char k = known[i];
-    const char c = k >= 'a' && k <= 'z' ? static_cast<char>(name[i] | 0x20) : name[i];
-    if (c != k) return false;
-  }
-  return true;
-}
+    "Allow",         "Content-Disposition", "Content-Encoding", "Content-Language",
+    "Content-Length", "Content-Location",   "Content-MD5",      "Content-Range",
+    "Content-Type",  "Expires",             "Last-Modified"};
 
 bool IsBreaking(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -58,13 +45,12 @@ bool HeaderNameEquals(std::string_view a, std::string_view b) {
 }
 
 bool IsContentHeaderName(std::string_view name) {
-  // Called for every header of every exchange; most names fail at their first letter, and the
-  // rest are compared only with the known names of their length.
+  // Called for every header of every exchange; most names fail at their first letter.
   if (name.empty()) return false;
   const char first = static_cast<char>(name.front() | 0x20);  // ASCII letters in lower case
   if (first != 'a' && first != 'c' && first != 'e' && first != 'l') return false;
   return std::any_of(kContentHeaders.begin(), kContentHeaders.end(),
-                     [&](std::string_view known) { return SpellsIgnoringCase(known, name); });
+                     [&](std::string_view known) { return HeaderNameEquals(known, name); });
 }
 
 bool IsHeaderToken(std::string_view name) {

@@ -160,13 +160,10 @@ class ApiClient : public ApiClientCore, public std::enable_shared_from_this<ApiC
     return RequestAsync<T>(http::Methods::Patch, path, options, std::move(configuration), std::move(token));
   }
 
-  // The response record for an answer and its data.
+  // The response record for an answer and its data, from a copy of an answer others still hold.
   template <class T>
   ApiResponse<T> ToApiResponse(const http::HttpResponseMessage& answer, Result<T> data) const {
-    ApiResponse<T> response(answer.StatusCode, ResponseHeaders(answer), std::move(data), RawText(answer));
-    response.SetErrorText(answer.ReasonPhrase);
-    response.SetCookies(ResponseCookies(answer.RequestUri));
-    return response;
+    return ToApiResponse<T>(http::HttpResponseMessage(answer), std::move(data));
   }
   // The same, taking the answer's headers, body and reason phrase. The text is taken first: it
   // reads its charset from the headers.

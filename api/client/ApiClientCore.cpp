@@ -333,15 +333,6 @@ engine::Task<std::shared_ptr<http::HttpResponseMessage>> ApiClientCore::SendAsyn
   co_return response;
 }
 
-HeaderMultimap ApiClientCore::ResponseHeaders(const http::HttpResponseMessage& response) {
-  HeaderMultimap headers;
-  for (const auto* group : {&response.Headers, &response.ContentHeaders})
-    for (const http::HttpHeader& header : *group)
-      headers.Add(std::string(header.Name), header.Values.size() == 1 ? std::string(header.Values.front())
-                                                                      : ClientUtils::ParameterToString(header.Values));
-  return headers;
-}
-
 HeaderMultimap ApiClientCore::TakeResponseHeaders(http::HttpResponseMessage& response) {
   HeaderMultimap headers;
   for (auto* group : {&response.Headers, &response.ContentHeaders}) {

@@ -69,12 +69,10 @@ class ApiClientCore {
       engine::CancellationToken token, std::shared_ptr<http::AsyncRetryPolicy> policy);
 
   // The answer's headers then its content headers, each name once per list with its values
-  // joined by ",".
-  static HeaderMultimap ResponseHeaders(const http::HttpResponseMessage& response);
+  // joined by ","; the names and values are taken from the answer.
+  static HeaderMultimap TakeResponseHeaders(http::HttpResponseMessage& response);
   // The cookies the handler holds for the address; empty without a handler.
   std::vector<http::Cookie> ResponseCookies(const std::string& uri) const;
-  // The same, taking the answer's header names and values.
-  static HeaderMultimap TakeResponseHeaders(http::HttpResponseMessage& response);
   // The body as text in its declared charset.
   static std::string RawText(const http::HttpResponseMessage& response);
   // The same, taking the body when it already is that text.

@@ -197,6 +197,11 @@ void StartShow(Format format, MaxSdk::Kind kind, const std::string& unit, const 
   uint64_t id = AdScreen::ShowFullScreen(text, [format, unit, info, reward] { EndShow(format, unit, info, reward); });
   if (outcome.closeAfter)
     engine::MainLoop::Current().AddTimer(*outcome.closeAfter, engine::TimeBase::Real, [id] { AdScreen::CloseFullScreen(id); });
+  if (reward == ShowOutcome::Reward::AtVideoEnd && format == Format::Rewarded)
+    engine::MainLoop::Current().AddTimer(outcome.videoLength, engine::TimeBase::Real, [id, unit, info] {
+      if (AdScreen::IsFullScreenShown(id))
+        MaxSdkCallbacks::Rewarded().OnAdReceivedRewardEvent.RaiseEach(MaxCallbackFailure(), unit, Reward{}, info);
+    });
 }
 
 bool FullScreenReady(Format format, const std::string& unit) {

@@ -62,6 +62,10 @@ void FullScreenAd::ShowAd(std::function<void(const Reward&)> onReward) {
   if (outcome.closeAfter)
     engine::MainLoop::Current().AddTimer(*outcome.closeAfter, engine::TimeBase::Real,
                                          [id] { scripted::AdScreen::CloseFullScreen(id); });
+  if (outcome.reward == ShowOutcome::Reward::AtVideoEnd && onReward)
+    engine::MainLoop::Current().AddTimer(outcome.videoLength, engine::TimeBase::Real, [id, onReward] {
+      if (scripted::AdScreen::IsFullScreenShown(id)) lab::Deliver([onReward] { onReward(Reward{}); });
+    });
 }
 
 void FullScreenAd::Close(std::function<void(const Reward&)> onReward, int reward) {

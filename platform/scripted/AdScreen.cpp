@@ -60,6 +60,8 @@ void AdScreen::RemoveFullScreen() {
 
 bool AdScreen::IsFullScreenShown() { return State().fullScreen != nullptr; }
 
+bool AdScreen::IsFullScreenShown(uint64_t id) { return State().fullScreen && State().shownId == id; }
+
 void AdScreen::ShowBanner(const std::string& key, const std::string& text) {
   auto& banners = State().banners;
   if (auto found = banners.find(key); found != banners.end()) {

@@ -78,6 +78,13 @@ size_t AdScript::HeldCount(const std::string& unit) const {
   return queue == held_.end() ? 0 : queue->second.size();
 }
 
+void AdScript::ClearQueued() {
+  std::lock_guard lock(mutex_);
+  loads_.clear();
+  shows_.clear();
+  canShow_.clear();
+}
+
 void AdScript::Reset(LoadOutcome defaultLoad, ShowOutcome defaultShow) {
   std::lock_guard lock(mutex_);
   defaultLoad_ = std::move(defaultLoad);

@@ -39,6 +39,8 @@ class AdScript {
   size_t HeldCount(const std::string& unit) const;
 
   void Reset(LoadOutcome defaultLoad, ShowOutcome defaultShow);
+  // Forgets the queued outcomes and can-show switches; the defaults and held loads stay.
+  void ClearQueued();
 
  private:
   mutable std::mutex mutex_;

@@ -172,6 +172,11 @@ bool AdmobOnlyAdMediation::IsRewardedAdReady() const {
 
 // ---- Shows ----------------------------------------------------------------------------------
 
+bool AdmobOnlyAdMediation::IsShowInFlight() const {
+  return _showInFlight || (_adMobAdAdapter && _adMobAdAdapter->IsShowingFullScreenAd()) ||
+         (_adMobBackfillAdAdapter && _adMobBackfillAdAdapter->IsShowingFullScreenAd());
+}
+
 void AdmobOnlyAdMediation::FinishShow(const std::function<void(bool)>& onComplete, bool result) {
   _showInFlight = false;
   if (onComplete) onComplete(result);
@@ -179,7 +184,7 @@ void AdmobOnlyAdMediation::FinishShow(const std::function<void(bool)>& onComplet
 
 void AdmobOnlyAdMediation::ShowInterstitial(std::function<void(bool)> onComplete) {
   // One show at a time: the first caller keeps its answer.
-  if (_showInFlight || !ShouldShowInterstitial()) {
+  if (IsShowInFlight() || !ShouldShowInterstitial()) {
     if (onComplete) onComplete(false);
     return;
   }
@@ -202,7 +207,7 @@ void AdmobOnlyAdMediation::ShowInterstitial(std::function<void(bool)> onComplete
 }
 
 void AdmobOnlyAdMediation::ShowRewardedAd(std::function<void(bool)> onComplete) {
-  if (_showInFlight) {
+  if (IsShowInFlight()) {
     if (onComplete) onComplete(false);
     return;
   }

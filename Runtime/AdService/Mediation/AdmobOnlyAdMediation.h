@@ -41,6 +41,9 @@ class AdmobOnlyAdMediation final : public Core::AbstractAdMediation {
   std::optional<bool> IsInterstitialLoadedForQa() const override { return IsInterstitialLoaded(); }
 
   bool ShouldShowInterstitial() const;
+  // A show runs, or a full-screen ad of an adapter is still up: a rewarded ad is answered at its
+  // reward, before the player closes it.
+  bool IsShowInFlight() const;
   // The cooldown starts now.
   void ResetInterstitialShownTime();
 

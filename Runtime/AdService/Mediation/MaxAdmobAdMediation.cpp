@@ -229,6 +229,11 @@ std::optional<std::string> MaxAdmobAdMediation::GetInterstitialBlockReason() con
 
 void MaxAdmobAdMediation::ResetInterstitialShownTime() { _interstitialRules.StartCooldown(); }
 
+bool MaxAdmobAdMediation::IsShowInFlight() const {
+  return _showInFlight || (_maxAdAdapter && _maxAdAdapter->IsShowingFullScreenAd()) ||
+         (_adMobBackfillAdAdapter && _adMobBackfillAdAdapter->IsShowingFullScreenAd());
+}
+
 void MaxAdmobAdMediation::FinishShow(const std::function<void(bool)>& onComplete, bool result) {
   _showInFlight = false;
   if (onComplete) onComplete(result);
@@ -236,7 +241,7 @@ void MaxAdmobAdMediation::FinishShow(const std::function<void(bool)>& onComplete
 
 void MaxAdmobAdMediation::ShowInterstitial(std::function<void(bool)> onComplete) {
   // A show is in flight: answered at once, no adapter asked, the first caller keeps its answer.
-  if (_showInFlight) {
+  if (IsShowInFlight()) {
     if (onComplete) onComplete(false);
     return;
   }
@@ -288,7 +293,7 @@ bool MaxAdmobAdMediation::IsRewardedAdReady() const {
 }
 
 void MaxAdmobAdMediation::ShowRewardedAd(std::function<void(bool)> onComplete) {
-  if (_showInFlight) {
+  if (IsShowInFlight()) {
     if (onComplete) onComplete(false);
     return;
   }

@@ -46,6 +46,9 @@ class MaxAdmobAdMediation final : public Core::AbstractAdMediation {
   bool CanUseAdMob() const;
   bool HasInit() const;
   bool ShouldShowInterstitial() const;
+  // A show runs, or a full-screen ad of an adapter is still up: a rewarded ad is answered at its
+  // reward, before the player closes it.
+  bool IsShowInFlight() const;
   // The cooldown starts now.
   void ResetInterstitialShownTime();
 

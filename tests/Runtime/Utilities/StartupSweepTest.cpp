@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <exception>
 #include <iostream>
-#include <random>
-#include <sstream>
 
 #include "Runtime/Core/VelmoConfigAsset.h"
 #include "Runtime/Initialization/VelmoThirdPartyInitiator.h"
@@ -18,6 +14,7 @@
 #include "platform/engine/Application.h"
 #include "platform/social/SocialSdk.h"
 #include "tests/Runtime/Utilities/StartupFixture.h"
+#include "tests/support/SeededSweep.h"
 #include "tests/support/TempFolder.h"
 
 // The whole start-up on virtual time, many times, each run with every stand-in scripted at
@@ -34,36 +31,11 @@ using scripted::CallbackThread;
 const std::vector<std::string> kStepIds = {"AdjustPart1", "Firebase", "CmpAtt", "AdjustPart2",
                                            "VelmoApi", "Facebook", "RemoteConfig", "AdManager"};
 
-// What one run scripted, written down as it is drawn so that a failure shows it.
-class Script {
- public:
-  explicit Script(uint32_t seed) : random_(seed) {}
+using Script = testing_support::SweepScript;
 
-  bool Chance(double p, const char* name) {
-    bool yes = std::bernoulli_distribution(p)(random_);
-    if (yes) notes_ << name << ' ';
-    return yes;
-  }
-  template <class T>
-  const T& Pick(const std::vector<T>& options, const char* name) {
-    size_t index = std::uniform_int_distribution<size_t>(0, options.size() - 1)(random_);
-    notes_ << name << '=' << index << ' ';
-    return options[index];
-  }
-  engine::Duration Delay(engine::Duration longest, const char* name) {
-    auto ms = std::uniform_int_distribution<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(longest).count())(random_);
-    notes_ << name << '=' << ms << "ms ";
-    return std::chrono::milliseconds(ms);
-  }
-  CallbackThread Thread(const char* name) {
-    return Pick(std::vector<CallbackThread>{CallbackThread::MainLoop, CallbackThread::SdkThread}, name);
-  }
-  std::string Notes() const { return notes_.str(); }
-
- private:
-  std::mt19937 random_;
-  std::ostringstream notes_;
-};
+// The thousand runs go in four shards of their own processes, so the suite's parallel runner
+// spreads them over the cores (a sanitizer build is many times slower).
+const testing_support::SeededSweep kSweep{"start-up sweep", "STARTUP_SWEEP_SEED", "STARTUP_SWEEP_RUNS", 1000, 4};
 
 class StartupSweepTest : public startup_test::StartupFixture {
  protected:
@@ -203,7 +175,7 @@ class StartupSweepTest : public startup_test::StartupFixture {
     Script script(seed);
     Prepare(script);
     notes = script.Notes();
-    if (std::getenv("STARTUP_SWEEP_SEED")) std::cerr << "script: " << notes << "\n";
+    if (kSweep.Replaying()) std::cerr << "script: " << notes << "\n";
     // The slowest legal run: a silent analytics SDK (120 s), then remote configuration's 5 s and
     // the ad step's 1.5 s.
     if (!RunUntilSummary(150s)) return "no summary after 150 s of virtual time";
@@ -225,7 +197,7 @@ class StartupSweepTest : public startup_test::StartupFixture {
         anyFailed = true;
     }
     if (anyFailed != log_.Contains("Some SDKs failed: ")) fault += "the summary does not match the results; ";
-    if (std::getenv("STARTUP_SWEEP_SEED"))
+    if (kSweep.Replaying())
       for (const auto& line : log_.Texts())
         if (line.find("SDKs failed") != std::string::npos || line.find("All SDKs") != std::string::npos)
           std::cerr << "at " << Now() << ": " << line << "\n";
@@ -233,47 +205,14 @@ class StartupSweepTest : public startup_test::StartupFixture {
   }
 };
 
-// The run in progress, named if the process dies in it.
-uint32_t g_currentSeed = 0;
-
-// The thousand runs go in four shards of their own processes, so the suite's parallel runner
-// spreads them over the cores (a sanitizer build is many times slower).
-constexpr uint32_t kShards = 4;
-
 class StartupSweepShard : public StartupSweepTest, public testing::WithParamInterface<uint32_t> {};
 
 TEST_P(StartupSweepShard, EveryScriptedStartUpEndsWithItsSummary) {
-  static const std::terminate_handler previous = std::set_terminate([] {
-    std::cerr << "\nstart-up sweep: the process ended in seed " << g_currentSeed
-              << " (replay with STARTUP_SWEEP_SEED=" << g_currentSeed << ")\n";
-    previous();
-  });
-  uint32_t total = 1000;
-  if (const char* seed = std::getenv("STARTUP_SWEEP_SEED")) {
-    if (GetParam() != 0) GTEST_SKIP() << "the replayed seed runs in the first shard";
-    total = 0;
-    std::string notes;
-    g_currentSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
-    const std::string fault = RunOnce(g_currentSeed, notes);
-    EXPECT_TRUE(fault.empty()) << "seed " << g_currentSeed << ": " << fault << "\n  script: " << notes;
-  } else if (const char* count = std::getenv("STARTUP_SWEEP_RUNS")) {
-    total = static_cast<uint32_t>(std::strtoul(count, nullptr, 10));
-  }
-  // Seeds 1..total, every kShards-th one in this shard.
-  size_t failures = 0;
-  for (uint32_t seed = 1 + GetParam(); seed <= total && failures < 5; seed += kShards) {
-    std::string notes;
-    g_currentSeed = seed;
-    std::string fault = RunOnce(seed, notes);
-    if (!fault.empty()) {
-      ++failures;
-      ADD_FAILURE() << "seed " << seed << " (replay with STARTUP_SWEEP_SEED=" << seed << "): " << fault
-                    << "\n  script: " << notes << "\n  warnings: "
-                    << testing::PrintToString(log_.Texts(engine::LogType::Warning));
-    }
-  }
+  kSweep.RunShard(
+      GetParam(), [this](uint32_t seed, std::string& notes) { return RunOnce(seed, notes); },
+      [this] { return "warnings: " + testing::PrintToString(log_.Texts(engine::LogType::Warning)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, StartupSweepShard, testing::Range(uint32_t{0}, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, StartupSweepShard, testing::Range(uint32_t{0}, kSweep.shards));
 
 }  // namespace

@@ -247,7 +247,16 @@ void AdMobAdAdapter::RequestBanner(adnetwork::AdPosition position) {
     if (!_isBannerViewVisible) _bannerView->Hide();
   }
   Info("Loading banner ad.");
-  _bannerView->LoadAd(AdMobAdRequests::Create());
+  try {
+    _bannerView->LoadAd(AdMobAdRequests::Create());
+  } catch (const std::exception& e) {
+    // A throwing load neither stops the full-screen parts nor leaves the banner Initializing: it
+    // counts as a failed load and takes the banner's retry.
+    engine::EngineLog::Error(std::string(kPrefix) + "RequestBanner() --> " + e.what());
+    _bannerInitializationState = InitState::NotInitialized;
+    ScheduleBannerRetry(AdLoadRetry::DelaySeconds(++_retryAttemptBannerView, MaxBannerRetryExponent), _bannerView);
+    return;
+  }
   _bannerInitializationState = InitState::Initialized;
   bannerAdInitialized_.RaiseEach(Failure());
 }
@@ -310,6 +319,10 @@ void AdMobAdAdapter::OnBannerLoadFailed(const std::string& code, const std::stri
                                         std::weak_ptr<adnetwork::BannerView> failedView) {
   Collector::LogAdLoadFailure(kMediation, AdTypeText::Banner, BannerUnitId(), code, message);
   bannerViewLoadFailed_.RaiseEach(Failure());
+  ScheduleBannerRetry(delay, std::move(failedView));
+}
+
+void AdMobAdAdapter::ScheduleBannerRetry(float delay, std::weak_ptr<adnetwork::BannerView> failedView) {
   auto retry = [this, life = Weak(_life), failedView] {
     if (!life.lock()) return;
     auto view = failedView.lock();

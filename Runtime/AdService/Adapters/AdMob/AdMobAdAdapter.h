@@ -53,6 +53,8 @@ class AdMobAdAdapter {
   void DestroyBannerView();
   // The readiness tests ask neither the block lists nor the start state.
   bool IsInterstitialReady() const;
+  // A full-screen ad of this adapter is up (a rewarded one until the wait after its close ends).
+  bool IsShowingFullScreenAd() const { return _interstitialShowing || _rewardedShowing; }
   // onComplete(true) at the close of the shown ad, false when none could be shown.
   void PollAndShowInterstitialAd(std::function<void(bool)> onComplete);
   bool IsRewardedReady() const;
@@ -91,6 +93,8 @@ class AdMobAdAdapter {
   void OnBannerRefreshFailed(const std::string& code, const std::string& message, const std::string& text);
   void OnBannerLoadFailed(const std::string& code, const std::string& message, float delay,
                           std::weak_ptr<adnetwork::BannerView> failedView);
+  // The banner asked for again after the delay, while the failed view is still the current one.
+  void ScheduleBannerRetry(float delay, std::weak_ptr<adnetwork::BannerView> failedView);
   template <class Ad>
   void AttachFullScreenHandlers(const std::shared_ptr<Ad>& ad, Core::VelmoAdType adType);
   void OnInterstitialClosed();

@@ -209,7 +209,16 @@ void AdMobBackfillAdAdapter::RequestBanner(adnetwork::AdPosition position) {
   }
   adnetwork::AdRequest request = AdMobAdRequests::Create();
   BackfillLog::Info("Loading banner ad.");
-  _bannerView->LoadAd(request);
+  try {
+    _bannerView->LoadAd(request);
+  } catch (const std::exception& error) {
+    // A throwing load neither stops the start-up nor leaves the banner Initializing: it counts
+    // as a failed load and takes the banner's retry.
+    BackfillLog::Error(std::string("RequestBanner() --> ") + error.what());
+    _bannerInitializationState = InitState::NotInitialized;
+    ScheduleBannerRetry(_bannerView);
+    return;
+  }
   _bannerInitializationState = InitState::Initialized;
   bannerAdInitialized_.RaiseEach(Failure());
 }
@@ -280,10 +289,14 @@ void AdMobBackfillAdAdapter::OnBannerLoadFailed(const std::shared_ptr<BannerView
     bannerViewLoadFailed_.RaiseEach(Failure());
     return;
   }
-  ++_retryAttemptBannerView;
-  float delay = AdLoadRetry::DelaySeconds(_retryAttemptBannerView, kBannerRetryCap);
   VelmoLoggingCollector::LogAdLoadFailure("admob-backfill", "banner", BannerAdUnitId(), code, message);
   bannerViewLoadFailed_.RaiseEach(Failure());
+  ScheduleBannerRetry(view);
+}
+
+void AdMobBackfillAdAdapter::ScheduleBannerRetry(const std::shared_ptr<BannerView>& view) {
+  ++_retryAttemptBannerView;
+  float delay = AdLoadRetry::DelaySeconds(_retryAttemptBannerView, kBannerRetryCap);
   std::weak_ptr<BannerView> failedView = view;
   AdLoadRetry::Schedule(delay, [weak = weak_from_this(), failedView] {
     auto self = weak.lock();

@@ -55,6 +55,9 @@ class AdMobBackfillAdAdapter : public std::enable_shared_from_this<AdMobBackfill
   void DestroyBannerView();
 
   bool IsInterstitialReady() const;
+  // A full-screen ad of this adapter is up: from its show until it closed or failed, also after
+  // a rewarded show was answered at its reward.
+  bool IsShowingFullScreenAd() const { return bool(_interstitialAdCallback) || IsRewardedShowPending(); }
   // onComplete once: true after a shown interstitial closed, false when none was shown. A
   // request while a show is pending is answered false at once.
   void ShowInterstitial(std::function<void(bool)> onComplete);
@@ -105,6 +108,8 @@ class AdMobBackfillAdAdapter : public std::enable_shared_from_this<AdMobBackfill
   void OnBannerLoaded(const std::shared_ptr<adnetwork::BannerView>& view);
   void OnBannerLoadFailed(const std::shared_ptr<adnetwork::BannerView>& view, std::optional<std::string> code,
                           std::optional<std::string> message, std::string errorText);
+  // The banner asked for again after the next retry delay, while the view is still the current one.
+  void ScheduleBannerRetry(const std::shared_ptr<adnetwork::BannerView>& view);
   // The notice came from the banner view the adapter holds now.
   bool IsCurrentBanner(const std::shared_ptr<adnetwork::BannerView>& view) const;
 

@@ -139,6 +139,7 @@ bool Element::ShowRewardedAd(const std::function<void(RewardedAdResult)>& callba
   }
   if (_rewardedAd && _rewardedAd->CanShowAd()) {
     _rewardedAdCallback = callback ? callback : [](RewardedAdResult) {};
+    _showing = true;
     _rewardedAd->Show([weak = weak_from_this()](const adnetwork::Reward& reward) {
       double amount = reward.Amount;
       std::string type = reward.Type;
@@ -170,6 +171,7 @@ void Element::OnClosed() {
     BackfillLog::Info(std::string("Rewarded ad full screen content closed. : ") +
                       (self->_isRewardedAdRewardEarned ? "True" : "False"));
     self->_rewardedLoadState = LoadState::NotLoaded;
+    self->_showing = false;
     self->RequestRewardedAd();
     if (!self->_isRewardedAdRewardEarned) self->Answer(RewardedAdResult::Cancelled);
     if (auto parent = self->_parent.lock()) parent->AfterRewardedClosed();
@@ -181,6 +183,7 @@ void Element::OnFailedToShow(std::optional<std::string> code, std::optional<std:
   BackfillLog::Error("Rewarded ad failed to open full screen content with error : " + errorText);
   VelmoLoggingCollector::LogAdShowFailure("admob-backfill", "rewarded", _rewardedAdUnitId, code, message);
   _rewardedLoadState = LoadState::NotLoaded;
+  _showing = false;
   RequestRewardedAd();
   Answer(RewardedAdResult::FailedToDisplay);
   if (auto parent = _parent.lock()) parent->AfterRewardedFailedToShow();

@@ -23,7 +23,8 @@ class AdMobBackfillAdAdapter::RewardedAdElement : public std::enable_shared_from
   void RequestRewardedAd();
   // True when this unit shows; otherwise asks for a load and gives false.
   bool ShowRewardedAd(const std::function<void(RewardedAdResult)>& callback);
-  bool HasPendingShow() const { return bool(_rewardedAdCallback); }
+  // A show of this unit is pending or its ad is still up (answered at the reward or not).
+  bool HasPendingShow() const { return _showing || bool(_rewardedAdCallback); }
   LoadState RewardedLoadState() const { return _rewardedLoadState; }
   const std::string& AdUnitId() const { return _rewardedAdUnitId; }
 
@@ -45,6 +46,7 @@ class AdMobBackfillAdAdapter::RewardedAdElement : public std::enable_shared_from
   std::function<void(RewardedAdResult)> _rewardedAdCallback;
   int _retryAttemptRewardedAd = 0;
   bool _isRewardedAdRewardEarned = false;
+  bool _showing = false;
   LoadState _rewardedLoadState = LoadState::NotLoaded;
   std::vector<engine::Subscription> adHandlers_;
 };

@@ -242,7 +242,7 @@ void MaxAdAdapter::InitializeBannerAds(admediation::BannerPosition position, std
         Raise(bannerAdLoadFailed_);
         VelmoLoggingCollector::LogMaxAdLoadFailed("banner", unit, &error);
         if (_options.AutoRetryBannerOnLoadFail)
-          ScheduleRetry(_retryAttemptBanner, [unit](MaxAdAdapter&) { MaxSdk::LoadBanner(unit); });
+          ScheduleRetry(_retryAttemptBanner, [unit](MaxAdAdapter& self) { self.AskBannerLoad(unit); });
       },
       "MaxAdAdapter.OnBannerAdLoadFailedEvent"));
   bannerHandlers_.push_back(events.OnAdClickedEvent.Add(
@@ -251,13 +251,25 @@ void MaxAdAdapter::InitializeBannerAds(admediation::BannerPosition position, std
   bannerHandlers_.push_back(events.OnAdRevenuePaidEvent.Add(
       [this](const std::string& unit, const admediation::AdInfo& info) { OnRevenuePaid(unit, info); },
       "MaxAdAdapter.OnAdRevenuePaidEvent"));
-  MaxSdk::CreateBanner(id, position);
-  if (_options.DisableBannerAutoRefresh) {
-    MaxSdk::SetBannerExtraParameter(id, "allow_pause_auto_refresh_immediately", "true");
-    MaxSdk::StopBannerAutoRefresh(id);
+  try {
+    MaxSdk::CreateBanner(id, position);
+    if (_options.DisableBannerAutoRefresh) {
+      MaxSdk::SetBannerExtraParameter(id, "allow_pause_auto_refresh_immediately", "true");
+      MaxSdk::StopBannerAutoRefresh(id);
+    }
+    MaxSdk::SetBannerBackgroundColor(id, color.value_or(admediation::Color{1, 1, 1, 0}));
+  } catch (const std::exception& error) {
+    // The banner part starts again later; the other parts start all the same.
+    EngineLog::Error(std::string("MaxAdAdapter --> InitializeBannerAds() --> ") + error.what());
+    bannerHandlers_.clear();
+    _bannerInitializationState = InitState::NotInitialized;
+    if (_options.AutoRetryBannerOnLoadFail)
+      ScheduleRetry(_retryAttemptBanner, [](MaxAdAdapter& self) {
+        self.InitializeBannerAds(self._bannerPosition, self._bannerBackgroundColor);
+      });
+    return;
   }
-  MaxSdk::SetBannerBackgroundColor(id, color.value_or(admediation::Color{1, 1, 1, 0}));
-  if (_options.AutoLoadBannerOnInit) MaxSdk::LoadBanner(id);
+  if (_options.AutoLoadBannerOnInit) AskBannerLoad(id);
   _bannerInitializationState = InitState::Initialized;
   Raise(bannerAdInitialized_);
 }
@@ -269,7 +281,19 @@ void MaxAdAdapter::LoadBanner() {
   if (_bannerInitializationState == InitState::NotInitialized) InitializeBannerAds(_bannerPosition, _bannerBackgroundColor);
   if (_bannerInitializationState != InitState::Initialized || IsBannerLoading || _isBannerAdLoaded) return;
   IsBannerLoading = true;
-  MaxSdk::LoadBanner(id);
+  AskBannerLoad(id);
+}
+
+void MaxAdAdapter::AskBannerLoad(const std::string& id) {
+  try {
+    MaxSdk::LoadBanner(id);
+  } catch (const std::exception& error) {
+    // Counts as a failed load: nothing loading, and the banner's retry.
+    EngineLog::Error(std::string("MaxAdAdapter --> LoadBanner() --> ") + error.what());
+    IsBannerLoading = false;
+    if (_options.AutoRetryBannerOnLoadFail)
+      ScheduleRetry(_retryAttemptBanner, [id](MaxAdAdapter& self) { self.AskBannerLoad(id); });
+  }
 }
 
 bool MaxAdAdapter::TryShowBanner() {
@@ -363,7 +387,13 @@ void MaxAdAdapter::LoadInterstitial() {
   if (id.empty()) return LogMissingId("LoadInterstitial", "MaxInterstitialAdUnitId", id);
   if (_interstitialInitializationState != InitState::Initialized) return;
   if (!StartLoading(_interstitialLoadState, [this] { return IsInterstitialReady(); })) return;
-  MaxSdk::LoadInterstitial(id);
+  try {
+    MaxSdk::LoadInterstitial(id);
+  } catch (const std::exception& error) {
+    // The slot must not stay Loading for good: the throw counts as a failed load.
+    EngineLog::Error(std::string("MaxAdAdapter --> LoadInterstitial() --> ") + error.what());
+    AfterInterstitialLoadFailed();
+  }
 }
 
 bool MaxAdAdapter::IsInterstitialReady() const {
@@ -408,6 +438,10 @@ void MaxAdAdapter::OnInterstitialLoadedEvent(const std::string& adUnitId, const 
 
 void MaxAdAdapter::OnInterstitialLoadFailedEvent(const std::string& adUnitId, const admediation::ErrorInfo& errorInfo) {
   VelmoLoggingCollector::LogMaxAdLoadFailed("interstitial", adUnitId, &errorInfo);
+  AfterInterstitialLoadFailed();
+}
+
+void MaxAdAdapter::AfterInterstitialLoadFailed() {
   if (_options.AutoRetryInterstitialOnLoadFail) {
     // The slot stays Loading until the retry, so no other load starts meanwhile.
     ScheduleRetry(_retryAttemptInterstitial, [](MaxAdAdapter& self) {
@@ -428,17 +462,18 @@ void MaxAdAdapter::OnInterstitialDisplayFailed(const std::string& adUnitId, cons
                                                const admediation::AdInfo& adInfo) {
   VelmoLoggingCollector::LogMaxAdShowFailed("interstitial", adUnitId, &errorInfo, &adInfo);
   _interstitialLoadState = LoadState::NotLoaded;
-  if (_options.AutoLoadInterstitialOnShowFail) LoadInterstitial();
+  // Unmuted and answered before the reload, whatever the SDK's load does.
   SetAudioMuted(false);
   if (auto callback = std::exchange(_interstitialShown, nullptr)) callback(false);
+  if (_options.AutoLoadInterstitialOnShowFail) LoadInterstitial();
   RaiseInterstitialAdFailedToDisplay();
 }
 
 void MaxAdAdapter::OnInterstitialHidden() {
   _interstitialLoadState = LoadState::NotLoaded;
-  if (_options.AutoLoadInterstitialAfterDismiss) LoadInterstitial();
   SetAudioMuted(false);
   if (auto callback = std::exchange(_interstitialShown, nullptr)) callback(true);
+  if (_options.AutoLoadInterstitialAfterDismiss) LoadInterstitial();
   RaiseInterstitialAdDismissed();
 }
 
@@ -492,7 +527,12 @@ void MaxAdAdapter::LoadRewardedAd() {
   if (id.empty()) return LogMissingId("LoadRewardedAd", "MaxRewardedAdUnitId", id);
   if (_rewardedInitializationState != InitState::Initialized) return;
   if (!StartLoading(_rewardedLoadState, [this] { return IsRewardedReady(); })) return;
-  MaxSdk::LoadRewardedAd(id);
+  try {
+    MaxSdk::LoadRewardedAd(id);
+  } catch (const std::exception& error) {
+    EngineLog::Error(std::string("MaxAdAdapter --> LoadRewardedAd() --> ") + error.what());
+    AfterRewardedLoadFailed();
+  }
 }
 
 bool MaxAdAdapter::IsRewardedReady() const {
@@ -504,8 +544,9 @@ void MaxAdAdapter::ShowRewardedAd(std::function<void(RewardedAdResult)> rewarded
   auto answer = [&rewardedAdCallback](RewardedAdResult result) {
     if (rewardedAdCallback) rewardedAdCallback(result);
   };
-  // A show is on screen: the new request is turned away; its reward flag stays the pending one's.
-  if (_rewardedAdCallback) return answer(RewardedAdResult::NotLoaded);
+  // A show is on screen, answered (at its reward) or not: the new request is turned away; the
+  // reward flag stays the shown ad's.
+  if (_rewardedAdCallback || _rewardedShowing) return answer(RewardedAdResult::NotLoaded);
   _isRewarded = false;
   if (_initializationState != InitState::Initialized) {
     EngineLog::Info(std::string("ShowRewardedAd() --> ") + InitStateName(_initializationState) + "!");
@@ -526,6 +567,7 @@ void MaxAdAdapter::ShowRewardedAd(std::function<void(RewardedAdResult)> rewarded
     return;
   }
   _rewardedAdCallback = rewardedAdCallback ? std::move(rewardedAdCallback) : [](RewardedAdResult) {};
+  _rewardedShowing = true;
   MaxSdk::ShowRewardedAd(id);
 }
 
@@ -542,16 +584,20 @@ void MaxAdAdapter::OnRewardedAdLoadedEvent(const std::string& adUnitId, const ad
 
 void MaxAdAdapter::OnRewardedAdFailedToLoadEvent(const std::string& adUnitId, const admediation::ErrorInfo& errorInfo) {
   VelmoLoggingCollector::LogMaxAdLoadFailed("rewarded", adUnitId, &errorInfo);
+  AfterRewardedLoadFailed();
+  AnswerRewarded(RewardedAdResult::FailedToLoad);
+}
+
+void MaxAdAdapter::AfterRewardedLoadFailed() {
   if (_options.AutoRetryRewardedOnLoadFail) {
     ScheduleRetry(_retryAttemptRewarded, [](MaxAdAdapter& self) {
       self._rewardedLoadState = LoadState::NotLoaded;
       self.LoadRewardedAd();
     });
-  } else {
-    _rewardedLoadState = LoadState::NotLoaded;
-    RaiseRewardedAdLoadFailed();
+    return;
   }
-  AnswerRewarded(RewardedAdResult::FailedToLoad);
+  _rewardedLoadState = LoadState::NotLoaded;
+  RaiseRewardedAdLoadFailed();
 }
 
 void MaxAdAdapter::OnRewardedDisplayed(const std::string& adUnitId, const admediation::AdInfo& adInfo) {
@@ -569,16 +615,18 @@ void MaxAdAdapter::OnRewardedDisplayFailed(const std::string& adUnitId, const ad
                                            const admediation::AdInfo& adInfo) {
   VelmoLoggingCollector::LogMaxAdShowFailed("rewarded", adUnitId, &errorInfo, &adInfo);
   _rewardedLoadState = LoadState::NotLoaded;
-  if (_options.AutoLoadRewardedOnShowFail) LoadRewardedAd();
+  _rewardedShowing = false;
   AnswerRewarded(RewardedAdResult::FailedToDisplay);
+  if (_options.AutoLoadRewardedOnShowFail) LoadRewardedAd();
   RaiseRewardedAdFailedToDisplay();
 }
 
 void MaxAdAdapter::OnRewardedHidden() {
   _rewardedLoadState = LoadState::NotLoaded;
-  if (_options.AutoLoadRewardedAfterDismiss) LoadRewardedAd();
+  _rewardedShowing = false;
   SetAudioMuted(false);
   if (!_isRewarded) AnswerRewarded(RewardedAdResult::Cancelled);
+  if (_options.AutoLoadRewardedAfterDismiss) LoadRewardedAd();
   RaiseRewardedAdDismissed();
 }
 

@@ -50,6 +50,9 @@ class MaxAdAdapter : public std::enable_shared_from_this<MaxAdAdapter> {
   LoadState InterstitialLoadState() const { return _interstitialLoadState; }
   LoadState RewardedLoadState() const { return _rewardedLoadState; }
   const MaxAdAdapterOptions& Options() const { return _options; }
+  // A full-screen ad of this adapter is up: from its show until it closed or failed, also after
+  // a rewarded show was answered at its reward.
+  bool IsShowingFullScreenAd() const { return bool(_interstitialShown) || _rewardedShowing; }
 
   // The settings' ids, trimmed; empty when unset or before settings exist.
   static std::string BannerAdUnitId();
@@ -164,6 +167,12 @@ class MaxAdAdapter : public std::enable_shared_from_this<MaxAdAdapter> {
   void RaiseRewardedAdDismissed() const;
   void OnInitialized() const;
   static void Raise(const Event& event);
+  // After a failed or throwing load: the retry when the options ask for one, else NotLoaded and
+  // the load-failed event.
+  void AfterInterstitialLoadFailed();
+  void AfterRewardedLoadFailed();
+  // The SDK's banner load; a throw counts as a failed load.
+  void AskBannerLoad(const std::string& id);
 
   InitState _initializationState = InitState::NotInitialized;
   InitState _bannerInitializationState = InitState::NotInitialized;
@@ -179,6 +188,7 @@ class MaxAdAdapter : public std::enable_shared_from_this<MaxAdAdapter> {
   int _retryAttemptInterstitial = 0;
   int _retryAttemptRewarded = 0;
   bool _isRewarded = false;
+  bool _rewardedShowing = false;
   admediation::BannerPosition _bannerPosition = admediation::BannerPosition::BottomCenter;
   std::optional<admediation::Color> _bannerBackgroundColor;
   MaxAdAdapterOptions _options;

@@ -1,5 +1,6 @@
 #include "Runtime/AdService/Adapters/Max/MaxAdAdapterW3.h"
 
+#include <exception>
 #include <utility>
 
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
@@ -104,7 +105,13 @@ void MaxAdAdapterW3::LoadInterstitial(InterstitialAdLevel interstitialAdLevel) {
     return LogMissingId("LoadInterstitial", "MaxInterstitialAdUnitId", element.InterstitialAdUnitId);
   if (element.InterstitialLoadState != LoadState::NotLoaded) return;
   element.InterstitialLoadState = LoadState::Loading;
-  MaxSdk::LoadInterstitial(element.InterstitialAdUnitId);
+  try {
+    MaxSdk::LoadInterstitial(element.InterstitialAdUnitId);
+  } catch (const std::exception& error) {
+    // The level must not stay Loading for good: the throw counts as that level's failed load.
+    EngineLog::Error(std::string("MaxAdAdapter --> LoadInterstitial() --> ") + error.what());
+    OnLevelFailed(element);
+  }
 }
 
 bool MaxAdAdapterW3::IsInterstitialReady() const {
@@ -146,9 +153,13 @@ void MaxAdAdapterW3::OnInterstitialLoadedEvent(const std::string& adUnitId, cons
 void MaxAdAdapterW3::OnInterstitialLoadFailedEvent(const std::string& adUnitId, const admediation::ErrorInfo& errorInfo) {
   InterstitialAdElement* element = FindElement(adUnitId);
   if (!element) return;  // not a unit of the waterfall
-  element->InterstitialLoadState = LoadState::NotLoaded;
   VelmoLoggingCollector::LogMaxAdLoadFailed(LogAdType(adUnitId), adUnitId, &errorInfo);
-  switch (element->AdLevel) {
+  OnLevelFailed(*element);
+}
+
+void MaxAdAdapterW3::OnLevelFailed(InterstitialAdElement& element) {
+  element.InterstitialLoadState = LoadState::NotLoaded;
+  switch (element.AdLevel) {
     case InterstitialAdLevel::High: return LoadInterstitial(InterstitialAdLevel::Medium);
     case InterstitialAdLevel::Medium: return LoadInterstitial(InterstitialAdLevel::Main);
     case InterstitialAdLevel::Main: break;
@@ -222,17 +233,18 @@ void MaxAdAdapterW3::OnInterstitialDisplayFailed(const std::string& adUnitId,
                                                  const admediation::AdInfo& adInfo) {
   VelmoLoggingCollector::LogMaxAdShowFailed(LogAdType(adUnitId), adUnitId, &errorInfo, &adInfo);
   ResetElements();
-  if (_options.AutoLoadInterstitialOnShowFail) LoadInterstitial(InterstitialAdLevel::High);
+  // Unmuted and answered before the reload, whatever the SDK's load does.
   SetAudioMuted(false);
   if (auto callback = std::exchange(_interstitialShown, nullptr)) callback(false);
+  if (_options.AutoLoadInterstitialOnShowFail) LoadInterstitial(InterstitialAdLevel::High);
   RaiseInterstitialAdFailedToDisplay();
 }
 
 void MaxAdAdapterW3::OnInterstitialHidden() {
   ResetElements();
-  if (_options.AutoLoadInterstitialAfterDismiss) LoadInterstitial(InterstitialAdLevel::High);
   SetAudioMuted(false);
   if (auto callback = std::exchange(_interstitialShown, nullptr)) callback(true);
+  if (_options.AutoLoadInterstitialAfterDismiss) LoadInterstitial(InterstitialAdLevel::High);
   RaiseInterstitialAdDismissed();
 }
 

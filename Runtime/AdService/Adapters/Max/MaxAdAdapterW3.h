@@ -71,6 +71,8 @@ class MaxAdAdapterW3 : public MaxAdAdapter {
   // The first level, in waterfall order, whose unit is that id; none for another unit.
   InterstitialAdElement* FindElement(const std::string& adUnitId);
   void ResetElements();
+  // A level's load failed or threw: the next lower level, or after Main the cycle's retry.
+  void OnLevelFailed(InterstitialAdElement& element);
 
   // The waterfall keeps its part's state, pending callback, cycle counter and flag in the base
   // adapter's interstitial fields, whose own interstitial part never starts here.

@@ -256,4 +256,27 @@ TEST_F(AdmobOnlyAdMediationTest, RevenueGoesToAttributionAndOnEvenWhenAttributio
   EXPECT_FALSE(log_.Contains("attribution is down"));
 }
 
+TEST_F(AdmobOnlyAdMediationTest, WhileARewardedAdAnsweredAtItsRewardIsStillUpEveryRequestIsAnsweredFalseAtOnce) {
+  MobileAds::Script().ScriptShow(kRewarded, ShowOutcome::RewardAtVideoEnd(5s));
+  InitAndLoad();
+  std::vector<std::string> answers;
+  auto record = [&](const char* name) {
+    return [&answers, name](bool shown) { answers.push_back(std::string(name) + (shown ? " true" : " false")); };
+  };
+  Strategy().ShowRewardedAd(record("first"));
+  RunFor(6s);
+  EXPECT_EQ(answers, std::vector<std::string>{"first true"});
+  const size_t shows = Calls(Kind::ShowAd).size();
+  Strategy().ShowInterstitial(record("inter"));
+  Strategy().ShowRewardedAd(record("rewarded"));
+  EXPECT_EQ(answers, (std::vector<std::string>{"first true", "inter false", "rewarded false"}));
+  EXPECT_EQ(Calls(Kind::ShowAd).size(), shows) << "no second ad over the first";
+
+  ASSERT_TRUE(MobileAds::CloseShownAd());
+  RunFor(2s);
+  EXPECT_FALSE(Strategy().IsShowInFlight());
+  Strategy().ShowInterstitial(record("later"));
+  EXPECT_EQ(Calls(Kind::ShowAd).size(), shows + 1);
+}
+
 }  // namespace

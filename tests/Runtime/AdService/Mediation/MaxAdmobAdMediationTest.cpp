@@ -289,4 +289,51 @@ TEST_F(MaxAdmobAdMediationTest, BeforeInitNothingCanBeUsedAndTheTaskFormsAnswerF
   ASSERT_EQ(order.size(), 1u);
 }
 
+TEST_F(MaxAdmobAdMediationTest, AMaxReloadThatThrowsAtTheCloseLeavesTheShowAnsweredAndBothFormatsServedNext) {
+  Ready();
+  MaxSdk::Script().ScriptLoad("max-inter", LoadOutcome::Throw("load threw"));
+  std::vector<std::string> answers;
+  auto record = [&](const char* name) {
+    return [&answers, name](bool shown) { answers.push_back(std::string(name) + (shown ? " true" : " false")); };
+  };
+  Mediation().ShowInterstitial(record("first"));
+  ASSERT_TRUE(MaxSdk::CloseShownAd());
+  EXPECT_EQ(answers, std::vector<std::string>{"first true"});
+  EXPECT_FALSE(Mediation().IsShowInFlight());
+
+  // MAX reloads on its retry; meanwhile the backfill adapter serves the interstitial.
+  Mediation().ShowInterstitial(record("second"));
+  RunFor(std::chrono::milliseconds(100));
+  ASSERT_TRUE(MobileAds::CloseShownAd());
+  RunFor(std::chrono::milliseconds(100));
+  Mediation().ShowRewardedAd(record("rewarded"));
+  ASSERT_TRUE(MaxSdk::CloseShownAd());
+  EXPECT_EQ(answers, (std::vector<std::string>{"first true", "second true", "rewarded true"}));
+  RunFor(std::chrono::seconds(3));
+  EXPECT_TRUE(Mediation().MaxAdapter()->IsInterstitialReady()) << "the thrown load was retried";
+}
+
+TEST_F(MaxAdmobAdMediationTest, WhileARewardedAdAnsweredAtItsRewardIsStillUpEveryRequestIsAnsweredFalseAtOnce) {
+  Ready();
+  MaxSdk::Script().ScriptShow("max-rewarded", ShowOutcome::RewardAtVideoEnd(std::chrono::seconds(5)));
+  std::vector<std::string> answers;
+  auto record = [&](const char* name) {
+    return [&answers, name](bool shown) { answers.push_back(std::string(name) + (shown ? " true" : " false")); };
+  };
+  Mediation().ShowRewardedAd(record("first"));
+  RunFor(std::chrono::seconds(6));
+  EXPECT_EQ(answers, std::vector<std::string>{"first true"});
+  const size_t shows = FullScreenShows();
+  Mediation().ShowInterstitial(record("inter"));
+  Mediation().ShowRewardedAd(record("rewarded"));
+  EXPECT_EQ(answers, (std::vector<std::string>{"first true", "inter false", "rewarded false"}));
+  EXPECT_EQ(FullScreenShows(), shows) << "no second ad over the first";
+  EXPECT_TRUE(Mediation().IsShowInFlight());
+
+  ASSERT_TRUE(MaxSdk::CloseShownAd());
+  EXPECT_FALSE(Mediation().IsShowInFlight());
+  Mediation().ShowInterstitial(record("later"));
+  EXPECT_EQ(FullScreenShows(), shows + 1);
+}
+
 }  // namespace

@@ -357,4 +357,16 @@ TEST_F(AdMobAdAdapterTest, APaidNoticeReportsRevenueAlsoWithoutAViewOrCurrentAd)
   EXPECT_EQ(log_.Count("[AdAnalytics] LogEvent: dropped (not initialized)"), 2u);
 }
 
+TEST_F(AdMobAdAdapterTest, AThrowingFirstBannerLoadStillStartsThePreloadersAndTheBannerTakesItsRetry) {
+  MobileAds::Script().ScriptLoad(kBanner, LoadOutcome::Throw("banner load threw"));
+  StartAndPreload();
+  EXPECT_EQ(PreloadsOf(kInterstitial).size(), 1u);
+  EXPECT_EQ(PreloadsOf(kRewarded).size(), 1u);
+  EXPECT_TRUE(adapter_->IsInterstitialReady());
+  EXPECT_TRUE(adapter_->IsRewardedReady());
+  // Asked for again 2 s after the throw, as after a failed first load; then it shows.
+  EXPECT_EQ(Calls(Kind::LoadBanner).size(), 2u);
+  EXPECT_TRUE(adapter_->TryShowBannerView());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "platform/adnetwork/MobileAds.h"
+#include "platform/scripted/AdScreen.h"
 #include "tests/Runtime/AdService/MediationFixture.h"
 
 namespace {
@@ -266,6 +267,43 @@ TEST_F(AdMobBackfillAdAdapterTest, ABlockedNetworkInitializesNothing) {
   RunFor(std::chrono::seconds(19));
   EXPECT_EQ(adapter->InitializationState(), InitState::NotInitialized);
   EXPECT_TRUE(MobileAds::Calls().empty());
+}
+
+TEST_F(AdMobBackfillAdAdapterTest, ARewardedUnitAnsweredAtItsRewardKeepsTheOtherUnitsFromShowingUntilItCloses) {
+  MobileAds::Script().ScriptShow("bf-rw-a", ShowOutcome::RewardAtVideoEnd(std::chrono::seconds(5)));
+  auto adapter = Ready();
+  std::vector<Result> first, later;
+  adapter->ShowRewardedAd([&](Result result) { first.push_back(result); });
+  RunFor(std::chrono::seconds(6));
+  EXPECT_EQ(first, std::vector<Result>{Result::Rewarded});
+  ASSERT_TRUE(scripted::AdScreen::IsFullScreenShown());
+  ASSERT_TRUE(adapter->IsRewardedReady()) << "the second unit holds an ad";
+
+  adapter->ShowRewardedAd([&](Result result) { later.push_back(result); });
+  EXPECT_EQ(later, std::vector<Result>{Result::NotLoaded});
+  EXPECT_EQ(Count(MobileAds::Kind::ShowAd, "bf-rw-b"), 0u);
+  EXPECT_TRUE(adapter->IsShowingFullScreenAd());
+
+  ASSERT_TRUE(MobileAds::CloseShownAd());
+  RunFor(std::chrono::seconds(2));
+  EXPECT_EQ(first, std::vector<Result>{Result::Rewarded}) << "no Cancelled after the close";
+  EXPECT_FALSE(adapter->IsShowingFullScreenAd());
+  adapter->ShowRewardedAd([&](Result result) { later.push_back(result); });
+  EXPECT_EQ(Count(MobileAds::Kind::ShowAd), 2u);
+}
+
+TEST_F(AdMobBackfillAdAdapterTest, AThrowingFirstBannerLoadStillRunsTheStartUpAndTheBannerTakesItsRetry) {
+  MobileAds::Script().ScriptLoad("bf-banner", LoadOutcome::Throw("banner load threw"));
+  int initialized = 0;
+  auto adapter = std::make_shared<AdMobBackfillAdAdapter>();
+  auto subscription = adapter->Initialized().Add([&] { ++initialized; });
+  adapter->Init(adnetwork::AdPosition::Bottom, true, true);
+  RunFor(std::chrono::seconds(19));
+  EXPECT_EQ(initialized, 1);
+  EXPECT_TRUE(adapter->IsInterstitialReady());
+  EXPECT_TRUE(adapter->IsRewardedReady());
+  EXPECT_EQ(Count(MobileAds::Kind::LoadBanner), 2u) << "asked for again 2 s after the throw";
+  EXPECT_TRUE(adapter->TryShowBannerView());
 }
 
 }  // namespace

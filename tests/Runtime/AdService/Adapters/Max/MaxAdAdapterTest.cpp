@@ -7,6 +7,7 @@
 #include "Runtime/AdService/Adapters/Max/MaxAdapterFactory.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "platform/admediation/MaxSdk.h"
+#include "platform/scripted/AdScreen.h"
 #include "tests/Runtime/AdService/MediationFixture.h"
 
 namespace {
@@ -264,6 +265,97 @@ TEST_F(MaxAdAdapterTest, WithoutAutoLoadOfTheBannerAShowConsumesTheLoadedBanner)
   EXPECT_TRUE(adapter->TryShowBanner());
   EXPECT_FALSE(adapter->TryShowBanner());
   EXPECT_TRUE(log_.Contains("MaxAdAdapter --> TryShowBanner() --> Not loaded!"));
+}
+
+// A show ends (closed or failed to display) and the SDK's reload right after it throws.
+struct ThrowingReloadCase {
+  const char* name;
+  bool rewarded;
+  bool displayFails;
+  const char* expected;
+};
+
+class MaxThrowingReloadTest : public MaxAdAdapterTest, public testing::WithParamInterface<ThrowingReloadCase> {};
+
+TEST_P(MaxThrowingReloadTest, TheShowIsStillAnsweredUnmutedAndTheSlotRetriesAsAfterAFailedLoad) {
+  const auto& c = GetParam();
+  auto adapter = Ready();
+  const std::string unit = c.rewarded ? "max-rewarded" : "max-inter";
+  const auto kind = c.rewarded ? MaxSdk::Kind::LoadRewardedAd : MaxSdk::Kind::LoadInterstitial;
+  if (c.displayFails) MaxSdk::Script().ScriptShow(unit, ShowOutcome::Fail(-23, "Display failed"));
+  MaxSdk::Script().ScriptLoad(unit, LoadOutcome::Throw("load threw"));
+  std::vector<std::string> answers;
+  auto show = [&] {
+    if (c.rewarded)
+      adapter->ShowRewardedAd([&](Result r) {
+        answers.push_back(r == Result::Rewarded ? "Rewarded" : r == Result::FailedToDisplay ? "FailedToDisplay" : "other");
+      });
+    else
+      adapter->ShowInterstitial([&](bool shown) { answers.push_back(shown ? "true" : "false"); });
+  };
+  const size_t loads = Count(kind);
+  show();
+  MaxSdk::CloseShownAd();
+  EXPECT_EQ(answers, std::vector<std::string>{c.expected});
+  EXPECT_TRUE(muteCalls_.empty() || !muteCalls_.back()) << "sound back on";
+  EXPECT_FALSE(adapter->IsShowingFullScreenAd());
+  ASSERT_EQ(Count(kind), loads + 1) << "the reload was asked for and threw";
+
+  // The throw took the failed load's retry: 2 s later the unit loads and shows again.
+  const double threw = Now();
+  const double retried = RunUntilCount([kind] { return Count(kind); }, loads + 2);
+  EXPECT_TRUE(ad_service_test::NearSeconds(retried - threw, 2)) << retried - threw;
+  RunFor(std::chrono::seconds(1));
+  show();
+  MaxSdk::CloseShownAd();
+  EXPECT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers.back(), c.displayFails ? (c.rewarded ? "Rewarded" : "true") : c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShowEnds, MaxThrowingReloadTest,
+    testing::Values(ThrowingReloadCase{"InterstitialClosed", false, false, "true"},
+                    ThrowingReloadCase{"InterstitialDisplayFailed", false, true, "false"},
+                    ThrowingReloadCase{"RewardedClosed", true, false, "Rewarded"},
+                    ThrowingReloadCase{"RewardedDisplayFailed", true, true, "FailedToDisplay"}),
+    [](const testing::TestParamInfo<ThrowingReloadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MaxAdAdapterTest, AThrowingFirstBannerLoadLeavesTheBannerToItsRetryAndTheFullScreenPartsStart) {
+  MaxSdk::Script().ScriptLoad("max-banner", LoadOutcome::Throw("banner load threw"));
+  auto adapter = Start();
+  RunFor(std::chrono::seconds(6));
+  EXPECT_TRUE(adapter->IsInterstitialReady());
+  EXPECT_TRUE(adapter->IsRewardedReady());
+  // The banner asks again on its retry schedule (2 s) and then shows.
+  EXPECT_EQ(Count(MaxSdk::Kind::LoadBanner), 2u);
+  EXPECT_TRUE(adapter->TryShowBanner());
+}
+
+TEST_F(MaxAdAdapterTest, ARewardedAdAnsweredAtItsRewardTurnsRequestsAwayUntilItIsClosed) {
+  auto adapter = Ready();
+  MaxSdk::Script().ScriptShow("max-rewarded", ShowOutcome::RewardAtVideoEnd(std::chrono::seconds(5)));
+  std::vector<Result> first, later;
+  adapter->ShowRewardedAd([&](Result result) { first.push_back(result); });
+  RunFor(std::chrono::seconds(6));
+  EXPECT_EQ(first, std::vector<Result>{Result::Rewarded}) << "at the end of the video";
+  ASSERT_TRUE(scripted::AdScreen::IsFullScreenShown());
+  EXPECT_TRUE(adapter->IsShowingFullScreenAd());
+
+  // A new ad is ready while the first is still up: a request is still turned away at once.
+  adapter->LoadRewardedAd();
+  RunFor(std::chrono::seconds(1));
+  ASSERT_TRUE(adapter->IsRewardedReady());
+  adapter->ShowRewardedAd([&](Result result) { later.push_back(result); });
+  EXPECT_EQ(later, std::vector<Result>{Result::NotLoaded});
+  EXPECT_EQ(Count(MaxSdk::Kind::ShowRewardedAd), 1u);
+
+  ASSERT_TRUE(MaxSdk::CloseShownAd());
+  EXPECT_EQ(first, std::vector<Result>{Result::Rewarded}) << "the close answers no one";
+  EXPECT_EQ(later, std::vector<Result>{Result::NotLoaded});
+  EXPECT_FALSE(adapter->IsShowingFullScreenAd());
+  EXPECT_EQ(muteCalls_, (std::vector<bool>{true, false}));
+  adapter->ShowRewardedAd([&](Result result) { later.push_back(result); });
+  EXPECT_EQ(Count(MaxSdk::Kind::ShowRewardedAd), 2u);
 }
 
 }  // namespace

@@ -214,8 +214,21 @@ void VelmoAdService::ReleaseWatching(std::uint64_t claim) {
   if (s_watchingClaim.compare_exchange_strong(expected, 0)) AppOpenAdAdapter::SetWatchingAdsStatus(false);
 }
 
-void VelmoAdService::FinishShow(AdKind kind, std::uint64_t claim, bool shown, const ShowCallback& callback) {
+void VelmoAdService::ReleaseWatchingOnceClosed(std::uint64_t claim) {
+  if (claim == 0) return;
+  if (_adMediation && _adMediation->IsShowInFlight()) {
+    // Answered while its ad is still up (a reward comes before the close): app-open ads stay off
+    // until the player has closed it.
+    engine::MainLoop::Current().AddTimer(
+        std::chrono::milliseconds(100), engine::TimeBase::Real, [claim] { ReleaseWatchingOnceClosed(claim); },
+        engine::Activity::Background);
+    return;
+  }
   ReleaseWatching(claim);
+}
+
+void VelmoAdService::FinishShow(AdKind kind, std::uint64_t claim, bool shown, const ShowCallback& callback) {
+  ReleaseWatchingOnceClosed(claim);
   LogShowResult(AdTypeName(kind), shown);
   if (callback) callback(shown);
 }

@@ -77,6 +77,8 @@ class VelmoAdService {
   // gives the request's claim (0: it does not own the status).
   static std::uint64_t ClaimWatching();
   static void ReleaseWatching(std::uint64_t claim);
+  // The same once the strategy has no show in flight any more.
+  static void ReleaseWatchingOnceClosed(std::uint64_t claim);
   // The game's side of a show's end: the status, the QA result and the callback, on the main thread.
   static void FinishShow(AdKind kind, std::uint64_t claim, bool shown, const ShowCallback& callback);
   static void OnMainThread(std::function<void()> action);

@@ -6,6 +6,11 @@
 #include "Runtime/AdService/Core/AdMediationFactory.h"
 #include "Runtime/AdService/Mediation/MaxAdmobAdMediation.h"
 #include "Runtime/VelmoAdService.h"
+#include "Runtime/AdService/Core/IVelmoAdServiceConfigApplier.h"
+#include "Runtime/AdService/Core/VelmoAdServiceConfig.h"
+#include "platform/admediation/MaxSdk.h"
+#include "platform/adnetwork/AppStateEventNotifier.h"
+#include "platform/adnetwork/MobileAds.h"
 #include "platform/consent/ConsentInformation.h"
 #include "tests/Runtime/AdService/MediationFixture.h"
 #include "tests/support/QaRecords.h"
@@ -234,6 +239,53 @@ TEST_F(VelmoAdServiceTest, OnlyTheMediationFirstStrategyRaisesMaxRevenue) {
   auto listening = VelmoAdService::OnMaxAdRevenuePaid().Add([&](const admediation::AdInfo&) { ++raised; });
   Velmo::AdService::Mediation::MaxAdmobAdMediation::Instance().MaxAdRevenuePaid().RaiseEach({}, admediation::AdInfo{});
   EXPECT_EQ(raised, 1);
+}
+
+// The game's configuration with an app-open ad at every return to the app.
+class AppOpenOnResume : public Velmo::AdService::Core::IVelmoAdServiceConfigApplier {
+ public:
+  void Apply(Velmo::AdService::Core::VelmoAdServiceConfig& config) override {
+    config.AppOpenAdShouldShowGetter = [] { return true; };
+    config.AppOpenAdShouldShowOnResumeGetter = [] { return true; };
+    config.AppOpenAdOnResumeShowIntervalInSecondGetter = [] { return 0; };
+    config.AppOpenAdSafeExistIntervalInSecondGetter = [] { return 0; };
+  }
+};
+
+TEST_F(VelmoAdServiceTest, ARewardedAdAnsweredAtItsRewardKeepsAppOpenAdsOffUntilThePlayerClosesIt) {
+  AppOpenOnResume applier;
+  Velmo::AdService::Core::VelmoAdServiceConfig::Configure(&applier);
+  VelmoAdService::InitAdManager(Settings(R"("_adMobAndroidAppOpenAdUnitId": "unit-app-open")"));
+  RunFor(engine::seconds(25));
+  ASSERT_TRUE(AppOpenAdAdapter::IsInitialized());
+  admediation::MaxSdk::Script().ScriptShow("max-rewarded", scripted::ShowOutcome::RewardAtVideoEnd(engine::seconds(5)));
+  std::vector<bool> answers;
+  VelmoAdService::ShowRewardedAd([&](bool rewarded) { answers.push_back(rewarded); });
+  RunFor(engine::seconds(6));
+  EXPECT_EQ(answers, std::vector<bool>{true});
+
+  auto appOpenShows = [] {
+    size_t shows = 0;
+    for (const auto& call : adnetwork::MobileAds::Calls(adnetwork::MobileAds::Kind::ShowAd))
+      shows += call.adUnitId == "unit-app-open";
+    return shows;
+  };
+  auto awayAndBack = [this] {
+    adnetwork::AppStateEventNotifier::NotifyForTesting(adnetwork::AppState::Background);
+    RunFor(engine::seconds(1));
+    adnetwork::AppStateEventNotifier::NotifyForTesting(adnetwork::AppState::Foreground);
+    RunFor(engine::seconds(1));
+  };
+  awayAndBack();
+  EXPECT_EQ(appOpenShows(), 0u) << "no app-open ad over the rewarded ad still up";
+  EXPECT_TRUE(AppOpenAdAdapter::IsWatchingAds());
+
+  ASSERT_TRUE(admediation::MaxSdk::CloseShownAd());
+  RunFor(engine::seconds(1));
+  EXPECT_FALSE(AppOpenAdAdapter::IsWatchingAds());
+  awayAndBack();
+  EXPECT_EQ(appOpenShows(), 1u);
+  Velmo::AdService::Core::VelmoAdServiceConfig::Configure(nullptr);
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ class AbstractAdMediation {
   // For QA reports: whether an interstitial is loaded whatever the rules say; no value from a
   // strategy that does not tell.
   virtual std::optional<bool> IsInterstitialLoadedForQa() const { return std::nullopt; }
+  // A show runs or one of the strategy's full-screen ads is still up: a rewarded ad may be
+  // answered at its reward, before the player closes it. False from a strategy that does not tell.
+  virtual bool IsShowInFlight() const { return false; }
 
   // The two SDKs' banner positions for each of ours.
   static admediation::BannerPosition ToMediationPosition(BannerPosition position);

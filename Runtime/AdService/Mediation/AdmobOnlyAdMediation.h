@@ -43,7 +43,7 @@ class AdmobOnlyAdMediation final : public Core::AbstractAdMediation {
   bool ShouldShowInterstitial() const;
   // A show runs, or a full-screen ad of an adapter is still up: a rewarded ad is answered at its
   // reward, before the player closes it.
-  bool IsShowInFlight() const;
+  bool IsShowInFlight() const override;
   // The cooldown starts now.
   void ResetInterstitialShownTime();
 

@@ -48,7 +48,7 @@ class MaxAdmobAdMediation final : public Core::AbstractAdMediation {
   bool ShouldShowInterstitial() const;
   // A show runs, or a full-screen ad of an adapter is still up: a rewarded ad is answered at its
   // reward, before the player closes it.
-  bool IsShowInFlight() const;
+  bool IsShowInFlight() const override;
   // The cooldown starts now.
   void ResetInterstitialShownTime();
 

@@ -273,6 +273,7 @@ struct ThrowingReloadCase {
   bool rewarded;
   bool displayFails;
   const char* expected;
+  friend void PrintTo(const ThrowingReloadCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MaxThrowingReloadTest : public MaxAdAdapterTest, public testing::WithParamInterface<ThrowingReloadCase> {};

@@ -367,8 +367,8 @@ void AdMobBackfillAdAdapter::RequestInterstitialAd() {
     StartInterstitialLoad();
   } catch (const std::exception& error) {
     engine::EngineLog::Error(std::string("RequestInterstitialAd() --> ") + error.what());
-    // The slot must not stay Loading for good: back to NotLoaded, and the usual retry.
-    _interstitialLoadState = LoadState::NotLoaded;
+    // Counts as a failed load: the slot stays Loading until the usual retry frees it, so no show
+    // loads it meanwhile (the retry would then replace an ad on screen).
     ScheduleInterstitialRetry();
   }
 }

@@ -55,8 +55,8 @@ void Element::RequestRewardedAd() {
     StartLoad();
   } catch (const std::exception& error) {
     BackfillLog::Error(std::string("RequestRewardedAd() --> ") + error.what());
-    // The slot must not stay Loading for good: back to NotLoaded, and the usual retry.
-    _rewardedLoadState = LoadState::NotLoaded;
+    // Counts as a failed load: the slot stays Loading until the usual retry frees it, so no show
+    // loads it meanwhile (the retry would then replace an ad on screen).
     ScheduleRetry();
   }
 }

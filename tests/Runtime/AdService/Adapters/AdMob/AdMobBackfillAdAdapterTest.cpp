@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Runtime/Privacy/VelmoGdprManager.h"
+#include "Runtime/Utilities/ThreadDispatcher.h"
 #include "platform/adnetwork/MobileAds.h"
 #include "platform/scripted/AdScreen.h"
 #include "tests/Runtime/AdService/MediationFixture.h"
@@ -304,6 +305,43 @@ TEST_F(AdMobBackfillAdAdapterTest, AThrowingFirstBannerLoadStillRunsTheStartUpAn
   EXPECT_TRUE(adapter->IsRewardedReady());
   EXPECT_EQ(Count(MobileAds::Kind::LoadBanner), 2u) << "asked for again 2 s after the throw";
   EXPECT_TRUE(adapter->TryShowBannerView());
+}
+
+TEST_F(AdMobBackfillAdAdapterTest, AShowBetweenAThrowingRequestAndItsRetryNeitherLoadsTheSlotNorLosesTheAdToTheRetry) {
+  struct Case {
+    const char* name;
+    const char* unit;
+    MobileAds::Kind load;
+    bool rewarded;
+  };
+  const Case cases[] = {{"interstitial", "bf-inter", MobileAds::Kind::LoadInterstitial, false},
+                        {"rewarded", "bf-rw-a", MobileAds::Kind::LoadRewarded, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAdSdks();
+    Velmo::Utilities::ThreadDispatcher::Init();
+    MobileAds::Script().ScriptLoad(c.unit, LoadOutcome::Throw("request exploded"));
+    MobileAds::Script().SetCanShow("bf-rw-b", false);
+    auto adapter = Start();
+    std::vector<std::string> answers;
+    auto show = [&](const char* name) {
+      if (c.rewarded)
+        adapter->ShowRewardedAd([&answers, name](Result) { answers.push_back(name); });
+      else
+        adapter->ShowInterstitial([&answers, name](bool) { answers.push_back(name); });
+    };
+    const double thrown = RunUntilCount([&] { return Count(c.load, c.unit); }, 1);
+    ASSERT_GT(thrown, 0);
+    show("first");
+    RunFor(std::chrono::seconds(1));
+    show("second");
+    RunFor(std::chrono::seconds(2));  // the retry
+    MobileAds::CloseShownAd();
+    RunFor(std::chrono::seconds(2));
+    EXPECT_EQ(answers, (std::vector<std::string>{"first", "second"})) << "each answered once";
+    EXPECT_EQ(Count(c.load, c.unit), 2u) << "loaded again by the retry alone";
+    EXPECT_FALSE(adapter->IsShowingFullScreenAd());
+  }
 }
 
 }  // namespace

@@ -251,24 +251,12 @@ void MaxAdAdapter::InitializeBannerAds(admediation::BannerPosition position, std
   bannerHandlers_.push_back(events.OnAdRevenuePaidEvent.Add(
       [this](const std::string& unit, const admediation::AdInfo& info) { OnRevenuePaid(unit, info); },
       "MaxAdAdapter.OnAdRevenuePaidEvent"));
-  try {
-    MaxSdk::CreateBanner(id, position);
-    if (_options.DisableBannerAutoRefresh) {
-      MaxSdk::SetBannerExtraParameter(id, "allow_pause_auto_refresh_immediately", "true");
-      MaxSdk::StopBannerAutoRefresh(id);
-    }
-    MaxSdk::SetBannerBackgroundColor(id, color.value_or(admediation::Color{1, 1, 1, 0}));
-  } catch (const std::exception& error) {
-    // The banner part starts again later; the other parts start all the same.
-    EngineLog::Error(std::string("MaxAdAdapter --> InitializeBannerAds() --> ") + error.what());
-    bannerHandlers_.clear();
-    _bannerInitializationState = InitState::NotInitialized;
-    if (_options.AutoRetryBannerOnLoadFail)
-      ScheduleRetry(_retryAttemptBanner, [](MaxAdAdapter& self) {
-        self.InitializeBannerAds(self._bannerPosition, self._bannerBackgroundColor);
-      });
-    return;
+  MaxSdk::CreateBanner(id, position);
+  if (_options.DisableBannerAutoRefresh) {
+    MaxSdk::SetBannerExtraParameter(id, "allow_pause_auto_refresh_immediately", "true");
+    MaxSdk::StopBannerAutoRefresh(id);
   }
+  MaxSdk::SetBannerBackgroundColor(id, color.value_or(admediation::Color{1, 1, 1, 0}));
   if (_options.AutoLoadBannerOnInit) AskBannerLoad(id);
   _bannerInitializationState = InitState::Initialized;
   Raise(bannerAdInitialized_);
@@ -288,7 +276,7 @@ void MaxAdAdapter::AskBannerLoad(const std::string& id) {
   try {
     MaxSdk::LoadBanner(id);
   } catch (const std::exception& error) {
-    // Counts as a failed load: nothing loading, and the banner's retry.
+    // Counts as a failed load: nothing loading, and the banner's retry; the start-up goes on.
     EngineLog::Error(std::string("MaxAdAdapter --> LoadBanner() --> ") + error.what());
     IsBannerLoading = false;
     if (_options.AutoRetryBannerOnLoadFail)
@@ -390,7 +378,7 @@ void MaxAdAdapter::LoadInterstitial() {
   try {
     MaxSdk::LoadInterstitial(id);
   } catch (const std::exception& error) {
-    // The slot must not stay Loading for good: the throw counts as a failed load.
+    // Counts as a failed load: Loading until its retry (NotLoaded without one), never for good.
     EngineLog::Error(std::string("MaxAdAdapter --> LoadInterstitial() --> ") + error.what());
     AfterInterstitialLoadFailed();
   }

@@ -285,7 +285,6 @@ TEST_F(VelmoAdServiceTest, ARewardedAdAnsweredAtItsRewardKeepsAppOpenAdsOffUntil
   EXPECT_FALSE(AppOpenAdAdapter::IsWatchingAds());
   awayAndBack();
   EXPECT_EQ(appOpenShows(), 1u);
-  Velmo::AdService::Core::VelmoAdServiceConfig::Configure(nullptr);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ using Velmo::AdService::Core::VelmoAdServiceConfig;
 using Velmo::AdService::Mediation::AdmobOnlyAdMediation;
 using Velmo::AdService::Mediation::MaxAdmobAdMediation;
 
-const testing_support::SeededSweep kSweep{"ad sweep", "AD_SWEEP_SEED", "AD_SWEEP_RUNS", 300, 4};
+const testing_support::SeededSweep kSweep{"ad sweep", "AD_SWEEP_SEED", "AD_SWEEP_RUNS", 800, 4};
 
 const std::vector<std::string> kMaxUnits = {"max-banner", "max-inter", "max-rewarded"};
 const std::vector<std::string> kNetworkUnits = {"bf-banner",  "bf-inter",      "bf-rw-a",      "bf-rw-b",
@@ -99,8 +99,11 @@ struct Requests {
 
 class AdSweepTest : public ad_service_test::MediationFixture {
  protected:
-  // A fresh process: engine, dispatcher, SDK stand-ins and every ad state start over.
-  void NewProcess() {
+  ~AdSweepTest() override { ResetAdLayer(); }
+
+  // Every process-wide state the facade, its strategies and app-open ads keep.
+  static void ResetAdLayer() {
+    Velmo::Core::Config::VelmoConfig::ResetForTesting();
     VelmoAdService::ResetForTesting();
     Velmo::AdService::Core::AdMediationFactory::ResetForTesting();
     AdmobOnlyAdMediation::ResetForTesting();
@@ -111,6 +114,11 @@ class AdSweepTest : public ad_service_test::MediationFixture {
     attribution::Adjust::ResetForTesting();
     ResetAdState();
     scripted::AdScreen::Reset();
+  }
+
+  // A fresh process: engine, dispatcher, SDK stand-ins and every ad state start over.
+  void NewProcess() {
+    ResetAdLayer();
     Restart();
     Velmo::Utilities::ThreadDispatcher::Init();
     // Ten frames a second: the waits of the ad layer count frame time, and a finer grain only
@@ -289,7 +297,6 @@ class AdSweepTest : public ad_service_test::MediationFixture {
     if (fault.empty()) fault += FurtherRequest("interstitial", false);
     if (fault.empty()) fault += FurtherRequest("rewarded", true);
     if (fault.empty() && config_.muted) fault += "the game's sound is muted after the further requests; ";
-    VelmoAdServiceConfig::Configure(nullptr);
     if (kSweep.Replaying()) {
       for (const auto& line : log_.Texts()) std::cerr << line << "\n";
       std::cerr << "ended at " << Now() << " s\n";

@@ -302,4 +302,33 @@ TEST_F(MaxAdAdapterW3Test, AThrowingStartIsRecordedAndLeavesTheAdapterNotInitial
   EXPECT_EQ(Loads().front(), "w-high");
 }
 
+TEST_F(MaxAdAdapterW3Test, AHighReloadThatThrowsAtAShowsEndStillAnswersUnmutesAndFallsThroughToMedium) {
+  struct Case {
+    const char* name;
+    bool displayFails;
+    bool expected;
+  };
+  for (const Case& c : {Case{"closed", false, true}, Case{"display failure", true, false}}) {
+    SCOPED_TRACE(c.name);
+    ResetAdSdks();
+    muteCalls_.clear();
+    auto adapter = Start();
+    RunFor(std::chrono::seconds(1));
+    if (c.displayFails) MaxSdk::Script().ScriptShow("w-high", ShowOutcome::Fail(-23, "Display failed"));
+    MaxSdk::Script().ScriptLoad("w-high", LoadOutcome::Throw("load threw"));
+    std::vector<bool> answers;
+    adapter->ShowInterstitial([&](bool shown) { answers.push_back(shown); });
+    MaxSdk::CloseShownAd();
+    EXPECT_EQ(answers, std::vector<bool>{c.expected});
+    EXPECT_TRUE(muteCalls_.empty() || !muteCalls_.back()) << "sound back on";
+    EXPECT_FALSE(adapter->IsShowingFullScreenAd());
+    EXPECT_EQ(StateOf(*adapter, InterstitialAdLevel::High), LoadState::NotLoaded) << "the throw freed the level";
+    EXPECT_EQ(Loads().back(), "w-medium") << "and counted as its failure";
+    RunFor(std::chrono::seconds(1));
+    adapter->ShowInterstitial([&](bool shown) { answers.push_back(shown); });
+    ASSERT_TRUE(MaxSdk::CloseShownAd());
+    EXPECT_EQ(answers.back(), true);
+  }
+}
+
 }  // namespace

@@ -37,7 +37,7 @@ uint64_t AdScreen::ShowFullScreen(const std::string& text, std::function<void()>
   return state.shownId;
 }
 
-bool AdScreen::CloseFullScreen(uint64_t id) { return State().fullScreen && State().shownId == id && CloseFullScreen(); }
+bool AdScreen::CloseFullScreen(uint64_t id) { return IsFullScreenShown(id) && CloseFullScreen(); }
 
 bool AdScreen::CloseFullScreen() {
   auto& state = State();
@@ -59,6 +59,8 @@ void AdScreen::RemoveFullScreen() {
 }
 
 bool AdScreen::IsFullScreenShown() { return State().fullScreen != nullptr; }
+
+bool AdScreen::IsFullScreenShown(uint64_t id) { return State().fullScreen && State().shownId == id; }
 
 void AdScreen::ShowBanner(const std::string& key, const std::string& text) {
   auto& banners = State().banners;

@@ -24,6 +24,8 @@ class AdScreen {
   // Takes the full-screen ad down without running its close.
   static void RemoveFullScreen();
   static bool IsFullScreenShown();
+  // Whether the ad with this id is still the one up.
+  static bool IsFullScreenShown(uint64_t id);
   // The banner of an SDK, one per key.
   static void ShowBanner(const std::string& key, const std::string& text);
   static void HideBanner(const std::string& key);

@@ -61,7 +61,12 @@ engine::Subscription VelmoGdprManager::SubscribeOnInitialize(std::function<void(
 }
 
 bool VelmoGdprManager::CanRequestAds() {
-  if (consent::ConsentInformation::CanRequestAds()) return true;
+  // An SDK whose query throws does not say ads may be requested; a throw here would keep the
+  // retries from being scheduled or a retry from ending.
+  try {
+    if (consent::ConsentInformation::CanRequestAds()) return true;
+  } catch (const std::exception&) {
+  }
   return VelmoConsentState::IsKnown() && VelmoConsentState::Current()->GdprApplies() == false;
 }
 
@@ -181,9 +186,15 @@ void VelmoGdprManager::ScheduleRetryIfNeeded() {
   if (IsEditor()) return;
   _startupFlowDone = true;
   _lastAttemptRealtime = RealtimeNow();
-  _needsRetry = !CanRequestAds();
+  _needsRetry = NeedsRetry();
   if (_needsRetry && !(_retryLoop && _retryLoop->IsRunning()) && IsAlive())
     _retryLoop = StartCoroutine(RetryRoutine(), engine::Activity::Background);
+}
+
+bool VelmoGdprManager::NeedsRetry() {
+  // Consent the device does not know yet is no settled answer either, whatever the SDK's flag:
+  // until a publication knows it, the ad layer waiting for consent hears of nothing.
+  return !CanRequestAds() || !VelmoConsentState::IsKnown();
 }
 
 engine::Routine VelmoGdprManager::RetryRoutine() {
@@ -264,7 +275,7 @@ void VelmoGdprManager::FinishRetry(int attempt, const std::string& outcome, std:
     if (self._retryTimeout) self.StopCoroutine(*self._retryTimeout);
     self._retryTimeout.reset();
     VelmoConsentState::PublishFromDevice();
-    self._needsRetry = !CanRequestAds();
+    self._needsRetry = NeedsRetry();
     self._retryInProgress = false;
   });
 }

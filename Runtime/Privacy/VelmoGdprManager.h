@@ -57,6 +57,8 @@ class VelmoGdprManager final : public Utilities::PersistentSingleton<VelmoGdprMa
   static bool IsPrivacyFormOpen() { return s_privacyFormOpen; }
   // Marks the first flow as ended and starts the retry routine when ads may not be requested.
   void ScheduleRetryIfNeeded();
+  // A retry routine is waiting for its next tick or an attempt is running.
+  bool IsRetryPending() const { return (_retryLoop && _retryLoop->IsRunning()) || _retryInProgress; }
   static std::string SessionSummary();
   static consent::ConsentRequestParameters BuildConsentRequest();
 
@@ -88,6 +90,8 @@ class VelmoGdprManager final : public Utilities::PersistentSingleton<VelmoGdprMa
   void OnConsentInfoUpdated(std::optional<std::string> error);
   void InitAdManager(const std::string& outcome, std::optional<std::string> error = std::nullopt);
   void LogConsentResult(const std::string& outcome, std::optional<std::string> error);
+  // Ads may not be requested yet, or no publication has known the consent.
+  static bool NeedsRetry();
   engine::Routine RetryRoutine();
   bool CanRetryNow() const;
   void RetryConsentFlow();

@@ -214,10 +214,14 @@ engine::Task<bool> AppInitializer::VelmoApiStepAsync() {
 }
 
 engine::Task<bool> AppInitializer::AdManagerStepAsync() {
-  if (VelmoGdprManager::CanRequestAds())
+  if (VelmoGdprManager::CanRequestAds()) {
     VelmoAdService::InitAdManager(velmoAdSettings);
-  else
-    VelmoAdService::DeferInitUntilConsent(velmoAdSettings);
+    co_return true;
+  }
+  VelmoAdService::DeferInitUntilConsent(velmoAdSettings);
+  // Consent may have changed since the first flow settled (a form answered after it): only a
+  // retry brings the publication the ad layer now waits for.
+  VelmoGdprManager::Instance().ScheduleRetryIfNeeded();
   co_return true;
 }
 

@@ -14,7 +14,19 @@ using scripted::CallbackThread;
 using Velmo::VelmoConsentState;
 using Velmo::VelmoGdprManager;
 
-class ConsentFlowTest : public ConsentFlowFixture {};
+class ConsentFlowTest : public ConsentFlowFixture {
+ protected:
+  // A new process for the next case of a table.
+  void NewProcess() {
+    Restart();
+    VelmoGdprManager::ResetForTesting();
+    consent::ConsentInformation::ResetForTesting();
+    VelmoConsentState::ResetForTesting();
+    Velmo::Utilities::ThreadDispatcher::Init();
+    log_.Clear();
+    completions_ = 0;
+  }
+};
 
 TEST_F(ConsentFlowTest, EachFirstFlowOutcomeEndsTheStepWithItsLineAndQaRecord) {
   struct Case {
@@ -50,14 +62,8 @@ TEST_F(ConsentFlowTest, EachFirstFlowOutcomeEndsTheStepWithItsLineAndQaRecord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Restart();
-    VelmoGdprManager::ResetForTesting();
-    consent::ConsentInformation::ResetForTesting();
-    VelmoConsentState::ResetForTesting();
-    Velmo::Utilities::ThreadDispatcher::Init();
+    NewProcess();
     qa_test::QaSession qa;
-    log_.Clear();
-    completions_ = 0;
     Script().Queue(Op::Update, c.update);
     Script().SetAfterUpdate(c.afterUpdate);
     Script().Queue(Op::LoadAndShowIfRequired, c.form);
@@ -174,6 +180,38 @@ TEST_F(ConsentFlowTest, APrivacyFormNeverDismissedHoldsRetriesBackOnlyUntilItsTi
   const size_t retries = Retries();
   RunFor(engine::seconds(120));
   EXPECT_EQ(Retries(), retries);
+}
+
+TEST_F(ConsentFlowTest, RetriesAreScheduledUntilAPublicationKnowsConsentThatAllowsAds) {
+  struct Case {
+    const char* name;
+    std::function<void(ConsentScript&)> script;
+    bool retried;
+  };
+  const std::vector<Case> cases = {
+      {"the SDK's queries throw",
+       [](ConsentScript& script) {
+         script.SetDefault(Op::Update, ConsentAnswer::Error("no network"));
+         script.SetQueryFailure("consent queries unavailable");
+       },
+       true},
+      // The flag alone: no key and no status tells the consent state anything.
+      {"the SDK allows ads yet nothing is known",
+       [](ConsentScript& script) { script.SetAfterUpdate(ConsentOutcome{ConsentStatus::Unknown,
+                                                                        PrivacyOptionsRequirementStatus::NotRequired, true, {}}); },
+       true},
+      {"known consent that allows ads",
+       [](ConsentScript& script) { script.SetAfterUpdate(Outcome(ConsentStatus::Obtained, true)); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProcess();
+    c.script(Script());
+    StartFlow();
+    RunFor(engine::seconds(31));
+    EXPECT_EQ(Retries() > 0, c.retried) << testing::PrintToString(log_.Texts(engine::LogType::Error));
+    EXPECT_FALSE(log_.Contains("Consent retry could not be scheduled"));
+  }
 }
 
 TEST_F(ConsentFlowTest, RetriesEndOnceAdsMayBeRequested) {

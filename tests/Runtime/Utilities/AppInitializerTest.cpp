@@ -346,6 +346,28 @@ TEST_F(AppInitializerTest, WithoutConsentForAdsTheAdStepDefersTheAdLayerAndSucce
   EXPECT_EQ(log_.Count("[VelmoSdkCheck] AdService init: started reason=consent_obtained"), 1u);
 }
 
+TEST_F(AppInitializerTest, AnAdStepThatDefersAfterTheFlowSettledHasTheConsentRetried) {
+  // Stored consent ends the flow at once; the form the SDK still shows is answered before the ad
+  // step and leaves ads not allowed.
+  auto& script = consent::ConsentInformation::Script();
+  consent::ConsentOutcome stored;
+  stored.status = consent::ConsentStatus::Required;
+  stored.privacyOptions = consent::PrivacyOptionsRequirementStatus::Required;
+  stored.canRequestAds = true;
+  stored.iabKeys = {{Velmo::VelmoConsentState::KeyGdprApplies, 1}};
+  script.SetAfterUpdate(stored);
+  stored.canRequestAds = false;
+  script.SetAfterForm(stored);
+  script.Queue(consent::ConsentScript::Operation::LoadAndShowIfRequired, consent::ConsentAnswer::Success(engine::milliseconds(500)));
+  firebase::FirebaseRemoteConfig::ScriptFetch({});
+  Place({Config("sudoku-game", "apptoken"), nullptr, nullptr, Settings(), {}});
+  ASSERT_TRUE(RunUntilSummary(engine::seconds(60)));
+  EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] Consent flow: outcome=previous_consent"));
+  EXPECT_EQ(log_.Count("[VelmoSdkCheck] AdService init: deferred reason=ump_cannot_request_ads"), 1u);
+  RunFor(engine::seconds(35));
+  EXPECT_GE(log_.Count("[VelmoSdkCheck] Consent flow retry: started"), 1u);
+}
+
 TEST_F(AppInitializerTest, QaFollowsTheStepsOnlyWhenDeliveryWasOnAtTheStart) {
   // On from the start: every step and the end are recorded.
   {

@@ -37,6 +37,9 @@ class VelmoFirebaseService {
 
   // 1 once any fetch has succeeded on this device.
   static constexpr char RemoteConfigCachedKey[] = "velmo_remote_config_cached";
+  // A dependency check that has not answered by then fails the start, so the start's caller is
+  // answered and a later start can run; longer than the start-up step waits for it.
+  static constexpr int DependencyCheckTimeoutSeconds = 150;
 
   // True when the start completed (or had completed before). Without options the defaults
   // apply.

@@ -23,6 +23,8 @@ std::optional<bool> VelmoGdprManager::s_lastRaisedDoNotSell;
 bool VelmoGdprManager::s_doNotSellSyncSubscribed = false;
 std::atomic<bool> VelmoGdprManager::s_isInitialized{false};
 std::atomic<bool> VelmoGdprManager::s_privacyFormOpen{false};
+int VelmoGdprManager::s_privacyFormShown = 0;
+uint64_t VelmoGdprManager::s_privacyFormTimer = 0;
 
 namespace {
 using Utilities::ThreadDispatcher;
@@ -59,7 +61,12 @@ engine::Subscription VelmoGdprManager::SubscribeOnInitialize(std::function<void(
 }
 
 bool VelmoGdprManager::CanRequestAds() {
-  if (consent::ConsentInformation::CanRequestAds()) return true;
+  // An SDK whose query throws does not say ads may be requested; a throw here would keep the
+  // retries from being scheduled or a retry from ending.
+  try {
+    if (consent::ConsentInformation::CanRequestAds()) return true;
+  } catch (const std::exception&) {
+  }
   return VelmoConsentState::IsKnown() && VelmoConsentState::Current()->GdprApplies() == false;
 }
 
@@ -99,7 +106,11 @@ void VelmoGdprManager::Init(std::function<void()> initAdManager) {
   });
 }
 
+void VelmoGdprManager::EndFirstFlowUnanswered(const std::string& reason) { InitAdManager("update_error", reason); }
+
 void VelmoGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
+  // The answer of a flow already ended without it shows no form.
+  if (_isInitAdManagerCalled) return;
   if (error) {
     InitAdManager("update_error", std::move(error));
     return;
@@ -175,9 +186,15 @@ void VelmoGdprManager::ScheduleRetryIfNeeded() {
   if (IsEditor()) return;
   _startupFlowDone = true;
   _lastAttemptRealtime = RealtimeNow();
-  _needsRetry = !CanRequestAds();
+  _needsRetry = NeedsRetry();
   if (_needsRetry && !(_retryLoop && _retryLoop->IsRunning()) && IsAlive())
     _retryLoop = StartCoroutine(RetryRoutine(), engine::Activity::Background);
+}
+
+bool VelmoGdprManager::NeedsRetry() {
+  // Consent the device does not know yet is no settled answer either, whatever the SDK's flag:
+  // until a publication knows it, the ad layer waiting for consent hears of nothing.
+  return !CanRequestAds() || !VelmoConsentState::IsKnown();
 }
 
 engine::Routine VelmoGdprManager::RetryRoutine() {
@@ -209,41 +226,56 @@ void VelmoGdprManager::RetryConsentFlow() {
   _retryInProgress = true;
   _lastAttemptRealtime = RealtimeNow();
   _initStartTimestamp = engine::Stopwatch::GetTimestamp();
+  const int attempt = ++_retryAttempt;
   engine::EngineLog::Info("[VelmoSdkCheck] Consent flow retry: started");
+  _retryTimeout = StartCoroutine(RetryTimeoutRoutine(attempt), engine::Activity::Background);
   try {
-    consent::ConsentInformation::Update(BuildConsentRequest(), [weak = weak_from_this()](std::optional<std::string> error) {
+    consent::ConsentInformation::Update(BuildConsentRequest(), [weak = weak_from_this(), attempt](std::optional<std::string> error) {
       auto self = weak.lock();
       if (!self) return;
       auto& manager = static_cast<VelmoGdprManager&>(*self);
       if (error) {
-        manager.FinishRetry("retry_update_error", std::move(error));
+        manager.FinishRetry(attempt, "retry_update_error", std::move(error));
         return;
       }
+      // The answer of an attempt already ended without it shows no form.
+      if (manager._retryEnded >= attempt) return;
       // On the SDK's thread, as in the first flow: a throwing form call ends the attempt.
       try {
-        consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak](std::optional<std::string> formError) {
+        consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak, attempt](std::optional<std::string> formError) {
           auto again = weak.lock();
           if (!again) return;
           auto& m = static_cast<VelmoGdprManager&>(*again);
           if (formError)
-            m.FinishRetry("retry_form_error", std::move(formError));
+            m.FinishRetry(attempt, "retry_form_error", std::move(formError));
           else
-            m.FinishRetry("retry_consent_gathered");
+            m.FinishRetry(attempt, "retry_consent_gathered");
         });
       } catch (...) {
-        manager.FinishRetry("retry_form_error", engine::ExceptionMessage(std::current_exception()));
+        manager.FinishRetry(attempt, "retry_form_error", engine::ExceptionMessage(std::current_exception()));
       }
     });
   } catch (const std::exception& e) {
-    FinishRetry("retry_update_error", e.what());
+    FinishRetry(attempt, "retry_update_error", e.what());
   }
 }
 
-void VelmoGdprManager::FinishRetry(const std::string& outcome, std::optional<std::string> error) {
+engine::Routine VelmoGdprManager::RetryTimeoutRoutine(int attempt) {
+  co_yield engine::WaitForSecondsRealtime{static_cast<float>(RetryTimeoutSeconds)};
+  FinishRetry(attempt, "retry_update_error",
+              "consent flow retry not answered within " + std::to_string(RetryTimeoutSeconds) + " s");
+}
+
+void VelmoGdprManager::FinishRetry(int attempt, const std::string& outcome, std::optional<std::string> error) {
+  // Attempts run one at a time, so the running one ends exactly when the last ended is the one before.
+  int previous = attempt - 1;
+  if (!_retryEnded.compare_exchange_strong(previous, attempt)) return;
   LogConsentResult(outcome, error);
   Post([](VelmoGdprManager& self) {
+    if (self._retryTimeout) self.StopCoroutine(*self._retryTimeout);
+    self._retryTimeout.reset();
     VelmoConsentState::PublishFromDevice();
-    self._needsRetry = !CanRequestAds();
+    self._needsRetry = NeedsRetry();
     self._retryInProgress = false;
   });
 }
@@ -264,11 +296,26 @@ void VelmoGdprManager::ShowPrivacyOptionsForm() {
 }
 
 void VelmoGdprManager::ShowPrivacyOptionsFormLoaded() {
+  const int shown = ++s_privacyFormShown;
   s_privacyFormOpen = true;
-  try {
-    consent::ConsentForm::ShowPrivacyOptionsForm([](std::optional<std::string> error) {
-      ThreadDispatcher::AddAction([error] {
+  auto& loop = engine::MainLoop::Current();
+  if (s_privacyFormTimer != 0) loop.CancelTimer(s_privacyFormTimer);
+  // A dismissal that never comes must not hold retries back for the rest of the run.
+  s_privacyFormTimer = loop.AddTimer(
+      std::chrono::seconds(PrivacyFormTimeoutSeconds), engine::TimeBase::Real,
+      [shown] {
+        s_privacyFormTimer = 0;
+        if (shown != s_privacyFormShown || !s_privacyFormOpen) return;
         s_privacyFormOpen = false;
+        engine::EngineLog::Error("Show privacy options form with error: not dismissed within " +
+                                 std::to_string(PrivacyFormTimeoutSeconds) + " s");
+      },
+      engine::Activity::Background);
+  try {
+    consent::ConsentForm::ShowPrivacyOptionsForm([shown](std::optional<std::string> error) {
+      ThreadDispatcher::AddAction([error, shown] {
+        ClosePrivacyOptionsForm(shown);
+        // A late dismissal still publishes: the player's new choices are on the device.
         if (error)
           engine::EngineLog::Error("Show privacy options form with error: " + *error);
         else
@@ -276,9 +323,16 @@ void VelmoGdprManager::ShowPrivacyOptionsFormLoaded() {
       });
     });
   } catch (const std::exception& e) {
-    s_privacyFormOpen = false;
+    ClosePrivacyOptionsForm(shown);
     engine::EngineLog::Error(std::string("Show privacy options form failed: ") + e.what());
   }
+}
+
+void VelmoGdprManager::ClosePrivacyOptionsForm(int shown) {
+  if (shown != s_privacyFormShown) return;
+  s_privacyFormOpen = false;
+  if (s_privacyFormTimer != 0) engine::MainLoop::Current().CancelTimer(s_privacyFormTimer);
+  s_privacyFormTimer = 0;
 }
 
 std::string VelmoGdprManager::SessionSummary() {
@@ -296,6 +350,8 @@ std::string VelmoGdprManager::SessionSummary() {
 void VelmoGdprManager::ResetForTesting() {
   s_isInitialized = false;
   s_privacyFormOpen = false;
+  s_privacyFormShown = 0;
+  s_privacyFormTimer = 0;
   OnInitialized().Clear();
 }
 

@@ -4,6 +4,9 @@
 #include "Runtime/AdService/Mediation/InterstitialRules.h"
 #include "Runtime/AdjustService/VelmoUserSegmentationConfig.h"
 #include "Runtime/FacebookService/FacebookService.h"
+#include "Runtime/Core/VelmoConfig.h"
+#include "Runtime/Utilities/AppInitializer.h"
+#include "Runtime/Utilities/AppInitializerSettings.h"
 #include "integration/Ads/AdManagerInitializer.h"
 #include "integration/RemoteConfig/FirebaseController.h"
 #include "integration/ServiceSettings/GameServiceSettings.h"
@@ -93,6 +96,17 @@ TEST_F(AdServiceSettingsTest, TheSettingsObjectOutlivesTheFirstSceneAndNamesBoth
   EXPECT_EQ(Velmo::VelmoUserSegmentationConfig::CreateInstance()->UserCampaignPropertyKey, "user_campaign");
   Velmo::FacebookService::RequestAudienceNetworkLimitedDataUse(false);
   EXPECT_FALSE(log_.Contains("skipped reason=no_handler")) << "the audience-network behaviour listens";
+}
+
+TEST_F(AdServiceSettingsTest, TheShippedStartUpSettingsNameTheObjectThatAppliesTheGamesAdRules) {
+  Velmo::Utilities::AppInitializer::SceneSettings scene;
+  sudoku::GameServiceSettings::AddTo(scene);
+  auto& app = engine::GameObject::Create("AppInitializer")
+                  ->AddComponent<Velmo::Utilities::AppInitializer>(
+                      std::string(Velmo::Utilities::AppInitializerSettings::DefaultAsset));
+  EXPECT_EQ(app.velmoAdServiceConfigBehaviour, scene.velmoAdServiceConfigBehaviour);
+  Velmo::Utilities::AppInitializer::ResetForTesting();
+  Velmo::Core::Config::VelmoConfig::ResetForTesting();
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ class VelmoFirebaseService {
   // subscribers, so a late waiter reads IsInitialized first.
   static Event& OnInitialized() { return onInitialized_; }
   static FailureEvent& OnInitializationFailed() { return onInitializationFailed_; }
-  // Raised by the first successful fetch of the run, and by every later one.
+  // Raised once, by the first successful fetch of the run; every later successful fetch raises
+  // OnRemoteConfigUpdated instead.
   static Event& OnRemoteConfigReady() { return onRemoteConfigReady_; }
   static Event& OnRemoteConfigUpdated() { return onRemoteConfigUpdated_; }
   // Raised at the end of every fetch attempt that started, with its result.

@@ -35,37 +35,39 @@ std::size_t WrittenNumbers::PathHash::operator()(const std::vector<std::size_t>&
   return hash;
 }
 
-void WrittenNumbers::ForgetUnder(std::vector<std::size_t>& path, const Json& replaced) {
-  if (replaced.is_number_float()) {
-    numbers_.erase(path);
-  } else if (replaced.is_array() || replaced.is_object()) {
-    std::size_t position = 0;
-    const auto forget = [&](const Json& child) {
-      path.push_back(position++);
-      ForgetUnder(path, child);
-      path.pop_back();
-    };
-    if (replaced.is_array()) {
-      for (const Json& element : replaced.get_ref<const Json::array_t&>()) forget(element);
-    } else {
-      for (const auto& member : replaced.get_ref<const Json::object_t&>()) forget(member.second);
-    }
+bool WrittenNumbers::Replaced(const Number& number, std::size_t index,
+                              const std::unordered_map<std::vector<std::size_t>, std::size_t, PathHash>& lastReplaced) {
+  std::vector<std::size_t> prefix;
+  prefix.reserve(number.path.size());
+  for (std::size_t position : number.path) {
+    prefix.push_back(position);
+    const auto replaced = lastReplaced.find(prefix);
+    if (replaced != lastReplaced.end() && index < replaced->second) return true;
   }
+  return false;
 }
 
 void WrittenNumbers::MoveInto(const Json& root, std::unordered_map<const Json*, std::string>& byAddress) {
-  for (auto& [path, text] : numbers_) {
+  std::unordered_map<std::vector<std::size_t>, std::size_t, PathHash> lastReplaced;
+  for (auto& replacement : replacements_) {
+    std::size_t& before = lastReplaced[std::move(replacement.path)];
+    before = std::max(before, replacement.before);
+  }
+  for (std::size_t index = 0; index < numbers_.size(); ++index) {
+    Number& number = numbers_[index];
+    if (!lastReplaced.empty() && Replaced(number, index, lastReplaced)) continue;
     const Json* value = &root;
-    for (std::size_t position : path) {
+    for (std::size_t position : number.path) {
       if (value->is_array()) {
         value = &value->get_ref<const Json::array_t&>()[position];
       } else {
         value = &(value->get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(position))->second;
       }
     }
-    byAddress.emplace(value, std::move(text));
+    byAddress.emplace(value, std::move(number.text));
   }
   numbers_.clear();
+  replacements_.clear();
 }
 
 bool FastJsonReader::Read(std::string_view text, Json& root, WrittenNumbers& written) {
@@ -198,10 +200,7 @@ bool FastJsonReader::ReadKey() {
   } else {
     // A repeated key keeps its first position and takes the later value, as the library does.
     top.slot = start + position;
-    if (!written_.Empty()) {
-      std::vector<std::size_t> path = PathHere();
-      written_.ForgetUnder(path, members_[top.slot].second);
-    }
+    if (!written_.Empty()) written_.ForgetUnder(PathHere());
   }
   SkipBlank();
   if (p_ == end_ || *p_ != ':') return false;

@@ -22,18 +22,32 @@ class WrittenNumbers {
   static bool Differ(double value, std::string_view text);
 
   bool Empty() const { return numbers_.empty(); }
-  void Add(std::vector<std::size_t> path, std::string text) { numbers_.insert_or_assign(std::move(path), std::move(text)); }
-  // A repeated key replaces `replaced`, the member's value at `path`: what was noted for it or
-  // inside it goes. The cost is the size of the replaced value, so each value is paid for once.
-  void ForgetUnder(std::vector<std::size_t>& path, const Json& replaced);
+  void Add(std::vector<std::size_t> path, std::string text) { numbers_.push_back({std::move(path), std::move(text)}); }
+  // A repeated key replaces the member's value: what was noted at `path` or inside it until now
+  // goes. Only the replacement is noted here; the texts it drops are passed over when they move.
+  void ForgetUnder(const std::vector<std::size_t>& path) { replacements_.push_back({path, numbers_.size()}); }
   // Moves the texts into `byAddress`, keyed by the values they belong to in the finished `root`.
   void MoveInto(const Json& root, std::unordered_map<const Json*, std::string>& byAddress);
 
  private:
+  struct Number {
+    std::vector<std::size_t> path;
+    std::string text;
+  };
+  // The texts noted before `before` at the path or inside it are replaced.
+  struct Replacement {
+    std::vector<std::size_t> path;
+    std::size_t before;
+  };
   struct PathHash {
     std::size_t operator()(const std::vector<std::size_t>& path) const;
   };
-  std::unordered_map<std::vector<std::size_t>, std::string, PathHash> numbers_;
+  // Whether the text noted as `index`th was replaced, given each replaced path's last replacement.
+  static bool Replaced(const Number& number, std::size_t index,
+                       const std::unordered_map<std::vector<std::size_t>, std::size_t, PathHash>& lastReplaced);
+
+  std::vector<Number> numbers_;
+  std::vector<Replacement> replacements_;
 };
 
 // A single-pass reader of well-formed JSON that builds the same tree as the library's reader

@@ -59,7 +59,7 @@ class TreeBuilder {
       // A repeated key keeps its first position and takes the later value, as the library does;
       // the value it replaces takes its written numbers with it.
       childPositions_.back() = position;
-      if (!written_.Empty()) written_.ForgetUnder(childPositions_, members[position].second);
+      if (!written_.Empty()) written_.ForgetUnder(childPositions_);
     }
     memberSlot_ = &members[childPositions_.back()].second;
     return true;

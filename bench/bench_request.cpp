@@ -113,10 +113,11 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// The same exchange with bare libcurl: one handle configured once, the same header lines.
-class BareCurlCaller {
+// One libcurl handle configured once for the exchange: the address and the same header lines;
+// the connection is kept from call to call.
+class CurlHandle {
  public:
-  BareCurlCaller() : url_(Server().BaseUrl() + "/v1/scores"), easy_(curl_easy_init()) {
+  CurlHandle() : url_(Server().BaseUrl() + "/v1/scores"), easy_(curl_easy_init()) {
     headers_ = curl_slist_append(headers_, "User-Agent: Velmo-Client-Generator/1.0.0/cpp");
     headers_ = curl_slist_append(headers_, "Accept: application/json");
     headers_ = curl_slist_append(headers_, "Authorization: Bearer token");
@@ -124,29 +125,46 @@ class BareCurlCaller {
     headers_ = curl_slist_append(headers_, "Expect:");
     curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, kBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &answer_);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   }
-  ~BareCurlCaller() {
+  ~CurlHandle() {
     curl_slist_free_all(headers_);
     curl_easy_cleanup(easy_);
   }
-  BareCurlCaller(const BareCurlCaller&) = delete;
-  BareCurlCaller& operator=(const BareCurlCaller&) = delete;
-  bool Call() {
+  CurlHandle(const CurlHandle&) = delete;
+  CurlHandle& operator=(const CurlHandle&) = delete;
+
+  // Posts `body` and collects the answer; true when the exchange ended with status 200.
+  bool Post(std::string_view body) {
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body.data());
     answer_.clear();
-    const bool ok = curl_easy_perform(easy_) == CURLE_OK && answer_ == kAnswer;
-    benchmark::DoNotOptimize(answer_);
-    return ok;
+    long status = 0;
+    return curl_easy_perform(easy_) == CURLE_OK && curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
+           status == 200;
   }
+  const std::string& Answer() const { return answer_; }
 
  private:
   std::string url_;
   CURL* easy_;
   curl_slist* headers_ = nullptr;
   std::string answer_;
+};
+
+// The same exchange with bare libcurl: the fixed body, the answer compared as text.
+class BareCurlCaller {
+ public:
+  bool Call() {
+    const bool ok = curl_.Post(kBody) && curl_.Answer() == kAnswer;
+    benchmark::DoNotOptimize(curl_.Answer());
+    return ok;
+  }
+
+ private:
+  CurlHandle curl_;
 };
 
 // What a hand-written client decodes the answer into.
@@ -173,47 +191,19 @@ bool DecodeByHand(const std::string& body, PlainScore& score) {
 }
 
 // A hand-written client over libcurl: the body encoded from a plain struct with nlohmann::json,
-// sent on one handle configured once (the connection kept), the status checked and the answer
-// decoded into the struct.
+// sent on the handle configured once, and the answer decoded into the struct.
 class CurlJsonCaller {
  public:
-  CurlJsonCaller() : url_(Server().BaseUrl() + "/v1/scores"), easy_(curl_easy_init()) {
-    headers_ = curl_slist_append(headers_, "User-Agent: Velmo-Client-Generator/1.0.0/cpp");
-    headers_ = curl_slist_append(headers_, "Accept: application/json");
-    headers_ = curl_slist_append(headers_, "Authorization: Bearer token");
-    headers_ = curl_slist_append(headers_, "Content-Type: application/json; charset=utf-8");
-    headers_ = curl_slist_append(headers_, "Expect:");
-    curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &answer_);
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-  }
-  ~CurlJsonCaller() {
-    curl_slist_free_all(headers_);
-    curl_easy_cleanup(easy_);
-  }
-  CurlJsonCaller(const CurlJsonCaller&) = delete;
-  CurlJsonCaller& operator=(const CurlJsonCaller&) = delete;
   bool Call() {
     const std::string body = EncodeByHand({"ann", 1234});
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body.c_str());
-    answer_.clear();
-    long status = 0;
     PlainScore score;
-    const bool ok = curl_easy_perform(easy_) == CURLE_OK &&
-                    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200 &&
-                    DecodeByHand(answer_, score) && score.points == 1234;
+    const bool ok = curl_.Post(body) && DecodeByHand(curl_.Answer(), score) && score.points == 1234;
     benchmark::DoNotOptimize(score);
     return ok;
   }
 
  private:
-  std::string url_;
-  CURL* easy_;
-  curl_slist* headers_ = nullptr;
-  std::string answer_;
+  CurlHandle curl_;
 };
 
 // A hand-written client over cpp-httplib's client, the connection kept and Nagle's delay off,

@@ -106,7 +106,9 @@ void VelmoGdprManager::Init(std::function<void()> initAdManager) {
   });
 }
 
-void VelmoGdprManager::EndFirstFlowUnanswered(const std::string& reason) { InitAdManager("update_error", reason); }
+void VelmoGdprManager::EndFirstFlowUnanswered(const std::string& reason) {
+  if (InitAdManager("update_error", reason)) _firstFlowEndedUnanswered = true;
+}
 
 void VelmoGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
   // The answer of a flow already ended without it shows no form.
@@ -118,18 +120,18 @@ void VelmoGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
   // This runs on the SDK's thread: a throwing form or query call would end the process there,
   // and the start-up would wait for a flow that never ends. It ends the flow as a form error.
   try {
-    consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak = weak_from_this()](std::optional<std::string> formError) {
-      auto self = weak.lock();
-      if (!self) return;
-      auto& manager = static_cast<VelmoGdprManager&>(*self);
+    LoadAndShowConsentForm([this](std::optional<std::string> formError) {
+      bool ended = false;
       try {
         if (formError)
-          manager.InitAdManager("form_error", std::move(formError));
+          ended = InitAdManager("form_error", std::move(formError));
         else
-          manager.InitAdManager(consent::ConsentInformation::CanRequestAds() ? "consent_gathered" : "cannot_request_ads");
+          ended = InitAdManager(consent::ConsentInformation::CanRequestAds() ? "consent_gathered" : "cannot_request_ads");
       } catch (...) {
-        manager.InitAdManager("form_error", engine::ExceptionMessage(std::current_exception()));
+        ended = InitAdManager("form_error", engine::ExceptionMessage(std::current_exception()));
       }
+      // A player who answered after the start-up stopped waiting still decided.
+      if (!ended && _firstFlowEndedUnanswered) TakeLateFormAnswer();
     });
     // A returning player's stored consent ends the flow without waiting for the form.
     if (consent::ConsentInformation::CanRequestAds()) InitAdManager("previous_consent");
@@ -138,9 +140,42 @@ void VelmoGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
   }
 }
 
-void VelmoGdprManager::InitAdManager(const std::string& outcome, std::optional<std::string> error) {
+void VelmoGdprManager::LoadAndShowConsentForm(std::function<void(std::optional<std::string>)> answered) {
+  ++_consentFormsAsked;
+  try {
+    consent::ConsentForm::LoadAndShowConsentFormIfRequired(
+        [weak = weak_from_this(), answered = std::move(answered)](std::optional<std::string> formError) {
+          auto self = weak.lock();
+          if (!self) return;
+          ++static_cast<VelmoGdprManager&>(*self)._consentFormsAnswered;
+          answered(std::move(formError));
+        });
+  } catch (...) {
+    ++_consentFormsAnswered;
+    throw;
+  }
+}
+
+void VelmoGdprManager::TakeLateFormAnswer() {
+  Post([](VelmoGdprManager& self) {
+    VelmoConsentState::PublishFromDevice();
+    if (!self._retryInProgress) self.ScheduleRetryIfNeeded();
+  });
+}
+
+bool VelmoGdprManager::ConsentFormHoldsRetries() const {
+  if (_consentFormsAnswered >= _consentFormsAsked) {
+    _consentFormSeenOpenAt.reset();
+    return false;
+  }
+  // A form whose answer is lost holds retries back no longer than an attempt may take.
+  if (!_consentFormSeenOpenAt) _consentFormSeenOpenAt = RealtimeNow();
+  return RealtimeNow() - *_consentFormSeenOpenAt < RetryTimeoutSeconds;
+}
+
+bool VelmoGdprManager::InitAdManager(const std::string& outcome, std::optional<std::string> error) {
   // The form callback and the check after the update may race on two threads.
-  if (_isInitAdManagerCalled.exchange(true)) return;
+  if (_isInitAdManagerCalled.exchange(true)) return false;
   LogConsentResult(outcome, std::move(error));
   Post([](VelmoGdprManager& self) { self.CompleteFirstFlow(); });
   Post([](VelmoGdprManager&) {
@@ -148,6 +183,7 @@ void VelmoGdprManager::InitAdManager(const std::string& outcome, std::optional<s
     OnInitialized().RaiseEach(engine::LogSubscriberFailure("VelmoGdprManager initialized subscriber failed: "));
     OnInitialized().Clear();
   });
+  return true;
 }
 
 void VelmoGdprManager::CompleteFirstFlow() {
@@ -213,7 +249,7 @@ engine::Routine VelmoGdprManager::RetryRoutine() {
 }
 
 bool VelmoGdprManager::CanRetryNow() const {
-  return _startupFlowDone && _needsRetry && !_retryInProgress && !s_privacyFormOpen &&
+  return _startupFlowDone && _needsRetry && !_retryInProgress && !s_privacyFormOpen && !ConsentFormHoldsRetries() &&
          engine::Application::Facts().internetReachability != engine::NetworkReachability::NotReachable;
 }
 
@@ -242,14 +278,10 @@ void VelmoGdprManager::RetryConsentFlow() {
       if (manager._retryEnded >= attempt) return;
       // On the SDK's thread, as in the first flow: a throwing form call ends the attempt.
       try {
-        consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak, attempt](std::optional<std::string> formError) {
-          auto again = weak.lock();
-          if (!again) return;
-          auto& m = static_cast<VelmoGdprManager&>(*again);
-          if (formError)
-            m.FinishRetry(attempt, "retry_form_error", std::move(formError));
-          else
-            m.FinishRetry(attempt, "retry_consent_gathered");
+        manager.LoadAndShowConsentForm([&manager, attempt](std::optional<std::string> formError) {
+          const bool ended = formError ? manager.FinishRetry(attempt, "retry_form_error", std::move(formError))
+                                       : manager.FinishRetry(attempt, "retry_consent_gathered");
+          if (!ended) manager.TakeLateFormAnswer();
         });
       } catch (...) {
         manager.FinishRetry(attempt, "retry_form_error", engine::ExceptionMessage(std::current_exception()));
@@ -266,10 +298,10 @@ engine::Routine VelmoGdprManager::RetryTimeoutRoutine(int attempt) {
               "consent flow retry not answered within " + std::to_string(RetryTimeoutSeconds) + " s");
 }
 
-void VelmoGdprManager::FinishRetry(int attempt, const std::string& outcome, std::optional<std::string> error) {
+bool VelmoGdprManager::FinishRetry(int attempt, const std::string& outcome, std::optional<std::string> error) {
   // Attempts run one at a time, so the running one ends exactly when the last ended is the one before.
   int previous = attempt - 1;
-  if (!_retryEnded.compare_exchange_strong(previous, attempt)) return;
+  if (!_retryEnded.compare_exchange_strong(previous, attempt)) return false;
   LogConsentResult(outcome, error);
   Post([](VelmoGdprManager& self) {
     if (self._retryTimeout) self.StopCoroutine(*self._retryTimeout);
@@ -278,6 +310,7 @@ void VelmoGdprManager::FinishRetry(int attempt, const std::string& outcome, std:
     self._needsRetry = NeedsRetry();
     self._retryInProgress = false;
   });
+  return true;
 }
 
 void VelmoGdprManager::ShowPrivacyOptionsForm() {
@@ -350,7 +383,7 @@ std::string VelmoGdprManager::SessionSummary() {
 void VelmoGdprManager::ResetForTesting() {
   s_isInitialized = false;
   s_privacyFormOpen = false;
-  s_privacyFormShown = 0;
+  // The count goes on: a timer of an earlier loop never matches a form of this one.
   s_privacyFormTimer = 0;
   OnInitialized().Clear();
 }

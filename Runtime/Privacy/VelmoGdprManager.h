@@ -88,7 +88,14 @@ class VelmoGdprManager final : public Utilities::PersistentSingleton<VelmoGdprMa
 
  private:
   void OnConsentInfoUpdated(std::optional<std::string> error);
-  void InitAdManager(const std::string& outcome, std::optional<std::string> error = std::nullopt);
+  // Ends the first flow once; false when it had ended already.
+  bool InitAdManager(const std::string& outcome, std::optional<std::string> error = std::nullopt);
+  // Asks the SDK for the consent form; `answered` runs with its answer. The form counts as open
+  // until then, and retries wait for it.
+  void LoadAndShowConsentForm(std::function<void(std::optional<std::string>)> answered);
+  // A form answered after its flow or attempt had ended: the player's choices are on the device.
+  void TakeLateFormAnswer();
+  bool ConsentFormHoldsRetries() const;
   void LogConsentResult(const std::string& outcome, std::optional<std::string> error);
   // Ads may not be requested yet, or no publication has known the consent.
   static bool NeedsRetry();
@@ -96,7 +103,7 @@ class VelmoGdprManager final : public Utilities::PersistentSingleton<VelmoGdprMa
   bool CanRetryNow() const;
   void RetryConsentFlow();
   // Ends retry attempt `attempt` once: a later answer of it, or of an earlier one, is ignored.
-  void FinishRetry(int attempt, const std::string& outcome, std::optional<std::string> error = std::nullopt);
+  bool FinishRetry(int attempt, const std::string& outcome, std::optional<std::string> error = std::nullopt);
   engine::Routine RetryTimeoutRoutine(int attempt);
   void CompleteFirstFlow();
   static void ShowPrivacyOptionsFormLoaded();
@@ -107,6 +114,13 @@ class VelmoGdprManager final : public Utilities::PersistentSingleton<VelmoGdprMa
   bool IsEditor() const;
 
   std::atomic<bool> _isInitAdManagerCalled{false};
+  // The first flow was ended by the start-up's time-out, not by an answer.
+  std::atomic<bool> _firstFlowEndedUnanswered{false};
+  // Consent forms asked for and answered (any thread); the main thread notes when it first saw
+  // one open.
+  std::atomic<int> _consentFormsAsked{0};
+  std::atomic<int> _consentFormsAnswered{0};
+  mutable std::optional<double> _consentFormSeenOpenAt;
   std::function<void()> _initAdManager;
   std::atomic<std::int64_t> _initStartTimestamp{0};
   bool _needsRetry = false;

@@ -153,6 +153,47 @@ TEST_F(ConsentFlowTest, ARetryWhoseAnswerNeverComesEndsAtItsTimeOutAndItsLateAns
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "LoadAndShowConsentFormIfRequired"), 0) << "the late answer showed no form";
 }
 
+TEST_F(ConsentFlowTest, AFormAnsweredAfterItsFlowOrAttemptEndedIsPublishedAndHoldsRetriesWhileUp) {
+  struct Case {
+    const char* name;
+    bool firstUpdateFails;   // so the form comes up in the first retry instead
+    bool endFirstFlowAt60s;  // the start-up stops waiting for the first flow
+    int formAnsweredAt;      // seconds; the form is answered 100 s after it came up
+    size_t retries;          // started by the end
+  };
+  const std::vector<Case> cases = {
+      // The retry tick at 90 s finds the form still up.
+      {"the first flow's form", false, true, 100, 0},
+      // The first retry (30 s) ends at its time-out (90 s); the tick at 120 s finds the form up.
+      {"a retry's form", true, false, 130, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProcess();
+    // Nothing of the case before on the device.
+    Write(VelmoConsentState::KeyPurposeConsents, "");
+    Write(VelmoConsentState::KeyTcString, "");
+    if (c.firstUpdateFails) Script().Queue(Op::Update, ConsentAnswer::Error("no network"));
+    Script().SetAfterUpdate(Outcome(ConsentStatus::Required, false));
+    Script().Queue(Op::LoadAndShowIfRequired,
+                   ConsentAnswer::Success(engine::seconds(100), CallbackThread::SdkThread));
+    Script().SetAfterForm(Outcome(ConsentStatus::Obtained, true));
+    StartFlow();
+    RunFor(engine::seconds(60));
+    if (c.endFirstFlowAt60s) VelmoGdprManager::Instance().EndFirstFlowUnanswered("timed out");
+    RunFor(engine::seconds(c.formAnsweredAt - 65));
+    EXPECT_FALSE(VelmoConsentState::Current()->HasPurposeConsent(1));
+    RunFor(engine::seconds(10));
+    EXPECT_TRUE(VelmoConsentState::Current()->HasPurposeConsent(1)) << "the player's late answer is published";
+    RunFor(engine::seconds(120));
+    EXPECT_EQ(Retries(), c.retries);
+    auto calls = Script().Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LoadAndShowConsentFormIfRequired"), 1)
+        << "no second form while the first was up";
+    EXPECT_EQ(log_.Count("[VelmoSdkCheck] Consent flow: "), 1u + c.retries) << "each flow and attempt ends once";
+  }
+}
+
 TEST_F(ConsentFlowTest, APrivacyFormNeverDismissedHoldsRetriesBackOnlyUntilItsTimeOut) {
   Script().SetDefault(Op::Update, ConsentAnswer::Error("no network"));
   // The first form's dismissal comes after its time-out, while a second form is open.

@@ -8,6 +8,7 @@
 
 #include "Runtime/Core/VelmoConfigAsset.h"
 #include "Runtime/Initialization/VelmoThirdPartyInitiator.h"
+#include "Runtime/Privacy/VelmoConsentState.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "Runtime/VelmoAdService.h"
 #include "Runtime/Test/LogDeliveryService.h"
@@ -249,8 +250,8 @@ class StartupSweepTest : public startup_test::StartupFixture {
     }
     if (anyFailed != log_.Contains("Some SDKs failed: ")) fault += "the summary does not match the results; ";
     auto& consentManager = Velmo::VelmoGdprManager::Instance();
-    if (!log_.Contains("[VelmoSdkCheck] Consent state: known=") && !consentManager.IsRetryPending())
-      fault += "consent neither published nor retried; ";
+    if (!Velmo::VelmoConsentState::IsKnown() && !consentManager.IsRetryPending())
+      fault += "consent neither known nor retried; ";
     if (!fault.empty()) return fault;
     // The consent SDK answers again and allows ads: a retry must bring the ad layer up, at the
     // latest after an attempt still waiting has timed out and the next tick has come.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <tuple>
 #include <stdexcept>
 
 namespace apps_test {
@@ -70,24 +71,40 @@ bool PtyScreen::WaitFor(const std::string& text, std::chrono::milliseconds wait)
   return Text().find(text) != std::string::npos;
 }
 
-std::string PtyScreen::Reversed() const {
-  for (size_t row = 0; row < reverse_.size(); ++row) {
-    auto first = reverse_[row].find('r');
-    if (first == std::string::npos) continue;
-    auto last = reverse_[row].find_last_of('r');
-    return screen_[row].substr(first, last - first + 1);
+bool PtyScreen::WaitUntilGone(const std::string& text, std::chrono::milliseconds wait) {
+  auto end = std::chrono::steady_clock::now() + wait;
+  while (Text().find(text) != std::string::npos) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Pump(std::chrono::milliseconds(50));
   }
-  return {};
+  return true;
+}
+
+std::string PtyScreen::Reversed() const {
+  // The row written in reverse video last: where the focus went.
+  if (lastReversed_ < 0) return {};
+  const auto& marks = reverse_[static_cast<size_t>(lastReversed_)];
+  auto first = marks.find('r');
+  if (first == std::string::npos) return {};
+  auto last = marks.find_last_of('r');
+  return screen_[static_cast<size_t>(lastReversed_)].substr(first, last - first + 1);
 }
 
 bool PtyScreen::FocusOn(const std::string& text, const std::string& key, int tries) {
+  // Only a settled screen counts: the same after another look, long enough for a key still on
+  // its way to have moved the focus.
+  auto focused = [&] {
+    Pump(std::chrono::milliseconds(60));
+    auto shown = Reversed();
+    if (shown.find(text) == std::string::npos) return false;
+    Pump(std::chrono::milliseconds(300));
+    return Reversed() == shown;
+  };
   for (int i = 0; i < tries; ++i) {
-    Pump(std::chrono::milliseconds(30));
-    if (Reversed().find(text) != std::string::npos) return true;
+    if (focused()) return true;
     Send(key);
   }
-  Pump(std::chrono::milliseconds(30));
-  return Reversed().find(text) != std::string::npos;
+  return focused();
 }
 
 std::string PtyScreen::Text() const {
@@ -127,6 +144,8 @@ void PtyScreen::Apply(char c) {
           else row_ = std::max(0, row_ - 1);
         }
         if (c == 'D') Apply('\n');
+        if (c == '7') saved_ = {row_, col_, reversing_};  // save and restore the cursor
+        if (c == '8') std::tie(row_, col_, reversing_) = saved_;
         if (c == 'E') {
           Apply('\r');
           Apply('\n');
@@ -174,6 +193,7 @@ void PtyScreen::Apply(char c) {
       if (col_ < Columns) {
         screen_[static_cast<size_t>(row_)][static_cast<size_t>(col_)] = c;
         reverse_[static_cast<size_t>(row_)][static_cast<size_t>(col_)] = reversing_ ? 'r' : ' ';
+        if (reversing_) lastReversed_ = row_;
       }
       col_ = std::min(col_ + 1, Columns - 1);
   }
@@ -251,6 +271,7 @@ void PtyScreen::EditLine(std::string& line, const std::vector<int>& n, char comm
 }
 
 void PtyScreen::ScrollUp(int from, int count) {
+  if (lastReversed_ >= from && lastReversed_ <= bottom_) lastReversed_ = lastReversed_ - count >= from ? lastReversed_ - count : -1;
   for (int i = 0; i < count; ++i) {
     for (auto* grid : {&screen_, &reverse_}) {
       std::rotate(grid->begin() + from, grid->begin() + from + 1, grid->begin() + bottom_ + 1);
@@ -260,6 +281,7 @@ void PtyScreen::ScrollUp(int from, int count) {
 }
 
 void PtyScreen::ScrollDown(int from, int count) {
+  if (lastReversed_ >= from && lastReversed_ <= bottom_) lastReversed_ = lastReversed_ + count <= bottom_ ? lastReversed_ + count : -1;
   for (int i = 0; i < count; ++i) {
     for (auto* grid : {&screen_, &reverse_}) {
       std::rotate(grid->begin() + from, grid->begin() + bottom_, grid->begin() + bottom_ + 1);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace apps_test {
@@ -23,8 +24,10 @@ class PtyScreen {
   // Reads output until the screen holds the text or the wait (real time, the program runs on
   // the real clock) ends; true when it does.
   bool WaitFor(const std::string& text, std::chrono::milliseconds wait = std::chrono::seconds(15));
+  // Reads output until the screen no longer holds the text (a repaint may take several writes).
+  bool WaitUntilGone(const std::string& text, std::chrono::milliseconds wait = std::chrono::seconds(5));
   std::string Text() const;
-  // The text shown in reverse video (the focused control), or empty.
+  // The text shown in reverse video on the row last written so (the focused control), or empty.
   std::string Reversed() const;
   // Sends the key until the reversed text holds the text; false when it never does.
   bool FocusOn(const std::string& text, const std::string& key = "\t", int tries = 80);
@@ -46,6 +49,8 @@ class PtyScreen {
   std::vector<std::string> screen_;
   std::vector<std::string> reverse_;  // per cell: 'r' when written in reverse video
   bool reversing_ = false;
+  int lastReversed_ = -1;  // the row last written in reverse video
+  std::tuple<int, int, bool> saved_{0, 0, false};
   const int Rows;
   int row_ = 0, col_ = 0, top_ = 0, bottom_ = Rows - 1;
   std::string sequence_;

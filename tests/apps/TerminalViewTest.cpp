@@ -85,7 +85,7 @@ TEST(TerminalViewTest, APersonRefusesConsentChangesTheChoiceAndWatchesTheBreaksA
     // Tall enough for the whole menu and panel, with the log's newest lines below.
     PtyScreen screen(SUDOKU_APP, {}, home.Path().string(), 120);
     ASSERT_TRUE(screen.WaitFor("Velmo Sudoku asks for your consent")) << screen.Text();
-    EXPECT_EQ(screen.Text().find("<Win a game>"), std::string::npos) << "the form covers the menu";
+    EXPECT_TRUE(screen.WaitUntilGone("<Win a game>")) << "the form covers the menu\n" << screen.Text();
     ASSERT_TRUE(screen.FocusOn("<Do not consent>")) << screen.Text();
     screen.Send("\n");
     ASSERT_TRUE(screen.WaitFor("purposes=0000000000")) << screen.Text();
@@ -105,11 +105,15 @@ TEST(TerminalViewTest, APersonRefusesConsentChangesTheChoiceAndWatchesTheBreaksA
 
     screen.Send("\n");
     ASSERT_TRUE(screen.WaitFor("Your privacy choices")) << screen.Text();
+    ASSERT_TRUE(screen.WaitFor("<Manage options>")) << screen.Text();
     ASSERT_TRUE(screen.FocusOn("<Consent>")) << screen.Text();
     screen.Send("\n");
+    ASSERT_TRUE(screen.WaitUntilGone("Your privacy choices")) << screen.Text();
     ASSERT_TRUE(screen.FocusOn("<Privacy choices>", "\x1bOA")) << screen.Text();
     EXPECT_TRUE(screen.WaitFor("Consent: consent_gathered, all purposes, ads allowed")) << screen.Text();
     EXPECT_TRUE(screen.WaitFor("Online: signed in")) << screen.Text();
+    // The ad SDK preloads its interstitials a few seconds after it starts.
+    ASSERT_TRUE(screen.WaitFor("Ads: interstitial ready")) << screen.Text();
 
     ASSERT_TRUE(screen.FocusOn("<Play tab>")) << screen.Text();
     screen.Send("\n");
@@ -121,11 +125,11 @@ TEST(TerminalViewTest, APersonRefusesConsentChangesTheChoiceAndWatchesTheBreaksA
     screen.Send("\n");
     ASSERT_TRUE(screen.WaitFor("<Close ad>")) << screen.Text();
     EXPECT_NE(screen.Text().find("Interstitial ad ("), std::string::npos) << screen.Text();
-    EXPECT_EQ(screen.Text().find("<Take a break>"), std::string::npos) << "the ad covers the menu";
+    EXPECT_TRUE(screen.WaitUntilGone("<Take a break>")) << "the ad covers the menu\n" << screen.Text();
     screen.Send("\x1b");
     ASSERT_TRUE(screen.WaitFor("[Analytics] event c_interstitial_gamescene")) << screen.Text();
+    EXPECT_TRUE(screen.WaitUntilGone("<Close ad>")) << screen.Text();
     const auto text = screen.Text();
-    EXPECT_EQ(text.find("<Close ad>"), std::string::npos) << text;
     for (const char* event : {"c_click_watch_ad", "c_interstitial_popup", "c_ad_interstitial_total"})
       EXPECT_NE(text.find(std::string("[Analytics] event ") + event), std::string::npos) << event << text;
     screen.Send("\x1b");

@@ -33,7 +33,8 @@ VelmoAdService::Settings VelmoAdService::VelmoAdSettings() {
 }
 
 void VelmoAdService::DeferInitUntilConsent(Settings settings) {
-  if (_adMediation || _deferredAdSettings) return;
+  // Empty settings held still count as waiting: one consent handler however often this runs.
+  if (_adMediation || _deferredAdSettings || s_consentHandler != 0) return;
   _deferredAdSettings = std::move(settings);
   s_consentHandler = VelmoConsentState::OnConsentKnown()
                          .Add(&VelmoAdService::InitAdManagerOnConsent, "VelmoAdService.InitAdManagerOnConsent")

@@ -63,6 +63,8 @@ struct LocalBackEnd::Impl {
   json players = json::array();       // {"id", "deviceId"}
   json deletionRequests = json::array();  // {"id"}
   int registrationsThisRun = 0;
+  std::vector<std::string> sessions;        // event-log session ids of this run
+  std::vector<std::string> indexedEvents;   // each event's index, "" for the ad events' own
   json profile = {{"displayName", "Player"}, {"avatarIconUrl", ""},   {"gender", "UNKNOWN"},  {"age", 0},
                   {"region", "WORLD_WIDE"},  {"platform", "ANDROID"}, {"avatarIconIndex", 0}, {"backgroundIndex", 0},
                   {"frameIndex", 0},         {"data", json::object()}};
@@ -167,6 +169,37 @@ struct LocalBackEnd::Impl {
       Refuse(response, 400, "bad request");
   }
 
+  // An event-log session for the device: its id as the raw body.
+  void OpenSession(const httplib::Request& request, httplib::Response& response) {
+    const json body = json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("deviceId")) return Refuse(response, 400, "bad request");
+    const std::string id = NewUuid();
+    {
+      std::lock_guard lock(mutex);
+      sessions.push_back(id);
+    }
+    Answer(response, 200, id, "text/plain");
+  }
+
+  // One event of an index; the ad events have an index of their own.
+  void IndexEvent(const httplib::Request& request, httplib::Response& response) {
+    if (!json::parse(request.body, nullptr, false).is_object()) return Refuse(response, 400, "bad request");
+    const std::string index = request.matches.size() > 1 ? request.matches[1].str() : "";
+    {
+      std::lock_guard lock(mutex);
+      indexedEvents.push_back(index);
+    }
+    Answer(response, 200, json{{"result", "created"}}.dump(), "application/json");
+  }
+
+  // No QA account pairs devices on this machine.
+  static void PairingStatus(const httplib::Request& request, httplib::Response& response) {
+    if (!request.has_param("deviceId")) return Refuse(response, 400, "deviceId is required");
+    Answer(response, 200,
+           json{{"paired", false}, {"ownerName", ""}, {"deviceAlias", ""}, {"loggingEnabled", false}}.dump(),
+           "application/json");
+  }
+
   // The player's calls are refused without a token before any route sees them.
   static httplib::Server::HandlerResponse CheckPlayer(const httplib::Request& request, httplib::Response& response) {
     const std::string& path = request.path;
@@ -203,6 +236,13 @@ LocalBackEnd::LocalBackEnd(std::filesystem::path recordsFolder) : impl_(std::mak
   server.Post("/v1/deletion-requests", route(&Impl::CreateDeletionRequest));
   server.Post("/v2/progress", route(&Impl::Progress));
   server.Post("/v2/progress/without-ad-ids", route(&Impl::Progress));
+  server.Post("/v1/eventlog/session", route(&Impl::OpenSession));
+  server.Post("/v1/eventlog/session/without-ad-ids", route(&Impl::OpenSession));
+  server.Post("/v1/eventlog/index", route(&Impl::IndexEvent));
+  server.Post(R"(/v1/eventlog/index/([^/]+))", route(&Impl::IndexEvent));
+  server.Get("/v1/qa/pairing", [](const httplib::Request& request, httplib::Response& response) {
+    Impl::PairingStatus(request, response);
+  });
   server.set_post_routing_handler(&Impl::Log);
   // Each answer closes its connection: a kept one would hold the server's stop for seconds.
   server.set_keep_alive_max_count(1);
@@ -230,6 +270,16 @@ int LocalBackEnd::RegistrationsThisRun() const {
 int LocalBackEnd::RegisteredPlayers() const {
   std::lock_guard lock(impl_->mutex);
   return static_cast<int>(impl_->players.size());
+}
+
+std::vector<std::string> LocalBackEnd::Sessions() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->sessions;
+}
+
+std::vector<std::string> LocalBackEnd::IndexedEvents() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->indexedEvents;
 }
 
 std::vector<std::string> LocalBackEnd::DeletionRequests() const {

@@ -8,7 +8,8 @@ namespace sudoku {
 
 // The maker's back end as the app runs it on this machine: an HTTP server in process on
 // 127.0.0.1, at a port the system chose, that registers devices, keeps one player's profile and
-// user tag, takes level-progress records and files data-deletion requests. Registration needs
+// user tag, takes level-progress records, opens event-log sessions, indexes events, answers the
+// QA pairing status (no device is paired) and files data-deletion requests. Registration needs
 // the game id; the player's calls need a bearer token too (401 without). Given a records folder,
 // it keeps the registered players and the deletion requests there across runs (the folder must
 // lie outside the app's data folder, which a deletion wipes). Each request it answers is written
@@ -28,6 +29,10 @@ class LocalBackEnd {
   // Players registered since this object started, and over every run kept in the records.
   int RegistrationsThisRun() const;
   int RegisteredPlayers() const;
+  // The event-log sessions opened in this run, oldest first.
+  std::vector<std::string> Sessions() const;
+  // The index of each event indexed in this run, oldest first; "" for the ad events' own.
+  std::vector<std::string> IndexedEvents() const;
   // The ids of the deletion requests filed, oldest first, over every run kept.
   std::vector<std::string> DeletionRequests() const;
 

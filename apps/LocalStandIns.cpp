@@ -1,6 +1,8 @@
 #include "apps/LocalStandIns.h"
 
 #include "Runtime/Privacy/VelmoConsentState.h"
+#include "apps/ConsentFormScreen.h"
+#include "platform/analytics/FirebaseAnalytics.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/android/AndroidBridge.h"
@@ -20,24 +22,40 @@ using consent::PrivacyOptionsRequirementStatus;
 using scripted::CallbackThread;
 using State = Velmo::VelmoConsentState;
 
-// What the form leaves once the player allowed every purpose.
-ConsentOutcome Given() {
-  ConsentOutcome given;
-  given.status = ConsentStatus::Obtained;
-  given.privacyOptions = PrivacyOptionsRequirementStatus::Required;
-  given.canRequestAds = true;
-  given.iabKeys = {{State::KeyGdprApplies, 1},
-                   {State::KeyTcString, std::string(LocalStandIns::TcString)},
-                   {State::KeyPurposeConsents, std::string("1111111111")}};
-  return given;
+constexpr char kAllPurposes[] = "1111111111";
+
+// The statuses a stored choice leaves for later updates; its keys are on the device already.
+ConsentOutcome Obtained() {
+  ConsentOutcome obtained;
+  obtained.status = ConsentStatus::Obtained;
+  obtained.privacyOptions = PrivacyOptionsRequirementStatus::Required;
+  obtained.canRequestAds = true;
+  return obtained;
 }
 }  // namespace
 
-void LocalStandIns::Script() {
+ConsentOutcome LocalStandIns::Choice(const std::string& purposes) {
+  ConsentOutcome choice = Obtained();
+  // The TC string encodes the choice, as a real one does.
+  choice.iabKeys = {{State::KeyGdprApplies, 1},
+                    {State::KeyTcString, std::string(TcString) + purposes},
+                    {State::KeyPurposeConsents, purposes}};
+  return choice;
+}
+
+void LocalStandIns::PresentForm(const consent::FormRequest& request) {
+  ConsentFormScreen::Show(request.privacyOptions, [answer = request.answer](std::optional<std::string> purposes) {
+    answer(purposes ? std::optional<ConsentOutcome>(Choice(*purposes)) : std::nullopt);
+  });
+}
+
+void LocalStandIns::Script(FormAnswer forms) {
   auto& consent = ConsentScript::Shared();
   consent.SetDefault(ConsentScript::Operation::Update,
                      ConsentAnswer::Success(ConsentUpdateDelay, CallbackThread::SdkThread));
-  // The player reads the form for a moment and allows everything.
+  // Without a person the player reads the form for a moment and allows everything; a person's
+  // form is drawn after that moment and waits for the answer.
+  if (forms == FormAnswer::Person) consent.SetFormPresenter(&LocalStandIns::PresentForm);
   consent.SetDefault(ConsentScript::Operation::LoadAndShowIfRequired,
                      ConsentAnswer::Success(ConsentFormDelay, CallbackThread::SdkThread));
   consent.SetDefault(ConsentScript::Operation::ShowPrivacyOptions,
@@ -46,16 +64,18 @@ void LocalStandIns::Script() {
   required.status = ConsentStatus::Required;
   required.privacyOptions = PrivacyOptionsRequirementStatus::Required;
   consent.SetAfterUpdate(required);
-  consent.SetAfterForm(Given());
+  consent.SetAfterForm(Choice(kAllPurposes));
   engine::LoadHooks::Register(engine::LoadStage::BeforeSceneLoad, "LocalStandIns.RecallStoredConsent",
                               &LocalStandIns::RecallStoredConsent);
 
-  firebase::FirebaseRemoteConfig::ScriptFetch(
-      {firebase::FetchOutcome::Success,
-       {{"rc_privacy_delete_account_enabled", "true"}, {"rc_local_notification_after_days", "0"}},
-       FirstFetchDelay,
-       {},
-       {}});
+  // Every fetch finds the same values on the server.
+  firebase::FirebaseRemoteConfig::SetStandingFetch(
+      firebase::FetchScript{firebase::FetchOutcome::Success,
+                            {{"rc_privacy_delete_account_enabled", "true"}, {"rc_local_notification_after_days", "0"}},
+                            FirstFetchDelay,
+                            {},
+                            {}});
+  firebase::FirebaseAnalytics::SetEventEcho(true);
   // The player takes a moment to answer the notification permission, then allows it.
   notifications::NotificationCenter::SetRequestAnswer(notifications::PermissionStatus::Allowed, PermissionAnswerDelay);
 
@@ -89,9 +109,9 @@ void LocalStandIns::RecallStoredConsent() {
     consent.SetState(ConsentStatus::Unknown, PrivacyOptionsRequirementStatus::Unknown, false);
     return;
   }
-  const auto given = Given();
-  consent.SetState(given.status, given.privacyOptions, given.canRequestAds);
-  consent.SetAfterUpdate(given);
+  const auto obtained = Obtained();
+  consent.SetState(obtained.status, obtained.privacyOptions, obtained.canRequestAds);
+  consent.SetAfterUpdate(obtained);
 }
 
 }  // namespace sudoku

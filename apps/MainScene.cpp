@@ -3,6 +3,8 @@
 #include "apps/PromoObjects.h"
 #include "apps/ServiceObjects.h"
 #include "app/ThemeManager.h"
+#include "integration/Ads/AdManagerInitializer.h"
+#include "integration/Attribution/MyAdjustController.h"
 #include "game/HintGift.h"
 #include "online/AvatarManager.h"
 #include "online/NakamaController.h"
@@ -96,6 +98,13 @@ MainScene::MainScene(Options options) {
 MainScene::~MainScene() = default;
 
 void MainScene::WinGame(int score) {
+  // The won game began first: the board counts each new game, its 5th and 15th as milestones.
+  const int started = engine::Prefs().GetInt(AdManagerInitializer::PlayCountKey, 0) + 1;
+  engine::Prefs().SetInt(AdManagerInitializer::PlayCountKey, started);
+  engine::Prefs().Save();
+  using Milestone = MyAdjustController::SudokuAdjustEventToken;
+  if (started == 5) MyAdjustController::TrackSudokuAdjustEvent(Milestone::adjustEventPlay5);
+  if (started == 15) MyAdjustController::TrackSudokuAdjustEvent(Milestone::adjustEventPlay15);
   SudokuUtility::LogScoreAsync(score);
   leaderboard->Initialize();
   if (auto* manager = TournamentManager::instance()) manager->Initialize();

@@ -22,8 +22,9 @@ class TournamentWindow;
 
 // The objects of the main scene: the online objects (profile, socket keeper, controller,
 // tournament manager) and the main menu's screens, built below the scene's UI root and wired to
-// each other. The game itself is not here: the play page's "Win a game" button stands for a won
-// game, whose score is kept for the online layer to send.
+// each other. The game itself is not here: the play page's "Win a game" button stands for a
+// started and won game, counted for the ad rules and the attribution milestones, whose score is
+// kept for the online layer to send.
 class MainScene {
  public:
   static constexpr int WonGameScore = 350;
@@ -38,7 +39,8 @@ class MainScene {
   MainScene() : MainScene(Options{}) {}
   ~MainScene();
 
-  // Keeps the score of a won game and refreshes the rankings shown.
+  // Counts the game as started (as the board does when a new game begins) and keeps its score
+  // as won; refreshes the rankings shown.
   void WinGame(int score = WonGameScore);
 
   engine::UiCanvas* menu = nullptr;

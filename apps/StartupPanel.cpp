@@ -4,12 +4,15 @@
 
 #include "Runtime/FirebaseService/VelmoFirebaseService.h"
 #include "Runtime/Initialization/VelmoThirdPartyInitiator.h"
+#include "Runtime/Privacy/VelmoConsentState.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "Runtime/Privacy/VelmoPrivacy.h"
 #include "Runtime/Utilities/AppInitializer.h"
 #include "Runtime/VelmoAdService.h"
 #include "Runtime/VelmoApi.h"
+#include "online/NakamaController.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/scripted/AdScreen.h"
 
 namespace sudoku {
 
@@ -37,6 +40,34 @@ std::string OneRow(const engine::LogLine& line) {
 }
 
 const char* YesNo(bool value, const char* yes, const char* no) { return value ? yes : no; }
+
+// The player's choice as the published consent state holds it.
+std::string ChoiceText() {
+  if (!Velmo::VelmoConsentState::IsKnown()) return "nothing stored";
+  auto snapshot = Velmo::VelmoConsentState::Current();
+  if (snapshot->GdprApplies() == false) return "not required";
+  if (snapshot->TcString().empty()) return "nothing stored";
+  std::string given;
+  constexpr int kPurposes = 10;
+  bool all = true;
+  for (int purpose = 1; purpose <= kPurposes; ++purpose) {
+    if (!snapshot->HasPurposeConsent(purpose)) {
+      all = false;
+      continue;
+    }
+    given += (given.empty() ? "" : ", ") + std::to_string(purpose);
+  }
+  if (all) return "all purposes";
+  return given.empty() ? "no purposes" : "purposes " + given;
+}
+
+// What the person sees of one kind of full-screen ad: on screen, loaded, or not yet.
+std::string FullScreenState(const char* title, bool loaded) {
+  auto* ad = engine::UiNode::SceneRoot().Find(scripted::AdScreen::kFullScreenName);
+  auto* text = ad ? ad->Find<engine::UiText>("Ad text") : nullptr;
+  if (text && ad->IsVisible() && text->text().rfind(title, 0) == 0) return "showing";
+  return loaded ? "ready" : "loading";
+}
 }  // namespace
 
 StartupPanel::StartupPanel(engine::UiNode& parent, Sources sources)
@@ -47,18 +78,20 @@ StartupPanel::StartupPanel(engine::UiNode& parent, Sources sources)
   consent = &root->Add<engine::UiText>("Consent", "Consent: asking");
   login = &root->Add<engine::UiText>("Login", "Login: waiting");
   ads = &root->Add<engine::UiText>("Ads");
+  online = &root->Add<engine::UiText>("Online", "Online: not signed in");
   privacyButton = &root->Add<engine::UiButton>("Privacy choices");
   privacyButton->Add<engine::UiText>("Label");
   root->Add<engine::UiText>("LogTitle", "Start-up log:");
   log = &root->Add<engine::UiScrollList>("Rows");
   sink_ = engine::EngineLog::AddSink([captured = captured_](const engine::LogLine& line) {
     std::lock_guard lock(captured->mutex);
-    if (!captured->summary.empty() || captured->pending.size() >= kMostLogRows) return;
-    captured->pending.push_back(OneRow(line));
+    // A consent step that gave up ends the start-up before its flow: the outcome may come later.
     if (captured->consentOutcome.empty() && line.text.rfind(kConsentLine, 0) == 0) {
       auto outcome = line.text.substr(sizeof(kConsentLine) - 1);
       captured->consentOutcome = outcome.substr(0, outcome.find(' '));
     }
+    if (!captured->summary.empty() || captured->pending.size() >= kMostLogRows) return;
+    captured->pending.push_back(OneRow(line));
     if (EndsStartUp(line.text)) captured->summary = line.text;
   });
   steps->SetText(StepsText());
@@ -76,6 +109,7 @@ void StartupPanel::Update() {
     loginSettled_ = Velmo::VelmoApi::IsInitialized();
   }
   ads->SetText(AdsText());
+  online->SetText(OnlineText());
 }
 
 void StartupPanel::AppendLog() {
@@ -90,7 +124,7 @@ void StartupPanel::AppendLog() {
   for (auto& line : lines)
     if (log->children().size() < kMostLogRows) log->Add<engine::UiText>("Row", std::move(line));
   if (!outcome.empty())
-    consent->SetText("Consent: " + outcome + ", ads " +
+    consent->SetText("Consent: " + outcome + ", " + ChoiceText() + ", ads " +
                      YesNo(Velmo::VelmoGdprManager::CanRequestAds(), "allowed", "not allowed"));
   if (!summaryLine.empty()) {
     summary->SetText("Start-up: " + summaryLine);
@@ -131,9 +165,16 @@ std::string StartupPanel::AdsText() {
   using Velmo::VelmoAdService;
   if (!VelmoAdService::IsAdManagerInitialized())
     return VelmoAdService::IsWaitingForConsent() ? "Ads: waiting for consent" : "Ads: not started";
-  return std::string("Ads: interstitial ") + YesNo(VelmoAdService::IsInterstitialAdReady(), "ready", "loading") +
-         ", rewarded " + YesNo(VelmoAdService::IsRewardedAdReady(), "ready", "loading") + ", banner " +
-         YesNo(VelmoAdService::IsBannerViewVisible(), "shown", "hidden");
+  // Loaded whatever the game's rules say; the rules decide at the show.
+  const bool interstitial = VelmoAdService::IsInterstitialLoadedForQa().value_or(VelmoAdService::IsInterstitialAdReady());
+  return "Ads: interstitial " + FullScreenState("Interstitial", interstitial) + ", rewarded " +
+         FullScreenState("Rewarded", VelmoAdService::IsRewardedAdReady()) + ", banner " +
+         YesNo(VelmoAdService::IsBannerViewVisible(), "showing", "hidden");
+}
+
+std::string StartupPanel::OnlineText() {
+  auto* controller = NakamaController::Instance();
+  return std::string("Online: ") + YesNo(controller && controller->CurrentSession(), "signed in", "not signed in");
 }
 
 }  // namespace sudoku

@@ -16,8 +16,9 @@ namespace sudoku {
 
 // The start-up at a glance, below the main menu: each start-up step's state (the remote
 // configuration's step marked when an earlier run left the configuration cached), the consent
-// flow's outcome, the back-end login, whether ads are ready, the privacy-choices button and the
-// engine log of the start-up up to its summary line. Repaints once per frame from what the
+// flow's outcome with the player's current choice, the back-end login, each kind of ad as the
+// ad layer holds it (ready, loading, showing), whether online play is signed in, the
+// privacy-choices button and the engine log of the start-up up to its summary line. Repaints once per frame from what the
 // services report; log lines may come from any thread.
 class StartupPanel final : public engine::Behaviour {
  public:
@@ -41,6 +42,7 @@ class StartupPanel final : public engine::Behaviour {
   engine::UiText* consent = nullptr;
   engine::UiText* login = nullptr;
   engine::UiText* ads = nullptr;
+  engine::UiText* online = nullptr;
   engine::UiButton* privacyButton = nullptr;
   engine::UiScrollList* log = nullptr;
 
@@ -48,6 +50,7 @@ class StartupPanel final : public engine::Behaviour {
   std::string StepsText() const;
   std::string LoginText() const;
   static std::string AdsText();
+  static std::string OnlineText();
   void AppendLog();
 
   Sources sources_;

@@ -68,8 +68,13 @@ std::string Fit(const std::string& text, int width) {
 constexpr size_t kLogKept = 100;
 }  // namespace
 
-TerminalView::TerminalView(engine::UiNode& root, std::function<void()> onQuit)
-    : root_(root), onQuit_(std::move(onQuit)) {
+TerminalView::TerminalView(engine::UiNode& root, std::function<void()> onQuit, std::vector<Cover> covers)
+    : root_(root), onQuit_(std::move(onQuit)), covers_(std::move(covers)) {
+  // A full-screen ad comes first: it may show over anything.
+  covers_.insert(covers_.begin(), Cover{scripted::AdScreen::kFullScreenName, [this] {
+                                          if (auto* close = root_.Find<engine::UiButton>(scripted::AdScreen::kCloseButtonName))
+                                            close->Click();
+                                        }});
   // The user's character set, so log and UI texts outside ASCII show as written.
   std::setlocale(LC_CTYPE, "");
   logSink_ = engine::EngineLog::AddSink([log = log_](const engine::LogLine& line) {
@@ -146,11 +151,17 @@ void TerminalView::Collect(const engine::UiNode& node, int depth, std::vector<Li
   for (auto* child : children) Collect(*child, depth, out);
 }
 
+const TerminalView::Cover* TerminalView::ShownCover() const {
+  for (const auto& cover : covers_)
+    if (auto* node = root_.Find(cover.nodeName); node && node->IsVisible()) return &cover;
+  return nullptr;
+}
+
 std::vector<TerminalView::Line> TerminalView::Layout() const {
   std::vector<Line> out;
-  // A full-screen ad covers the screens below it.
-  if (auto* ad = root_.Find(scripted::AdScreen::kFullScreenName); ad && ad->IsVisible()) {
-    Collect(*ad, 0, out);
+  // A cover hides the screens below it.
+  if (auto* cover = ShownCover()) {
+    Collect(*root_.Find(cover->nodeName), 0, out);
     return out;
   }
   if (root_.IsVisible()) Collect(root_, 0, out);
@@ -182,8 +193,8 @@ void TerminalView::Key(int key) {
                     : nullptr;
   switch (key) {
     case 27:
-      if (auto* close = root_.Find<engine::UiButton>(scripted::AdScreen::kCloseButtonName); close && close->IsVisible()) {
-        close->Click();
+      if (auto* cover = ShownCover()) {
+        if (cover->onEscape) cover->onEscape();
         return;
       }
       if (onQuit_) onQuit_();

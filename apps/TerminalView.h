@@ -19,7 +19,9 @@ namespace apps {
 // keys or Tab move between the interactive nodes (buttons, toggles, input fields), Enter or Space
 // presses, printable keys type into the focused input field and Backspace deletes, Page Up and
 // Page Down scroll the row lists, F2 switches the device's network off and on, Escape quits.
-// While an ad SDK shows a full-screen ad, only the ad is drawn and Escape closes it. It repaints
+// While an ad SDK shows a full-screen ad, only the ad is drawn and Escape closes it; so with
+// the other covers the view is given (a form over the whole screen, say), each with what
+// Escape does to it. It repaints
 // only when the tree, the focus or the scrolling changed. Below the tree, on a screen tall enough for both, a pane in the rows the
 // tree leaves free (at least LogPaneMinRows) shows the newest engine log lines, one row each
 // (cut at the width; warnings and errors marked). Runs on
@@ -30,7 +32,13 @@ class TerminalView {
   static constexpr int LogPaneMinRows = 8;  // the log pane with its title row, at least
   static constexpr int LogPaneMinScreenRows = 24;  // a shorter screen shows only the tree
 
-  TerminalView(engine::UiNode& root, std::function<void()> onQuit);
+  // A node, by name among the root's children, drawn alone while it is visible.
+  struct Cover {
+    std::string nodeName;
+    std::function<void()> onEscape;
+  };
+
+  TerminalView(engine::UiNode& root, std::function<void()> onQuit, std::vector<Cover> covers = {});
   ~TerminalView();
   TerminalView(const TerminalView&) = delete;
   TerminalView& operator=(const TerminalView&) = delete;
@@ -52,10 +60,13 @@ class TerminalView {
   void Key(int key);
   void MoveFocus(int step);
   engine::UiNode* Focused() const;
+  // The cover drawn now, if any.
+  const Cover* ShownCover() const;
   short ColourPair(const engine::UiNode& node);
 
   engine::UiNode& root_;
   std::function<void()> onQuit_;
+  std::vector<Cover> covers_;
   std::vector<Line> lines_;
   const engine::UiNode* focus_ = nullptr;
   std::map<const engine::UiNode*, int> scroll_;

@@ -16,6 +16,7 @@
 
 #include "apps/AppBootstrap.h"
 #include "apps/AppRelaunch.h"
+#include "apps/ConsentFormScreen.h"
 #include "apps/LocalBackEnd.h"
 #include "apps/LocalContentServer.h"
 #include "apps/LocalOnlineServer.h"
@@ -80,7 +81,9 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   sudoku::RegisterAppBootstrap({[&backEnd] { return backEnd->RegistrationsThisRun(); }});
-  sudoku::LocalStandIns::Script();
+  // A person at the terminal answers the consent forms; without one the script does.
+  sudoku::LocalStandIns::Script(terminal ? sudoku::LocalStandIns::FormAnswer::Person
+                                         : sudoku::LocalStandIns::FormAnswer::Script);
   sudoku::UseBackEnd(backEnd->BaseUrl());
   VelmoStudio::VelmoLibs::CrossPromo::CrossPromoControllerCore::SetServerAddress(content->BaseUrl());
   eng.Start(sudoku::FirstSceneName());
@@ -88,7 +91,10 @@ int RunApp(int argc, char** argv) {
   std::atomic<bool> stop{false};
   std::unique_ptr<apps::TerminalView> view;
   std::string printed;
-  if (terminal) view = std::make_unique<apps::TerminalView>(engine::UiNode::SceneRoot(), [] { g_stop = true; });
+  if (terminal)
+    view = std::make_unique<apps::TerminalView>(
+        engine::UiNode::SceneRoot(), [] { g_stop = true; },
+        std::vector<apps::TerminalView::Cover>{{sudoku::ConsentFormScreen::kNodeName, &sudoku::ConsentFormScreen::Dismiss}});
   const auto started = std::chrono::steady_clock::now();
   int handler = loop.AddPhaseHandler(engine::MainLoop::Phase::LateUpdate, [&] {
     if (g_stop || sudoku::AppRelaunch::LoopShouldEnd()) stop = true;
@@ -106,6 +112,7 @@ int RunApp(int argc, char** argv) {
   loop.RunRealtime(stop);
   loop.RemovePhaseHandler(handler);
   view.reset();
+  sudoku::ConsentFormScreen::Reset();
   if (once) std::cout << VisibleTree() << std::flush;
   const bool relaunch = sudoku::AppRelaunch::Requested();
   // A killed process runs no quit callbacks.

@@ -1,9 +1,11 @@
 // Decoding a large answer (a list of a few thousand nested models) through the model
 // descriptions, beside a hand-written nlohmann decode of the same body into the same members
-// with the same checks (required members, kinds, enum texts, identifiers, date-times).
+// with the same checks (required members, kinds, enum texts, identifiers, date-times); and
+// reading one object of 10,000 to 1,000,000 members, whose time per member must stay flat.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -204,6 +206,64 @@ void BM_DecodeThroughDescriptions(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
 }
 BENCHMARK(BM_DecodeThroughDescriptions)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// One object of `count` members: numbers, texts and small objects. With `kept`, the numbers
+// keep their written digits (1.50) and every 7th key comes again at the end with a new value,
+// which replaces the first one and its digits.
+const std::string& ObjectOfMembers(std::size_t count, bool kept) {
+  static std::map<std::pair<std::size_t, bool>, std::string> bodies;
+  std::string& body = bodies[{count, kept}];
+  if (!body.empty()) return body;
+  body = "{";
+  for (std::size_t i = 0; i < count; ++i) {
+    body += "\"member" + std::to_string(i) + "\":";
+    switch (i % 3) {
+      case 0: body += std::to_string(i % 1000) + (kept ? ".50" : ".5"); break;
+      case 1: body += "\"text " + std::to_string(i) + '"'; break;
+      default: body += "{\"a\":" + std::to_string(i) + ",\"b\":[true,null]}";
+    }
+    body += ',';
+  }
+  if (kept)
+    for (std::size_t i = 0; i < count; i += 7) body += "\"member" + std::to_string(i) + "\":" + std::to_string(i) + ".250,";
+  body.back() = '}';
+  return body;
+}
+
+// Times one way of reading the object; "per_member" is the time per member.
+template <class Read>
+void ReadManyMembers(benchmark::State& state, bool kept, const Read& read) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const std::string& body = ObjectOfMembers(count, kept);
+  if (read(body) != count) state.SkipWithError("wrong member count");
+  for (auto _ : state) benchmark::DoNotOptimize(read(body));
+  state.counters["per_member"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+std::size_t ReadByParse(const std::string& body) { return JsonDocument::Parse(body).Root().size(); }
+std::size_t ReadByLibrary(const std::string& body) { return JsonDocument::ParseWithLibrary(body).Root().size(); }
+
+// The document reader as the codec runs it (the fast reader), without and with kept digits and
+// repeated keys.
+void BM_ManyMembersRead(benchmark::State& state) { ReadManyMembers(state, false, ReadByParse); }
+void BM_ManyMembersReadKeptDigitsRepeatedKeys(benchmark::State& state) { ReadManyMembers(state, true, ReadByParse); }
+// The library's reader, which the fast reader leaves anything unusual to.
+void BM_ManyMembersReadByLibrary(benchmark::State& state) { ReadManyMembers(state, false, ReadByLibrary); }
+void BM_ManyMembersReadByLibraryKeptDigitsRepeatedKeys(benchmark::State& state) {
+  ReadManyMembers(state, true, ReadByLibrary);
+}
+// Decoded into a map result, as a model's map member is.
+void BM_ManyMembersDecodedAsMap(benchmark::State& state) {
+  const CustomJsonCodec codec;
+  ReadManyMembers(state, false, [&codec](const std::string& body) { return codec.Deserialize<JsonMap>(body).size(); });
+}
+BENCHMARK(BM_ManyMembersRead)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyMembersReadKeptDigitsRepeatedKeys)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyMembersReadByLibrary)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyMembersReadByLibraryKeptDigitsRepeatedKeys)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyMembersDecodedAsMap)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,15 @@
 // One full request through the REST client runtime (build, send, decode, response record)
-// against a loopback server, beside the same exchange made with bare libcurl.
+// against a loopback server, beside the same exchange made with bare libcurl, and beside the
+// clients a C++ user would write by hand: libcurl or cpp-httplib with nlohmann::json.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "api/client/ApiClient.h"
@@ -108,10 +113,11 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// The same exchange with bare libcurl: one handle configured once, the same header lines.
-class BareCurlCaller {
+// One libcurl handle configured once for the exchange: the address and the same header lines;
+// the connection is kept from call to call.
+class CurlHandle {
  public:
-  BareCurlCaller() : url_(Server().BaseUrl() + "/v1/scores"), easy_(curl_easy_init()) {
+  CurlHandle() : url_(Server().BaseUrl() + "/v1/scores"), easy_(curl_easy_init()) {
     headers_ = curl_slist_append(headers_, "User-Agent: Velmo-Client-Generator/1.0.0/cpp");
     headers_ = curl_slist_append(headers_, "Accept: application/json");
     headers_ = curl_slist_append(headers_, "Authorization: Bearer token");
@@ -119,29 +125,109 @@ class BareCurlCaller {
     headers_ = curl_slist_append(headers_, "Expect:");
     curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, kBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &answer_);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   }
-  ~BareCurlCaller() {
+  ~CurlHandle() {
     curl_slist_free_all(headers_);
     curl_easy_cleanup(easy_);
   }
-  BareCurlCaller(const BareCurlCaller&) = delete;
-  BareCurlCaller& operator=(const BareCurlCaller&) = delete;
-  bool Call() {
+  CurlHandle(const CurlHandle&) = delete;
+  CurlHandle& operator=(const CurlHandle&) = delete;
+
+  // Posts `body` and collects the answer; true when the exchange ended with status 200.
+  bool Post(std::string_view body) {
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body.data());
     answer_.clear();
-    const bool ok = curl_easy_perform(easy_) == CURLE_OK && answer_ == kAnswer;
-    benchmark::DoNotOptimize(answer_);
-    return ok;
+    long status = 0;
+    return curl_easy_perform(easy_) == CURLE_OK && curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
+           status == 200;
   }
+  const std::string& Answer() const { return answer_; }
 
  private:
   std::string url_;
   CURL* easy_;
   curl_slist* headers_ = nullptr;
   std::string answer_;
+};
+
+// The same exchange with bare libcurl: the fixed body, the answer compared as text.
+class BareCurlCaller {
+ public:
+  bool Call() {
+    const bool ok = curl_.Post(kBody) && curl_.Answer() == kAnswer;
+    benchmark::DoNotOptimize(curl_.Answer());
+    return ok;
+  }
+
+ private:
+  CurlHandle curl_;
+};
+
+// What a hand-written client decodes the answer into.
+struct PlainScore {
+  std::string player;
+  std::int64_t points = 0;
+};
+
+std::string EncodeByHand(const PlainScore& score) {
+  return nlohmann::json{{"player", score.player}, {"points", score.points}}.dump();
+}
+
+// Checks the members as a careful hand-written client would; false for an answer that does not fit.
+bool DecodeByHand(const std::string& body, PlainScore& score) {
+  const auto document = nlohmann::json::parse(body, nullptr, false);
+  if (!document.is_object()) return false;
+  const auto player = document.find("player");
+  const auto points = document.find("points");
+  if (player == document.end() || !player->is_string() || points == document.end() || !points->is_number_integer())
+    return false;
+  score.player = player->get<std::string>();
+  score.points = points->get<std::int64_t>();
+  return true;
+}
+
+// A hand-written client over libcurl: the body encoded from a plain struct with nlohmann::json,
+// sent on the handle configured once, and the answer decoded into the struct.
+class CurlJsonCaller {
+ public:
+  bool Call() {
+    const std::string body = EncodeByHand({"ann", 1234});
+    PlainScore score;
+    const bool ok = curl_.Post(body) && DecodeByHand(curl_.Answer(), score) && score.points == 1234;
+    benchmark::DoNotOptimize(score);
+    return ok;
+  }
+
+ private:
+  CurlHandle curl_;
+};
+
+// A hand-written client over cpp-httplib's client, the connection kept and Nagle's delay off,
+// with the same encoding and decoding.
+class HttplibJsonCaller {
+ public:
+  HttplibJsonCaller() : client_("127.0.0.1", Server().Port()) {
+    client_.set_keep_alive(true);
+    client_.set_tcp_nodelay(true);
+  }
+  bool Call() {
+    const std::string body = EncodeByHand({"ann", 1234});
+    const httplib::Headers headers = {{"User-Agent", "Velmo-Client-Generator/1.0.0/cpp"},
+                                      {"Accept", "application/json"},
+                                      {"Authorization", "Bearer token"}};
+    const auto result = client_.Post("/v1/scores", headers, body, "application/json; charset=utf-8");
+    PlainScore score;
+    const bool ok = result && result->status == 200 && DecodeByHand(result->body, score) && score.points == 1234;
+    benchmark::DoNotOptimize(score);
+    return ok;
+  }
+
+ private:
+  httplib::Client client_;
 };
 
 void BM_RuntimeRequest(benchmark::State& state) {
@@ -165,17 +251,18 @@ double Median(std::vector<double> samples) {
   return *middle;
 }
 
-// Both side by side in one run: each iteration makes a block of exchanges of one and then a
+// Two side by side in one run: each iteration makes a block of exchanges of one and then a
 // block of the other (in turns first), so that a busy machine slows both alike; a block keeps
 // each connection as warm as a run of its own would. Reports the median time per exchange of
-// each and their ratio: the whole runtime, and the transport alone.
-template <class Caller>
-void BesideBareCurl(benchmark::State& state, const char* label) {
+// each and their ratio: the whole runtime, or the transport alone, beside bare libcurl or a
+// hand-written client.
+template <class Caller, class Peer = BareCurlCaller>
+void BesidePeer(benchmark::State& state, const char* label, const char* peerLabel = "curl_us") {
   constexpr int kBlock = 50;
   Caller runtime;
-  BareCurlCaller bare;
+  Peer peer;
   std::vector<double> runtimeTimes;
-  std::vector<double> bareTimes;
+  std::vector<double> peerTimes;
   bool ok = true;
   auto timed = [&ok](auto& caller, std::vector<double>& times) {
     const auto start = std::chrono::steady_clock::now();
@@ -187,25 +274,35 @@ void BesideBareCurl(benchmark::State& state, const char* label) {
   for (auto _ : state) {
     if (runtimeFirst) {
       timed(runtime, runtimeTimes);
-      timed(bare, bareTimes);
+      timed(peer, peerTimes);
     } else {
-      timed(bare, bareTimes);
+      timed(peer, peerTimes);
       timed(runtime, runtimeTimes);
     }
     runtimeFirst = !runtimeFirst;
   }
   if (!ok) state.SkipWithError("request failed");
   const double runtimeMedian = Median(runtimeTimes);
-  const double bareMedian = Median(bareTimes);
+  const double peerMedian = Median(peerTimes);
   state.counters[label] = runtimeMedian;
-  state.counters["curl_us"] = bareMedian;
-  state.counters["ratio"] = bareMedian > 0 ? runtimeMedian / bareMedian : 0;
+  state.counters[peerLabel] = peerMedian;
+  state.counters["ratio"] = peerMedian > 0 ? runtimeMedian / peerMedian : 0;
 }
-void BM_RuntimeBesideBareCurl(benchmark::State& state) { BesideBareCurl<RuntimeCaller>(state, "runtime_us"); }
+void BM_RuntimeBesideBareCurl(benchmark::State& state) { BesidePeer<RuntimeCaller>(state, "runtime_us"); }
 BENCHMARK(BM_RuntimeBesideBareCurl)->UseRealTime()->MinTime(4.0);
 
-void BM_TransportBesideBareCurl(benchmark::State& state) { BesideBareCurl<TransportCaller>(state, "transport_us"); }
+void BM_TransportBesideBareCurl(benchmark::State& state) { BesidePeer<TransportCaller>(state, "transport_us"); }
 BENCHMARK(BM_TransportBesideBareCurl)->UseRealTime()->MinTime(4.0);
+
+void BM_RuntimeBesideCurlJson(benchmark::State& state) {
+  BesidePeer<RuntimeCaller, CurlJsonCaller>(state, "runtime_us", "curl_json_us");
+}
+BENCHMARK(BM_RuntimeBesideCurlJson)->UseRealTime()->MinTime(4.0);
+
+void BM_RuntimeBesideHttplibJson(benchmark::State& state) {
+  BesidePeer<RuntimeCaller, HttplibJsonCaller>(state, "runtime_us", "httplib_json_us");
+}
+BENCHMARK(BM_RuntimeBesideHttplibJson)->UseRealTime()->MinTime(4.0);
 
 // The runtime's own work alone (build, encode, decode, response record) over a handler that
 // answers at once without a network.

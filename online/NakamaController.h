@@ -31,6 +31,8 @@ class NakamaController final : public Velmo::Utilities::PersistentSingleton<Naka
   static constexpr const char* GET_TOURNAMENT_STATUS = "get_tournament_status";
   static constexpr const char* GET_TOURNAMENT_PLAYER_INFO = "get_tournament_player_info";
   static constexpr const char* POST_TOURNAMENT_SCORE = "post_tournament_score";
+  // The line of every call that finds no session.
+  static constexpr const char* NoSessionLine = "session doesnt exist";
   static constexpr const char* CustomIdPrefName = "nakama.customid";
   static constexpr const char* LegacyDeviceIdPrefName = "nakama.legacydeviceid";
   static constexpr const char* DeleteAccountRpc = "delete_account";

@@ -7,8 +7,6 @@
 
 namespace sudoku {
 namespace {
-constexpr char kNoSession[] = "session doesnt exist";
-
 // Lowers a pending score by what the server accepted: a win added while the call was in flight
 // stays pending for the next send.
 void Settle(const std::string& key, int accepted) {
@@ -35,7 +33,7 @@ engine::Task<std::string> NakamaController::GetTournamentPlayerInfo() {
 
 engine::Task<std::string> NakamaController::CallTournamentRpc(std::string id, std::optional<int64_t> score) {
   if (!session_) {
-    engine::EngineLog::Info(kNoSession);
+    engine::EngineLog::Info(NoSessionLine);
     co_return std::string();
   }
   std::optional<std::string> payload;
@@ -64,7 +62,7 @@ engine::Task<void> NakamaController::RefreshTournamentScore() {
 
 engine::Task<void> NakamaController::UpdateBucketedLeaderboardRecords() {
   if (!session_) {
-    engine::EngineLog::Info(kNoSession);
+    engine::EngineLog::Info(NoSessionLine);
     co_return;
   }
   auto session = session_;

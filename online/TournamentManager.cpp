@@ -20,6 +20,15 @@ NakamaController& Controller() {
   return *controller;
 }
 
+// The controller while a session exists. Without one nothing is asked: the line every call
+// without a session writes, and the session's ready notification starts the refresh later.
+NakamaController* SessionController() {
+  auto* controller = NakamaController::Instance();
+  if (controller && controller->IsInitialized()) return controller;
+  engine::EngineLog::Info(NakamaController::NoSessionLine);
+  return nullptr;
+}
+
 // A status number as a 32-bit value: absent or null reads 0 (a fraction is cut off); anything
 // else, or a value outside the range, is unreadable (nothing).
 std::optional<int32_t> StatusNumber(const nlohmann::json& document, const char* key) {
@@ -73,7 +82,9 @@ void TournamentManager::OnSceneLoaded(const std::string& scene) {
 void TournamentManager::Initialize() { engine::Spawn(InitializeAsync(), "TournamentManager.Initialize"); }
 
 engine::Task<void> TournamentManager::InitializeAsync() {
-  auto status = co_await Controller().GetTournamentStatus();
+  auto* controller = SessionController();
+  if (!controller) co_return;
+  auto status = co_await controller->GetTournamentStatus();
   co_await InitializeWithStatus(status);
   if (engine::Prefs().GetInt(AvatarManager::TOURNAMENT_SCORE_KEY, 0) != 0) {
     co_await Controller().RefreshTournamentScore();
@@ -84,7 +95,9 @@ engine::Task<void> TournamentManager::InitializeAsync() {
 void TournamentManager::JoinTournament() { engine::Spawn(JoinTournamentAsync(), "TournamentManager.JoinTournament"); }
 
 engine::Task<void> TournamentManager::JoinTournamentAsync() {
-  co_await InitializeWithStatus(co_await Controller().JoinTournament());
+  auto* controller = SessionController();
+  if (!controller) co_return;
+  co_await InitializeWithStatus(co_await controller->JoinTournament());
 }
 
 engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
@@ -101,9 +114,14 @@ engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
     }
   }
 
+  // "exist" reads like the numbers: absent or null is false, any other non-boolean is unreadable.
   auto exist = document.find("exist");
+  if (exist != document.end() && !exist->is_null() && !exist->is_boolean()) {
+    engine::EngineLog::Warning("Tournament status not applied: \"exist\" is not a boolean.");
+    co_return;
+  }
   auto duration = document.find("duration");
-  if (exist == document.end() || !exist->get<bool>()) {
+  if (exist == document.end() || exist->is_null() || !exist->get<bool>()) {
     engine::EngineLog::Info("Idle time");
     tournamentInfo.status = TournamentStatus::IDLE;
     if (document.contains("RemainingTimeForNextTournament"))
@@ -119,7 +137,7 @@ engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
     tournamentInfo.endActive = IntOr0(document, "end_active");
     if (document.contains("RemainingTimeForNextTournament"))
       tournamentInfo.remainingTime = IntOr0(document, "RemainingTimeForNextTournament");
-    co_await SetTournamentRecords();
+    if (!co_await SetTournamentRecords()) co_return;
     if (auto rank = document.find("rank"); rank != document.end() && !rank->is_null())
       tournamentInfo.rank = IntOr0(document, "rank");
     int32_t now = IntOr0(document, "now"), endActive = IntOr0(document, "end_active"),
@@ -136,13 +154,19 @@ engine::Task<void> TournamentManager::InitializeWithStatus(std::string text) {
   OnTournamentUpdated.RaiseEach([](const std::string&, const std::string&) { throw; }, tournamentInfo);
 }
 
-engine::Task<void> TournamentManager::SetTournamentRecords() {
-  auto info = nlohmann::json::parse(co_await Controller().GetTournamentPlayerInfo());
-  tournamentInfo.tournamentId = info.at("tournamentId").get<std::string>();
+engine::Task<bool> TournamentManager::SetTournamentRecords() {
+  auto info = nlohmann::json::parse(co_await Controller().GetTournamentPlayerInfo(), nullptr, false);
+  auto id = info.is_object() ? info.find("tournamentId") : info.end();
+  if (!info.is_object() || id == info.end() || !id->is_string()) {
+    engine::EngineLog::Warning("Tournament player info not applied: \"tournamentId\" is not a text.");
+    co_return false;
+  }
+  tournamentInfo.tournamentId = id->get<std::string>();
   tournamentInfo.tournamentRecords = co_await Controller().ListLeaderboardRecords(tournamentInfo.tournamentId, RankingLimit);
   readableRecords_ = 0;
   for (const auto& record : tournamentInfo.tournamentRecords.Records)
     if (RecordReader::ReadScore(record.Score) && RecordReader::ParseInteger(record.Rank)) ++readableRecords_;
+  co_return true;
 }
 
 std::string TournamentManager::ClaimMarkerKey(const std::string& tournamentId) {

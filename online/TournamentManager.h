@@ -36,7 +36,9 @@ class TournamentManager final : public Velmo::Utilities::PersistentSingleton<Tou
   // Starts a join and returns at once.
   void JoinTournament();
   engine::Task<void> InitializeWithStatus(std::string document);
-  engine::Task<void> SetTournamentRecords();
+  // Reads the player info's tournament id, then that tournament's ranking. False, with one
+  // warning and nothing changed, when the player info holds no tournament id text.
+  engine::Task<bool> SetTournamentRecords();
   bool HasReward() const;
   // The claim for the state the popup was given: hints added (0 when already claimed this year).
   int ClaimReward(const sudoku::TournamentInfo& info);

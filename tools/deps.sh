@@ -5,6 +5,8 @@ packages=(
   g++ cmake ninja-build make ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libncurses-dev
+  # The character maps localedef reads when a test compiles a locale of its own.
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do

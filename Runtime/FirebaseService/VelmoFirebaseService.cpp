@@ -60,7 +60,15 @@ engine::Task<bool> VelmoFirebaseService::InitializeAsync(std::optional<FirebaseC
   std::exception_ptr failure;
   try {
     EngineLog::Info("[FirebaseCore] Initializing Firebase...");
-    const firebase::DependencyStatus status = co_await firebase::FirebaseApp::CheckAndFixDependenciesAsync();
+    engine::TimeoutOptions bound;
+    bound.base = engine::TimeBase::Real;
+    bound.error = [] {
+      return std::make_exception_ptr(engine::TimeoutException(
+          "dependency check not answered within " + std::to_string(DependencyCheckTimeoutSeconds) + " s"));
+    };
+    const firebase::DependencyStatus status = co_await engine::WithTimeout(
+        firebase::FirebaseApp::CheckAndFixDependenciesAsync(), std::chrono::seconds(DependencyCheckTimeoutSeconds),
+        std::move(bound));
     if (status != firebase::DependencyStatus::Available) {
       const std::string text = std::string("Could not resolve Firebase dependencies: ") + firebase::ToString(status);
       EngineLog::Error(text);

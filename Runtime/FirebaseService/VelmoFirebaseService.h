@@ -37,6 +37,9 @@ class VelmoFirebaseService {
 
   // 1 once any fetch has succeeded on this device.
   static constexpr char RemoteConfigCachedKey[] = "velmo_remote_config_cached";
+  // A dependency check that has not answered by then fails the start, so the start's caller is
+  // answered and a later start can run; longer than the start-up step waits for it.
+  static constexpr int DependencyCheckTimeoutSeconds = 150;
 
   // True when the start completed (or had completed before). Without options the defaults
   // apply.
@@ -74,7 +77,8 @@ class VelmoFirebaseService {
   // subscribers, so a late waiter reads IsInitialized first.
   static Event& OnInitialized() { return onInitialized_; }
   static FailureEvent& OnInitializationFailed() { return onInitializationFailed_; }
-  // Raised by the first successful fetch of the run, and by every later one.
+  // Raised once, by the first successful fetch of the run; every later successful fetch raises
+  // OnRemoteConfigUpdated instead.
   static Event& OnRemoteConfigReady() { return onRemoteConfigReady_; }
   static Event& OnRemoteConfigUpdated() { return onRemoteConfigUpdated_; }
   // Raised at the end of every fetch attempt that started, with its result.

@@ -62,6 +62,7 @@ struct VelmoThirdPartyInitiator::InFlight : std::enable_shared_from_this<InFligh
 void VelmoThirdPartyInitiator::ResetForTesting() {
   s_initResults.clear();
   s_isInitializing = false;
+  s_stepWorksRunning = 0;
 }
 
 engine::Duration VelmoThirdPartyInitiator::Now() { return engine::MainLoop::Current().GetClock().Elapsed(); }
@@ -185,15 +186,19 @@ engine::Task<void> VelmoThirdPartyInitiator::InitializeSingleSDK(std::shared_ptr
 engine::Task<bool> VelmoThirdPartyInitiator::RunStepWork(std::shared_ptr<ISDKInitConfig> step, std::string sdkId) {
   auto work = step->InitializeAsync();
   if (!work.Valid()) throw std::logic_error("InitializeAsync gave no task for SDK '" + sdkId + "'");
-  const int32_t timeoutMs = step->TimeoutMs();
-  if (timeoutMs <= 0) co_return co_await std::move(work);
-
   // A timed-out work is not stopped; it runs on and its late end is ignored. It keeps the step
   // alive until then: the work may still use what the step holds (the captures of its function)
   // after the run has finished and dropped the step list.
   auto holdingStep = [](engine::Task<bool> w, std::shared_ptr<ISDKInitConfig>) -> engine::Task<bool> {
+    struct Running {
+      Running() { ++s_stepWorksRunning; }
+      ~Running() { --s_stepWorksRunning; }
+    } running;
     co_return co_await std::move(w);
   };
+  const int32_t timeoutMs = step->TimeoutMs();
+  if (timeoutMs <= 0) co_return co_await holdingStep(std::move(work), step);
+
   engine::TimeoutOptions options;
   options.base = engine::TimeBase::Real;
   options.error = [timeoutMs, sdkId] {

@@ -34,6 +34,10 @@ class VelmoThirdPartyInitiator {
   // Raised when a run has ended, with its result.
   static RunEvent& OnAllSdksInitialized();
 
+  // Steps whose work has begun and not yet ended, a timed-out step's included: after a run, a
+  // step still waiting for an answer that will never come.
+  static int StepWorksRunning() { return s_stepWorksRunning; }
+
   // No run and no results, as in a new process.
   static void ResetForTesting();
 
@@ -49,6 +53,7 @@ class VelmoThirdPartyInitiator {
 
   static std::vector<SdkInitResult> s_initResults;  // in the order ids were first entered
   static bool s_isInitializing;
+  static inline int s_stepWorksRunning = 0;
 };
 
 }  // namespace Velmo::ThirdPartyInitiator

@@ -23,6 +23,8 @@ std::optional<bool> VelmoGdprManager::s_lastRaisedDoNotSell;
 bool VelmoGdprManager::s_doNotSellSyncSubscribed = false;
 std::atomic<bool> VelmoGdprManager::s_isInitialized{false};
 std::atomic<bool> VelmoGdprManager::s_privacyFormOpen{false};
+int VelmoGdprManager::s_privacyFormShown = 0;
+uint64_t VelmoGdprManager::s_privacyFormTimer = 0;
 
 namespace {
 using Utilities::ThreadDispatcher;
@@ -59,7 +61,12 @@ engine::Subscription VelmoGdprManager::SubscribeOnInitialize(std::function<void(
 }
 
 bool VelmoGdprManager::CanRequestAds() {
-  if (consent::ConsentInformation::CanRequestAds()) return true;
+  // An SDK whose query throws does not say ads may be requested; a throw here would keep the
+  // retries from being scheduled or a retry from ending.
+  try {
+    if (consent::ConsentInformation::CanRequestAds()) return true;
+  } catch (const std::exception&) {
+  }
   return VelmoConsentState::IsKnown() && VelmoConsentState::Current()->GdprApplies() == false;
 }
 
@@ -99,7 +106,13 @@ void VelmoGdprManager::Init(std::function<void()> initAdManager) {
   });
 }
 
+void VelmoGdprManager::EndFirstFlowUnanswered(const std::string& reason) {
+  if (InitAdManager("update_error", reason)) _firstFlowEndedUnanswered = true;
+}
+
 void VelmoGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
+  // The answer of a flow already ended without it shows no form.
+  if (_isInitAdManagerCalled) return;
   if (error) {
     InitAdManager("update_error", std::move(error));
     return;
@@ -107,18 +120,18 @@ void VelmoGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
   // This runs on the SDK's thread: a throwing form or query call would end the process there,
   // and the start-up would wait for a flow that never ends. It ends the flow as a form error.
   try {
-    consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak = weak_from_this()](std::optional<std::string> formError) {
-      auto self = weak.lock();
-      if (!self) return;
-      auto& manager = static_cast<VelmoGdprManager&>(*self);
+    LoadAndShowConsentForm([this](std::optional<std::string> formError) {
+      bool ended = false;
       try {
         if (formError)
-          manager.InitAdManager("form_error", std::move(formError));
+          ended = InitAdManager("form_error", std::move(formError));
         else
-          manager.InitAdManager(consent::ConsentInformation::CanRequestAds() ? "consent_gathered" : "cannot_request_ads");
+          ended = InitAdManager(consent::ConsentInformation::CanRequestAds() ? "consent_gathered" : "cannot_request_ads");
       } catch (...) {
-        manager.InitAdManager("form_error", engine::ExceptionMessage(std::current_exception()));
+        ended = InitAdManager("form_error", engine::ExceptionMessage(std::current_exception()));
       }
+      // A player who answered after the start-up stopped waiting still decided.
+      if (!ended && _firstFlowEndedUnanswered) TakeLateFormAnswer();
     });
     // A returning player's stored consent ends the flow without waiting for the form.
     if (consent::ConsentInformation::CanRequestAds()) InitAdManager("previous_consent");
@@ -127,9 +140,42 @@ void VelmoGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
   }
 }
 
-void VelmoGdprManager::InitAdManager(const std::string& outcome, std::optional<std::string> error) {
+void VelmoGdprManager::LoadAndShowConsentForm(std::function<void(std::optional<std::string>)> answered) {
+  ++_consentFormsAsked;
+  try {
+    consent::ConsentForm::LoadAndShowConsentFormIfRequired(
+        [weak = weak_from_this(), answered = std::move(answered)](std::optional<std::string> formError) {
+          auto self = weak.lock();
+          if (!self) return;
+          ++static_cast<VelmoGdprManager&>(*self)._consentFormsAnswered;
+          answered(std::move(formError));
+        });
+  } catch (...) {
+    ++_consentFormsAnswered;
+    throw;
+  }
+}
+
+void VelmoGdprManager::TakeLateFormAnswer() {
+  Post([](VelmoGdprManager& self) {
+    VelmoConsentState::PublishFromDevice();
+    if (!self._retryInProgress) self.ScheduleRetryIfNeeded();
+  });
+}
+
+bool VelmoGdprManager::ConsentFormHoldsRetries() const {
+  if (_consentFormsAnswered >= _consentFormsAsked) {
+    _consentFormSeenOpenAt.reset();
+    return false;
+  }
+  // A form whose answer is lost holds retries back no longer than an attempt may take.
+  if (!_consentFormSeenOpenAt) _consentFormSeenOpenAt = RealtimeNow();
+  return RealtimeNow() - *_consentFormSeenOpenAt < RetryTimeoutSeconds;
+}
+
+bool VelmoGdprManager::InitAdManager(const std::string& outcome, std::optional<std::string> error) {
   // The form callback and the check after the update may race on two threads.
-  if (_isInitAdManagerCalled.exchange(true)) return;
+  if (_isInitAdManagerCalled.exchange(true)) return false;
   LogConsentResult(outcome, std::move(error));
   Post([](VelmoGdprManager& self) { self.CompleteFirstFlow(); });
   Post([](VelmoGdprManager&) {
@@ -137,6 +183,7 @@ void VelmoGdprManager::InitAdManager(const std::string& outcome, std::optional<s
     OnInitialized().RaiseEach(engine::LogSubscriberFailure("VelmoGdprManager initialized subscriber failed: "));
     OnInitialized().Clear();
   });
+  return true;
 }
 
 void VelmoGdprManager::CompleteFirstFlow() {
@@ -175,9 +222,15 @@ void VelmoGdprManager::ScheduleRetryIfNeeded() {
   if (IsEditor()) return;
   _startupFlowDone = true;
   _lastAttemptRealtime = RealtimeNow();
-  _needsRetry = !CanRequestAds();
+  _needsRetry = NeedsRetry();
   if (_needsRetry && !(_retryLoop && _retryLoop->IsRunning()) && IsAlive())
     _retryLoop = StartCoroutine(RetryRoutine(), engine::Activity::Background);
+}
+
+bool VelmoGdprManager::NeedsRetry() {
+  // Consent the device does not know yet is no settled answer either, whatever the SDK's flag:
+  // until a publication knows it, the ad layer waiting for consent hears of nothing.
+  return !CanRequestAds() || !VelmoConsentState::IsKnown();
 }
 
 engine::Routine VelmoGdprManager::RetryRoutine() {
@@ -196,7 +249,7 @@ engine::Routine VelmoGdprManager::RetryRoutine() {
 }
 
 bool VelmoGdprManager::CanRetryNow() const {
-  return _startupFlowDone && _needsRetry && !_retryInProgress && !s_privacyFormOpen &&
+  return _startupFlowDone && _needsRetry && !_retryInProgress && !s_privacyFormOpen && !ConsentFormHoldsRetries() &&
          engine::Application::Facts().internetReachability != engine::NetworkReachability::NotReachable;
 }
 
@@ -209,43 +262,55 @@ void VelmoGdprManager::RetryConsentFlow() {
   _retryInProgress = true;
   _lastAttemptRealtime = RealtimeNow();
   _initStartTimestamp = engine::Stopwatch::GetTimestamp();
+  const int attempt = ++_retryAttempt;
   engine::EngineLog::Info("[VelmoSdkCheck] Consent flow retry: started");
+  _retryTimeout = StartCoroutine(RetryTimeoutRoutine(attempt), engine::Activity::Background);
   try {
-    consent::ConsentInformation::Update(BuildConsentRequest(), [weak = weak_from_this()](std::optional<std::string> error) {
+    consent::ConsentInformation::Update(BuildConsentRequest(), [weak = weak_from_this(), attempt](std::optional<std::string> error) {
       auto self = weak.lock();
       if (!self) return;
       auto& manager = static_cast<VelmoGdprManager&>(*self);
       if (error) {
-        manager.FinishRetry("retry_update_error", std::move(error));
+        manager.FinishRetry(attempt, "retry_update_error", std::move(error));
         return;
       }
+      // The answer of an attempt already ended without it shows no form.
+      if (manager._retryEnded >= attempt) return;
       // On the SDK's thread, as in the first flow: a throwing form call ends the attempt.
       try {
-        consent::ConsentForm::LoadAndShowConsentFormIfRequired([weak](std::optional<std::string> formError) {
-          auto again = weak.lock();
-          if (!again) return;
-          auto& m = static_cast<VelmoGdprManager&>(*again);
-          if (formError)
-            m.FinishRetry("retry_form_error", std::move(formError));
-          else
-            m.FinishRetry("retry_consent_gathered");
+        manager.LoadAndShowConsentForm([&manager, attempt](std::optional<std::string> formError) {
+          const bool ended = formError ? manager.FinishRetry(attempt, "retry_form_error", std::move(formError))
+                                       : manager.FinishRetry(attempt, "retry_consent_gathered");
+          if (!ended) manager.TakeLateFormAnswer();
         });
       } catch (...) {
-        manager.FinishRetry("retry_form_error", engine::ExceptionMessage(std::current_exception()));
+        manager.FinishRetry(attempt, "retry_form_error", engine::ExceptionMessage(std::current_exception()));
       }
     });
   } catch (const std::exception& e) {
-    FinishRetry("retry_update_error", e.what());
+    FinishRetry(attempt, "retry_update_error", e.what());
   }
 }
 
-void VelmoGdprManager::FinishRetry(const std::string& outcome, std::optional<std::string> error) {
+engine::Routine VelmoGdprManager::RetryTimeoutRoutine(int attempt) {
+  co_yield engine::WaitForSecondsRealtime{static_cast<float>(RetryTimeoutSeconds)};
+  FinishRetry(attempt, "retry_update_error",
+              "consent flow retry not answered within " + std::to_string(RetryTimeoutSeconds) + " s");
+}
+
+bool VelmoGdprManager::FinishRetry(int attempt, const std::string& outcome, std::optional<std::string> error) {
+  // Attempts run one at a time, so the running one ends exactly when the last ended is the one before.
+  int previous = attempt - 1;
+  if (!_retryEnded.compare_exchange_strong(previous, attempt)) return false;
   LogConsentResult(outcome, error);
   Post([](VelmoGdprManager& self) {
+    if (self._retryTimeout) self.StopCoroutine(*self._retryTimeout);
+    self._retryTimeout.reset();
     VelmoConsentState::PublishFromDevice();
-    self._needsRetry = !CanRequestAds();
+    self._needsRetry = NeedsRetry();
     self._retryInProgress = false;
   });
+  return true;
 }
 
 void VelmoGdprManager::ShowPrivacyOptionsForm() {
@@ -264,11 +329,26 @@ void VelmoGdprManager::ShowPrivacyOptionsForm() {
 }
 
 void VelmoGdprManager::ShowPrivacyOptionsFormLoaded() {
+  const int shown = ++s_privacyFormShown;
   s_privacyFormOpen = true;
-  try {
-    consent::ConsentForm::ShowPrivacyOptionsForm([](std::optional<std::string> error) {
-      ThreadDispatcher::AddAction([error] {
+  auto& loop = engine::MainLoop::Current();
+  if (s_privacyFormTimer != 0) loop.CancelTimer(s_privacyFormTimer);
+  // A dismissal that never comes must not hold retries back for the rest of the run.
+  s_privacyFormTimer = loop.AddTimer(
+      std::chrono::seconds(PrivacyFormTimeoutSeconds), engine::TimeBase::Real,
+      [shown] {
+        s_privacyFormTimer = 0;
+        if (shown != s_privacyFormShown || !s_privacyFormOpen) return;
         s_privacyFormOpen = false;
+        engine::EngineLog::Error("Show privacy options form with error: not dismissed within " +
+                                 std::to_string(PrivacyFormTimeoutSeconds) + " s");
+      },
+      engine::Activity::Background);
+  try {
+    consent::ConsentForm::ShowPrivacyOptionsForm([shown](std::optional<std::string> error) {
+      ThreadDispatcher::AddAction([error, shown] {
+        ClosePrivacyOptionsForm(shown);
+        // A late dismissal still publishes: the player's new choices are on the device.
         if (error)
           engine::EngineLog::Error("Show privacy options form with error: " + *error);
         else
@@ -276,9 +356,16 @@ void VelmoGdprManager::ShowPrivacyOptionsFormLoaded() {
       });
     });
   } catch (const std::exception& e) {
-    s_privacyFormOpen = false;
+    ClosePrivacyOptionsForm(shown);
     engine::EngineLog::Error(std::string("Show privacy options form failed: ") + e.what());
   }
+}
+
+void VelmoGdprManager::ClosePrivacyOptionsForm(int shown) {
+  if (shown != s_privacyFormShown) return;
+  s_privacyFormOpen = false;
+  if (s_privacyFormTimer != 0) engine::MainLoop::Current().CancelTimer(s_privacyFormTimer);
+  s_privacyFormTimer = 0;
 }
 
 std::string VelmoGdprManager::SessionSummary() {
@@ -296,6 +383,8 @@ std::string VelmoGdprManager::SessionSummary() {
 void VelmoGdprManager::ResetForTesting() {
   s_isInitialized = false;
   s_privacyFormOpen = false;
+  // The count goes on: a timer of an earlier loop never matches a form of this one.
+  s_privacyFormTimer = 0;
   OnInitialized().Clear();
 }
 

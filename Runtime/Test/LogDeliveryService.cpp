@@ -83,9 +83,15 @@ bool LogDeliveryService::IsMainThread() { return std::this_thread::get_id() == s
 void LogDeliveryService::AddMessage(LogRecord message) {
   if (!message) return;
   if (!IsMainThread()) {
-    Utilities::ThreadDispatcher::AddAction([message] { Instance().AddMessage(message); });
+    // The queue runs its actions on the main thread, so the record is taken there without asking
+    // again: before the load hook has noted the main thread, asking would post it for ever.
+    Utilities::ThreadDispatcher::AddAction([message] { Instance().TakeOnMainThread(message); });
     return;
   }
+  TakeOnMainThread(std::move(message));
+}
+
+void LogDeliveryService::TakeOnMainThread(LogRecord message) {
   // Read again here: QA logging may have been switched off since the record was built.
   if (!Enabled()) return;
   LogConsole(*message);

@@ -76,6 +76,8 @@ class LogDeliveryService {
   void Begin();
 
   void OnAuthenticated();
+  // The gate, the console echo, buffering and the flush of one record, on the main thread.
+  void TakeOnMainThread(LogRecord message);
   engine::Task<void> CheckPairingLoopAsync();
   engine::Task<void> FlushAfterIntervalAsync();
   static void DeliverMessages(const std::vector<LogRecord>& messages);

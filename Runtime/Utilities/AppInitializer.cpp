@@ -8,6 +8,7 @@
 #include "Runtime/Core/VelmoVersions.h"
 #include "Runtime/FacebookService/FacebookService.h"
 #include "Runtime/FirebaseService/VelmoFirebaseService.h"
+#include "Runtime/Initialization/SdkInitTimeoutException.h"
 #include "Runtime/Privacy/PrivacyLogText.h"
 #include "Runtime/Privacy/VelmoConsentState.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
@@ -156,9 +157,13 @@ engine::Task<void> AppInitializer::RunPreInitializersAsync() {
     } catch (...) {
       failure = std::current_exception();
     }
-    if (failure)
-      throw std::logic_error("Pre-initializer '" + TypeNameOf(*entry) + "' failed at index " + std::to_string(index) +
-                             ": " + engine::ExceptionMessage(failure));
+    if (!failure) continue;
+    try {
+      std::rethrow_exception(failure);
+    } catch (...) {
+      std::throw_with_nested(std::logic_error("Pre-initializer '" + TypeNameOf(*entry) + "' failed at index " +
+                                              std::to_string(index) + ": " + engine::ExceptionMessage(failure)));
+    }
   }
 }
 
@@ -193,30 +198,45 @@ engine::Task<bool> AppInitializer::CmpAttStepAsync() {
   co_return true;
 }
 
+void AppInitializer::OnCmpAttFailed(std::exception_ptr failure) {
+  // Only the time-out leaves the first flow running; a throwing Init has published already.
+  try {
+    std::rethrow_exception(failure);
+  } catch (const ThirdPartyInitiator::SdkInitTimeoutException& timeout) {
+    VelmoGdprManager::Instance().EndFirstFlowUnanswered(timeout.what());
+  } catch (...) {
+  }
+}
+
 engine::Task<bool> AppInitializer::VelmoApiStepAsync() {
   VelmoApi::Init(std::make_shared<AdjustInfoFetcher>());
   co_return true;
 }
 
 engine::Task<bool> AppInitializer::AdManagerStepAsync() {
-  if (VelmoGdprManager::CanRequestAds())
+  if (VelmoGdprManager::CanRequestAds()) {
     VelmoAdService::InitAdManager(velmoAdSettings);
-  else
-    VelmoAdService::DeferInitUntilConsent(velmoAdSettings);
+    co_return true;
+  }
+  VelmoAdService::DeferInitUntilConsent(velmoAdSettings);
+  // Consent may have changed since the first flow settled (a form answered after it): only a
+  // retry brings the publication the ad layer now waits for.
+  VelmoGdprManager::Instance().ScheduleRetryIfNeeded();
   co_return true;
 }
 
 VelmoThirdPartyInitiator::StepList AppInitializer::BuildSteps() {
   auto step = [](SdkId id, SDKInitConfig::InitFunction work, int32_t priority, std::vector<std::string> hard,
-                 std::vector<std::string> soft, int32_t beforeMs, int32_t timeoutMs = 0) {
+                 std::vector<std::string> soft, int32_t beforeMs, int32_t timeoutMs = 0,
+                 SDKInitConfig::FailedCallback onFailed = {}) {
     return std::make_shared<SDKInitConfig>(ToString(id), std::move(work), priority, std::move(hard), std::move(soft),
-                                           beforeMs, 0, true, timeoutMs);
+                                           beforeMs, 0, true, timeoutMs, nullptr, std::move(onFailed));
   };
   // The steps run on this object, which lives for the process.
   return {
       step(SdkId::AdjustPart1, &VelmoAdjustService::AdjustPart1StepAsync, 100, {}, {}, 0),
       step(SdkId::Firebase, &VelmoFirebaseService::FirebaseStepAsync, 100, {}, {}, 0, FirebaseTimeoutMs),
-      step(SdkId::CmpAtt, [this] { return CmpAttStepAsync(); }, 100, {}, {}, 0, CmpAttTimeoutMs),
+      step(SdkId::CmpAtt, [this] { return CmpAttStepAsync(); }, 100, {}, {}, 0, CmpAttTimeoutMs, &OnCmpAttFailed),
       step(SdkId::AdjustPart2, &VelmoAdjustService::AdjustPart2StepAsync, 80, {"AdjustPart1"}, {"CmpAtt"}, 0),
       step(SdkId::VelmoApi, [this] { return VelmoApiStepAsync(); }, 70, {"AdjustPart2"}, {}, 0),
       step(SdkId::Facebook, &FacebookService::FacebookStepAsync, 60, {}, {"CmpAtt"}, 0),

@@ -22,11 +22,12 @@ namespace Velmo::Utilities {
 // step waits without the scheduler's default time-out, except the two that wait for an SDK's
 // own answer: a consent SDK or an analytics dependency check that never answers would otherwise
 // hold the summary back for ever. The analytics bound leaves room for the SDK's 60 s fetch.
+// When the consent step times out, the consent manager ends its first flow without the answer,
+// so the stored consent is still published and the flow retried.
 class AppInitializer final : public SingletonBehaviour<AppInitializer> {
  public:
   enum class SdkId { CmpAtt = 0, AdManager = 2, Firebase = 3, AdjustPart1 = 4, AdjustPart2 = 5, Facebook = 6,
                      VelmoApi = 7, RemoteConfig = 8 };
-  static constexpr int RemoteConfigWaitTimeoutMs = 5000;
   static constexpr int CmpAttTimeoutMs = 60000;
   static constexpr int FirebaseTimeoutMs = 120000;
 
@@ -62,6 +63,10 @@ class AppInitializer final : public SingletonBehaviour<AppInitializer> {
   // The eight steps in the order of the list.
   ThirdPartyInitiator::VelmoThirdPartyInitiator::StepList BuildSteps();
 
+  // Awaits the pre-initializers in list order; the first failure ends it as an invalid-operation
+  // error that keeps the failure as its inner error.
+  engine::Task<void> RunPreInitializersAsync();
+
   static void ResetForTesting();
 
  private:
@@ -71,10 +76,10 @@ class AppInitializer final : public SingletonBehaviour<AppInitializer> {
   void LogSessionLine();
   engine::Task<void> StartupAsync();
   engine::Task<void> InitializeAllSDKs();
-  engine::Task<void> RunPreInitializersAsync();
   void ConfigureAdManagerConfig();
   void ConfigureUserSegmentationConfig();
   engine::Task<bool> CmpAttStepAsync();
+  static void OnCmpAttFailed(std::exception_ptr failure);
   engine::Task<bool> VelmoApiStepAsync();
   engine::Task<bool> AdManagerStepAsync();
 

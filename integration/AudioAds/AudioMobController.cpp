@@ -31,7 +31,11 @@ void AudioMobController::Start() {
 
 void AudioMobController::ShowAudioMob() {
   if (RemoveAds::IsSet()) return;
+  // The SDK refuses this request while an ad loads or plays; that ad's stop must stay.
+  const bool refused = adLoading_ || adPlaying;
   audioads::AudioAdPlugin::Instance().RequestAndPlayAd();
+  if (refused) return;
+  adLoading_ = true;
   if (stopRoutine_) StopCoroutine(stopRoutine_);
   stopRoutine_ = StartCoroutine(StopAfter(float(FirebaseController::CachedOrStored(FirebaseController::Keys::AudioMobDuration))));
 }
@@ -39,12 +43,20 @@ void AudioMobController::ShowAudioMob() {
 engine::Routine AudioMobController::StopAfter(float seconds) {
   co_yield engine::WaitForSeconds{seconds};
   stopRoutine_ = {};
+  // The stop drops an ad still loading, so a later request is taken again even if the SDK
+  // never reports the drop.
+  adLoading_ = false;
   audioads::AudioAdPlugin::Instance().StopAd();
 }
 
-void AudioMobController::OnAdRequestCompleted(audioads::AdRequestResult, const std::optional<audioads::AudioAd>&) {}
+void AudioMobController::OnAdRequestCompleted(audioads::AdRequestResult result, const std::optional<audioads::AudioAd>&) {
+  // A refusal answers a request that was not taken; any other end of a request ends the loading.
+  if (result != audioads::AdRequestResult::AlreadyPlaying && result != audioads::AdRequestResult::Finished)
+    adLoading_ = false;
+}
 
 void AudioMobController::OnAdPlaybackStarted(const audioads::AudioAd&) {
+  adLoading_ = false;
   adPlaying = true;
   engine::EngineLog::Info("ad started");
   onAdStarted_.RaiseEach(engine::LogSubscriberFailure("[AudioMobController] OnAdStarted subscriber failed: "));

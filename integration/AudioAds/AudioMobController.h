@@ -21,8 +21,10 @@ class AudioMobController final : public SingletonBehaviour<AudioMobController>, 
   static engine::SubscriberList<>& OnAdStarted() { return onAdStarted_; }
   static engine::SubscriberList<>& OnAdFinished() { return onAdFinished_; }
 
-  // Nothing while ads are removed. Otherwise requests an ad that plays once loaded and starts the
-  // stop routine, replacing one still waiting, so an earlier timer never cuts a later ad short.
+  // Nothing while ads are removed. Otherwise requests an ad that plays once loaded. The SDK
+  // refuses a request while an ad loads or plays: then the stop routine of that ad keeps running,
+  // so the ad still ends at its limit. A request it takes starts the stop routine, replacing one
+  // still waiting, so an earlier timer never cuts a later ad short.
   void ShowAudioMob();
 
   void OnAdRequestCompleted(audioads::AdRequestResult result, const std::optional<audioads::AudioAd>& ad);
@@ -38,6 +40,8 @@ class AudioMobController final : public SingletonBehaviour<AudioMobController>, 
   inline static engine::SubscriberList<> onAdStarted_;
   inline static engine::SubscriberList<> onAdFinished_;
   engine::RoutineHandle stopRoutine_;
+  // A request the SDK took is loading: set when it is asked, cleared once it plays or ends.
+  bool adLoading_ = false;
   engine::Subscription requestCompleted_, playbackStarted_, playbackCompleted_;
 };
 

@@ -1,5 +1,6 @@
 #include "integration/CrossPromo/CrossPromoControllerCore.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "platform/engine/Application.h"
@@ -14,8 +15,19 @@ namespace {
 
 std::mutex g_addressMutex;
 std::string g_address = "https://content.velmo-studio.invalid";
+std::atomic<std::size_t> g_maxListBytes{CrossPromoControllerCore::DefaultMaxListBytes};
+std::atomic<std::size_t> g_maxVideoBytes{CrossPromoControllerCore::DefaultMaxVideoBytes};
 
 }  // namespace
+
+std::size_t CrossPromoControllerCore::MaxListBytes() { return g_maxListBytes.load(); }
+void CrossPromoControllerCore::SetMaxListBytes(std::size_t bytes) {
+  g_maxListBytes.store(bytes > 0 ? bytes : DefaultMaxListBytes);
+}
+std::size_t CrossPromoControllerCore::MaxVideoBytes() { return g_maxVideoBytes.load(); }
+void CrossPromoControllerCore::SetMaxVideoBytes(std::size_t bytes) {
+  g_maxVideoBytes.store(bytes > 0 ? bytes : DefaultMaxVideoBytes);
+}
 
 std::string CrossPromoControllerCore::ServerAddress() {
   std::lock_guard lock(g_addressMutex);
@@ -59,6 +71,7 @@ engine::Routine CrossPromoControllerCore::ReadGameFile(std::optional<std::string
   }
   for (;;) {
     auto request = engine::WebRequest::Get(*address);
+    request->maxBodyBytes = MaxListBytes();
     co_yield request->SendWebRequest();
     if (request->result() == engine::WebRequest::Result::Success) {
       if (TakeList(request->text())) StartCoroutine(DownloadVideoClips());
@@ -101,6 +114,7 @@ engine::Routine CrossPromoControllerCore::DownloadVideoClips() {
     std::error_code error;
     if (local.empty() || std::filesystem::exists(local, error)) continue;
     auto request = engine::WebRequest::Get(lists_.VideoClipRemoteURL[i], engine::WebRequest::Body::Bytes);
+    request->maxBodyBytes = MaxVideoBytes();
     co_yield request->SendWebRequest();
     if (request->result() != engine::WebRequest::Result::Success) {
       engine::EngineLog::Error(request->error());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,7 +12,7 @@
 namespace VelmoStudio::VelmoLibs::CrossPromo {
 
 // Fetches, once per app run, the list of the maker's other games from the content server and
-// caches each game's video in the data folder, so that the cards play local files and open store
+// caches each game's video in the cache folder under the data folder, so that the cards play local files and open store
 // pages. The game's controller and the runtime's are the same behaviour with their own instance,
 // list name and lists (CrossPromoControllerFor). Main thread only.
 class CrossPromoControllerCore : public engine::Behaviour {
@@ -21,6 +22,15 @@ class CrossPromoControllerCore : public engine::Behaviour {
   // The content server's base address ("http://host:port", no trailing "/"), a setting.
   static std::string ServerAddress();
   static void SetServerAddress(std::string address);
+  // The most bytes a list body and a video body may have, settings; a longer body is a failed
+  // download and leaves no file. A list of a few dozen games is a few kilobytes and a promotional
+  // clip a few megabytes: the defaults are 64 KiB and 32 MiB. Setting 0 brings the default back.
+  static constexpr std::size_t DefaultMaxListBytes = 64 * 1024;
+  static constexpr std::size_t DefaultMaxVideoBytes = 32 * 1024 * 1024;
+  static std::size_t MaxListBytes();
+  static void SetMaxListBytes(std::size_t bytes);
+  static std::size_t MaxVideoBytes();
+  static void SetMaxVideoBytes(std::size_t bytes);
   // The base address followed by "/cross/android/" and by "/cross/video/".
   static std::string SERVER_URL();
   static std::string SERVER_VIDEO_URL();

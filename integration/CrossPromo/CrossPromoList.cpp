@@ -72,7 +72,7 @@ std::optional<std::filesystem::path> CrossPromoList::LocalPathOf(std::string_vie
   if (last.empty() || last == "." || last == "..") return std::nullopt;
   for (unsigned char c : last)
     if (c < 0x20 || c == 0x7F) return std::nullopt;
-  return dataFolder / std::string(last);
+  return dataFolder / CacheFolder / std::string(last);
 }
 
 }  // namespace VelmoStudio::VelmoLibs::CrossPromo

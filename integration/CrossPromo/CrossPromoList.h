@@ -28,12 +28,17 @@ struct CrossPromoList {
 
   // Splits at every CR and LF and drops empty lines.
   static std::vector<std::string> SplitLines(std::string_view text);
-  // Reads the lines; remote addresses are videoBase + the file name, local paths lie in
-  // dataFolder.
+  // The data folder's sub-folder that holds the cached videos and nothing else, so that no name
+  // a list gives can reach a file the app or the runtime keeps in the data folder.
+  static constexpr const char* CacheFolder = "CrossPromo";
+
+  // Reads the lines; remote addresses are videoBase + the file name, local paths lie in the
+  // cache folder under dataFolder.
   static Reading Read(const std::vector<std::string>& lines, const std::string& videoBase,
                       const std::filesystem::path& dataFolder);
   // The cache file of a video: its name's last component (after the last "/" or "\") in the
-  // data folder; none for a component that is empty, "." or "..", or holds a control character.
+  // cache folder under the data folder; none for a component that is empty, "." or "..", or
+  // holds a control character.
   static std::optional<std::filesystem::path> LocalPathOf(std::string_view videoName,
                                                           const std::filesystem::path& dataFolder);
 };

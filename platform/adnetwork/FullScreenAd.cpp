@@ -59,6 +59,7 @@ void FullScreenAd::ShowAd(std::function<void(const Reward&)> onReward) {
   int reward = static_cast<int>(outcome.reward);
   uint64_t id = scripted::AdScreen::ShowFullScreen(std::string(Title(format_)) + " (" + adUnitId_ + ")",
                                                    [self, onReward, reward] { self->Close(onReward, reward); });
+  lab::SetOnScreen(id, self);
   if (outcome.closeAfter)
     engine::MainLoop::Current().AddTimer(*outcome.closeAfter, engine::TimeBase::Real,
                                          [id] { scripted::AdScreen::CloseFullScreen(id); });

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/adnetwork/FullScreenAd.h"
 #include "platform/adnetwork/NetworkLab.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/scripted/AdScreen.h"
@@ -37,6 +38,8 @@ struct State {
   std::vector<std::function<void()>> resets;
   bool inspector = true;
   int responses = 0;
+  uint64_t onScreenId = 0;
+  std::weak_ptr<FullScreenAd> onScreen;
   scripted::AdScript script;
 };
 State& Shared() {
@@ -147,6 +150,12 @@ void AddRefresher(const std::string& adUnitId, std::weak_ptr<void> owner, Refres
 void OnReset(std::function<void()> reset) {
   std::lock_guard lock(Shared().mutex);
   Shared().resets.push_back(std::move(reset));
+}
+
+void SetOnScreen(uint64_t screenId, std::weak_ptr<FullScreenAd> ad) {
+  std::lock_guard lock(Shared().mutex);
+  Shared().onScreenId = screenId;
+  Shared().onScreen = std::move(ad);
 }
 
 }  // namespace lab
@@ -261,6 +270,19 @@ bool MobileAds::RefreshBanner(const std::string& adUnitId) {
 
 bool MobileAds::CloseShownAd() { return scripted::AdScreen::CloseFullScreen(); }
 
+bool MobileAds::ClickShownAd() {
+  std::shared_ptr<FullScreenAd> ad;
+  uint64_t id = 0;
+  {
+    std::lock_guard lock(Shared().mutex);
+    ad = Shared().onScreen.lock();
+    id = Shared().onScreenId;
+  }
+  if (!ad || !scripted::AdScreen::IsFullScreenShown(id)) return false;
+  lab::Deliver([ad] { ad->OnAdClicked.RaiseEach(NetworkCallbackFailure()); });
+  return true;
+}
+
 std::vector<MobileAds::Call> MobileAds::Calls() {
   std::lock_guard lock(Shared().mutex);
   return Shared().calls;
@@ -291,6 +313,8 @@ void MobileAds::ResetForTesting() {
   state.refreshers.clear();
   state.inspector = true;
   state.responses = 0;
+  state.onScreenId = 0;
+  state.onScreen.reset();
 }
 
 }  // namespace adnetwork

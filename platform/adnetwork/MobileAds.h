@@ -88,6 +88,9 @@ class MobileAds {
   static bool RefreshBanner(const std::string& adUnitId);
   // Closes the full-screen ad on screen as a person would; false when none is up.
   static bool CloseShownAd();
+  // Clicks the full-screen ad on screen as a person would: its click notice comes as the
+  // delivery mode says. False when none of this SDK is up.
+  static bool ClickShownAd();
   static std::vector<Call> Calls();
   static std::vector<Call> Calls(Kind kind);
   // Forgets every call, script, ad, preload buffer, pending callback and subscriber.

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/adnetwork/MobileAds.h"
@@ -8,6 +10,10 @@
 
 // What the classes of the ad-network stand-in share: the call record, the script and the way
 // callbacks are delivered. Not part of the SDK's surface.
+namespace adnetwork {
+class FullScreenAd;
+}
+
 namespace adnetwork::lab {
 
 void Record(MobileAds::Call call);
@@ -27,6 +33,8 @@ void LoadUnrecorded(const std::string& adUnitId, std::function<void(const script
 // Called when a banner view of the unit should refresh; registered by live views.
 using Refresher = std::function<bool()>;
 void AddRefresher(const std::string& adUnitId, std::weak_ptr<void> owner, Refresher refresh);
+// The full-screen ad put up under this screen id, for a person's click while it is up.
+void SetOnScreen(uint64_t screenId, std::weak_ptr<FullScreenAd> ad);
 // Cleared with the stand-in.
 void OnReset(std::function<void()> reset);
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/analytics/FirebaseException.h"
+#include "platform/engine/EngineLog.h"
 
 namespace firebase {
 namespace {
@@ -10,6 +11,8 @@ struct State {
   std::mutex mutex;
   std::vector<AnalyticsCall> calls;
   std::map<AnalyticsCall::Kind, std::string> failures;
+  bool echo = false;
+  bool collecting = true;  // the SDK collects until told not to
 };
 State& Shared() {
   static State state;
@@ -18,10 +21,18 @@ State& Shared() {
 
 void Record(AnalyticsCall call) {
   auto& state = Shared();
-  std::lock_guard lock(state.mutex);
-  if (auto failure = state.failures.find(call.kind); failure != state.failures.end())
-    throw FirebaseException(failure->second);
-  state.calls.push_back(std::move(call));
+  std::string echoed;
+  {
+    std::lock_guard lock(state.mutex);
+    if (auto failure = state.failures.find(call.kind); failure != state.failures.end())
+      throw FirebaseException(failure->second);
+    if (call.kind == AnalyticsCall::Kind::SetAnalyticsCollectionEnabled) state.collecting = call.enabled;
+    if (state.echo && call.kind == AnalyticsCall::Kind::LogEvent)
+      echoed = "[Analytics] event " + call.name + (state.collecting ? "" : " (not collected)");
+    state.calls.push_back(std::move(call));
+  }
+  // Outside the lock: a log sink may be slow.
+  if (!echoed.empty()) engine::EngineLog::Info(echoed);
 }
 
 AnalyticsCall Call(AnalyticsCall::Kind kind, std::string name = {}) {
@@ -81,10 +92,17 @@ void FirebaseAnalytics::SetFailure(AnalyticsCall::Kind kind, std::optional<std::
     Shared().failures.erase(kind);
 }
 
+void FirebaseAnalytics::SetEventEcho(bool echo) {
+  std::lock_guard lock(Shared().mutex);
+  Shared().echo = echo;
+}
+
 void FirebaseAnalytics::ResetForTesting() {
   std::lock_guard lock(Shared().mutex);
   Shared().calls.clear();
   Shared().failures.clear();
+  Shared().echo = false;
+  Shared().collecting = true;
 }
 
 }  // namespace firebase

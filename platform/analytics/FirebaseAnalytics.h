@@ -38,6 +38,9 @@ class FirebaseAnalytics {
   static std::vector<AnalyticsCall> Calls();
   static std::vector<AnalyticsCall> Calls(AnalyticsCall::Kind kind);
   static void SetFailure(AnalyticsCall::Kind kind, std::optional<std::string> message);
+  // While on, each event is written to the engine log as "[Analytics] event <name>", marked
+  // "(not collected)" while collection is off.
+  static void SetEventEcho(bool echo);
   static void ResetForTesting();
 };
 

@@ -22,6 +22,7 @@ struct State {
   std::optional<Values> fetched;  // fetched, not yet activated
   ConfigInfo info;
   std::deque<FetchScript> scripts;
+  std::optional<FetchScript> standing;
   std::vector<engine::Duration> fetches;
   engine::Duration fetchTimeout = std::chrono::seconds(60);
   std::map<FirebaseRemoteConfig::Call, engine::Duration> delays;
@@ -146,7 +147,10 @@ engine::Task<void> FirebaseRemoteConfig::FetchAsync(engine::Duration cacheExpira
                        UtcNow() - state.info.fetchTime < cacheExpiration;
     if (fresh) co_return;
     if (state.scripts.empty()) {
-      script.outcome = FetchOutcome::Unanswered;
+      if (state.standing)
+        script = *state.standing;
+      else
+        script.outcome = FetchOutcome::Unanswered;
     } else {
       script = std::move(state.scripts.front());
       state.scripts.pop_front();
@@ -217,6 +221,11 @@ void FirebaseRemoteConfig::ScriptFetch(FetchScript script) {
   Shared().scripts.push_back(std::move(script));
 }
 
+void FirebaseRemoteConfig::SetStandingFetch(std::optional<FetchScript> script) {
+  std::lock_guard lock(Shared().mutex);
+  Shared().standing = std::move(script);
+}
+
 void FirebaseRemoteConfig::SetFetchTimeout(engine::Duration timeout) {
   std::lock_guard lock(Shared().mutex);
   Shared().fetchTimeout = timeout;
@@ -260,6 +269,7 @@ void FirebaseRemoteConfig::ResetForTesting() {
   state.fetched.reset();
   state.info = {};
   state.scripts.clear();
+  state.standing.reset();
   state.fetches.clear();
   state.fetchTimeout = std::chrono::seconds(60);
   state.delays.clear();

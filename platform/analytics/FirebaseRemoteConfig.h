@@ -58,8 +58,10 @@ class FirebaseRemoteConfig {
 
   // Scripting and inspection of the stand-in.
   enum class Call { SetDefaults, Activate, GetValue, AllValues };
-  // One scripted answer per fetch, in order; a fetch without a script goes unanswered.
+  // One scripted answer per fetch, in order; a fetch without a script gets the standing answer,
+  // and goes unanswered without one.
   static void ScriptFetch(FetchScript script);
+  static void SetStandingFetch(std::optional<FetchScript> script);
   // The SDK's own fetch time-out (60 s unless changed).
   static void SetFetchTimeout(engine::Duration timeout);
   static void SetCallDelay(Call call, engine::Duration delay);

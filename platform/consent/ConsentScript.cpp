@@ -84,6 +84,22 @@ void ConsentScript::ThrowIfQueryFails() const {
   if (queryFailure_) throw ConsentSdkException(*queryFailure_);
 }
 
+namespace {
+// The IAB keys go to the app's default shared preferences, where every consent platform leaves them.
+void StoreIabKeys(const ConsentOutcome& outcome) {
+  if (outcome.iabKeys.empty()) return;
+  auto activity = android::AndroidBridge::CurrentActivity();
+  auto editor = activity.getSharedPreferences(activity.getPackageName() + "_preferences", android::Activity::MODE_PRIVATE).edit();
+  for (const auto& [key, value] : outcome.iabKeys) {
+    if (auto* number = std::get_if<int>(&value))
+      editor.putInt(key, *number);
+    else
+      editor.putString(key, std::get<std::string>(value));
+  }
+  editor.commit();
+}
+}  // namespace
+
 void ConsentScript::ApplyAfter(bool update) {
   std::optional<ConsentOutcome> outcome;
   {
@@ -94,16 +110,30 @@ void ConsentScript::ApplyAfter(bool update) {
     privacy_ = outcome->privacyOptions;
     canRequestAds_ = outcome->canRequestAds;
   }
-  if (outcome->iabKeys.empty()) return;
-  auto activity = android::AndroidBridge::CurrentActivity();
-  auto editor = activity.getSharedPreferences(activity.getPackageName() + "_preferences", android::Activity::MODE_PRIVATE).edit();
-  for (const auto& [key, value] : outcome->iabKeys) {
-    if (auto* number = std::get_if<int>(&value))
-      editor.putInt(key, *number);
-    else
-      editor.putString(key, std::get<std::string>(value));
+  StoreIabKeys(*outcome);
+}
+
+void ConsentScript::ApplyChoice(const ConsentOutcome& choice) {
+  {
+    std::lock_guard lock(mutex_);
+    status_ = choice.status;
+    privacy_ = choice.privacyOptions;
+    canRequestAds_ = choice.canRequestAds;
+    ConsentOutcome kept = choice;
+    kept.iabKeys.clear();  // on the device already
+    afterUpdate_ = std::move(kept);
   }
-  editor.commit();
+  StoreIabKeys(choice);
+}
+
+void ConsentScript::SetFormPresenter(std::function<void(FormRequest)> presenter) {
+  std::lock_guard lock(mutex_);
+  presenter_ = std::move(presenter);
+}
+
+std::function<void(FormRequest)> ConsentScript::FormPresenter() const {
+  std::lock_guard lock(mutex_);
+  return presenter_;
 }
 
 void ConsentScript::ForgetConsent() {
@@ -152,6 +182,7 @@ void ConsentScript::Reset() {
   queued_.clear();
   afterUpdate_.reset();
   afterForm_.reset();
+  presenter_ = nullptr;
   formAvailable_ = true;
   status_ = ConsentStatus::Unknown;
   privacy_ = PrivacyOptionsRequirementStatus::Unknown;

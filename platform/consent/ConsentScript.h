@@ -48,6 +48,14 @@ struct ConsentOutcome {
   std::map<std::string, std::variant<int, std::string>> iabKeys;
 };
 
+// A form put in front of a person: the privacy-options form or the first consent form. Its
+// answer takes the person's choice, or none for a form closed without one; only the first
+// answer counts. Any thread.
+struct FormRequest {
+  bool privacyOptions = false;
+  std::function<void(std::optional<ConsentOutcome> choice)> answer;
+};
+
 // The scripted, process-wide state of the consent SDK stand-in: the answer of each operation
 // (a queue over a default), what an update and a form leave behind, and every call recorded.
 // Any thread.
@@ -64,6 +72,10 @@ class ConsentScript {
   // Applied when an update succeeds, and when a form is dismissed.
   void SetAfterUpdate(std::optional<ConsentOutcome> outcome);
   void SetAfterForm(std::optional<ConsentOutcome> outcome);
+  // While set, a form the script answers with success is handed to the presenter, on the main
+  // loop after the answer's delay, and its callback waits for the person's answer.
+  void SetFormPresenter(std::function<void(FormRequest)> presenter);
+  std::function<void(FormRequest)> FormPresenter() const;
   void SetFormAvailable(bool available);
   bool FormAvailable() const;
 
@@ -77,6 +89,9 @@ class ConsentScript {
 
   // Applies the outcome after an update (true) or a form (false), when one is scripted.
   void ApplyAfter(bool update);
+  // Stores a person's choice: the statuses and IAB keys now, and the statuses every later
+  // update reports, as the SDK keeps the choice on the device.
+  void ApplyChoice(const ConsentOutcome& choice);
   // Forgets the stored consent, as the SDK's reset does.
   void ForgetConsent();
 
@@ -96,6 +111,7 @@ class ConsentScript {
   std::map<Operation, ConsentAnswer> defaults_;
   std::map<Operation, std::vector<ConsentAnswer>> queued_;
   std::optional<ConsentOutcome> afterUpdate_, afterForm_;
+  std::function<void(FormRequest)> presenter_;
   bool formAvailable_ = true;
   ConsentStatus status_ = ConsentStatus::Unknown;
   PrivacyOptionsRequirementStatus privacy_ = PrivacyOptionsRequirementStatus::Unknown;

@@ -1,12 +1,27 @@
 #include "platform/engine/Preferences.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Utf8.h"
 
 namespace engine {
+
+namespace {
+
+std::optional<int> IntOf(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    auto wide = value.get<std::uint64_t>();
+    return std::in_range<int>(wide) ? std::optional<int>(static_cast<int>(wide)) : std::nullopt;
+  }
+  auto wide = value.get<std::int64_t>();
+  return std::in_range<int>(wide) ? std::optional<int>(static_cast<int>(wide)) : std::nullopt;
+}
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
@@ -22,9 +37,10 @@ void Preferences::Load() {
     if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string()) continue;
     auto type = entry["t"].get<std::string>();
     auto& v = entry["v"];
-    if (type == "i" && v.is_number_integer())
-      values_[key] = v.get<int>();
-    else if (type == "f" && v.is_number())
+    if (type == "i" && v.is_number_integer()) {
+      // Read at full width first: a value outside int would otherwise wrap into another number.
+      if (auto value = IntOf(v)) values_[key] = *value;
+    } else if (type == "f" && v.is_number())
       values_[key] = v.get<float>();
     else if (type == "s" && v.is_string())
       values_[key] = v.get<std::string>();

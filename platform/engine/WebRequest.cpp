@@ -7,6 +7,7 @@
 #include "platform/engine/Utf8.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpClientHandler.h"
+#include "platform/http/HttpErrors.h"
 #include "platform/http/HttpMessages.h"
 #include "platform/http/TimeoutSource.h"
 
@@ -40,6 +41,7 @@ WaitForOperation WebRequest::SendWebRequest() {
   auto request = std::make_shared<http::HttpRequestMessage>();
   request->Method = "GET";
   request->RequestUri = url_;
+  if (maxBodyBytes > 0) request->Properties[http::HttpRequestMessage::MaxResponseBodyBytesKey] = maxBodyBytes;
   auto limit = timeout > 0 ? std::chrono::seconds(timeout) : DefaultTimeout();
   deadline_ = std::make_shared<http::TimeoutSource>(limit, false);
   auto anchor = MainLoop::Current().Anchor();
@@ -64,6 +66,9 @@ WaitForOperation WebRequest::SendWebRequest() {
                               std::rethrow_exception(error);
                             } catch (const OperationCanceledException&) {
                               message = self->deadline_->HasFired() ? "Request timeout" : "Request aborted";
+                            } catch (const http::ResponseTooLargeError& tooLarge) {
+                              self->Finish(Result::DataProcessingError, tooLarge.what(), 0, {});
+                              return;
                             } catch (const std::exception& failure) {
                               message = failure.what();
                             } catch (...) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
 
   // Seconds; 0 or less takes the default.
   int timeout = 0;
+  // The most body bytes taken; 0 for no limit. A longer body stops arriving there and the request
+  // ends as a DataProcessingError with no body.
+  std::size_t maxBodyBytes = 0;
 
   const std::string& url() const { return url_; }
   // Starts the request once; later calls only hand back the wait.

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <any>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -78,6 +79,8 @@ struct CurlEngine::Transfer {
   std::shared_ptr<HttpResponseMessage> response = std::make_shared<HttpResponseMessage>();
   HeaderCollector received;  // the headers of the answer block being read
   bool headerBlockEnded = false;  // the blank line after the final answer's headers arrived
+  std::size_t maxBodyBytes = 0;   // the request's limit, 0 for none
+  bool bodyTooLarge = false;      // the body passed the limit and the transfer stopped
   std::uint64_t activity = 0;
   bool portKnown = false;
   std::atomic<bool> cancelled{false};
@@ -101,10 +104,16 @@ std::string_view Trim(std::string_view text) {
 }
 
 // Both callbacks end a cancelled transfer at once (libcurl stops on a short count), so a
-// time-out holds however fast or slow the answer streams in.
+// time-out holds however fast or slow the answer streams in. A body that would pass the
+// request's limit ends the transfer the same way, before the bytes are kept.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<CurlEngine::Handle*>(user)->transfer;
   if (transfer->cancelled.load()) return 0;
+  const std::size_t limit = transfer->maxBodyBytes;
+  if (limit > 0 && size * count > limit - transfer->response->Body.size()) {
+    transfer->bodyTooLarge = true;
+    return 0;
+  }
   transfer->response->Body.append(data, size * count);
   return size * count;
 }
@@ -305,11 +314,16 @@ std::exception_ptr FailureOf(CURLcode code, const char* detail) {
   return std::make_exception_ptr(HttpRequestError(static_cast<int>(code), message));
 }
 
-// Ends a transfer libcurl reports done: the caller's cancellation wins; an answer whose header
-// block never ended (the connection closed after the status line, say) is no answer.
+// Ends a transfer libcurl reports done: the caller's cancellation wins, then a body past its
+// limit; an answer whose header block never ended (the connection closed after the status line,
+// say) is no answer.
 void Complete(CurlEngine::Transfer& transfer, CURLcode code) {
   if (transfer.cancelled.load()) {
     Finish(transfer, CancellationOf(transfer.job.token));
+  } else if (transfer.bodyTooLarge) {
+    const std::string limit = std::to_string(transfer.maxBodyBytes);
+    Finish(transfer, std::make_exception_ptr(ResponseTooLargeError(
+                         static_cast<int>(CURLE_WRITE_ERROR), "The answer's body is larger than " + limit + " bytes.")));
   } else if (code != CURLE_OK) {
     Finish(transfer, FailureOf(code, transfer.handle->error));
   } else if (!transfer.headerBlockEnded) {
@@ -358,6 +372,12 @@ std::shared_ptr<CurlEngine::Transfer> NewTransfer(CurlJob job, void* multi,
   transfer->activity = HttpActivity::Instance().Begin();
   transfer->handle = handle != nullptr ? std::move(handle) : std::make_unique<CurlEngine::Handle>();
   transfer->easy = transfer->handle->easy;
+  const auto& properties = transfer->job.request->Properties;
+  if (!properties.empty()) {
+    auto limit = properties.find(HttpRequestMessage::MaxResponseBodyBytesKey);
+    if (limit != properties.end())
+      if (const auto* bytes = std::any_cast<std::size_t>(&limit->second)) transfer->maxBodyBytes = *bytes;
+  }
   Configure(*transfer);
   std::weak_ptr<CurlEngine::Transfer> weak = transfer;
   transfer->registration = transfer->job.token.Register([weak, multi] {

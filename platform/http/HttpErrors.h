@@ -15,6 +15,12 @@ class HttpRequestError : public std::runtime_error {
   int code_;
 };
 
+// An answer whose body grew past the request's limit; the transfer stopped there.
+class ResponseTooLargeError : public HttpRequestError {
+ public:
+  using HttpRequestError::HttpRequestError;
+};
+
 // Use of a client after it was disposed.
 class ObjectDisposedError : public std::logic_error {
  public:

@@ -28,11 +28,16 @@ struct HttpContent {
 // A request as built, not yet sent. Headers go out in this order and with these exact values;
 // the transport adds only what HTTP itself needs (Host, Content-Length).
 struct HttpRequestMessage {
+  static constexpr const char* MaxResponseBodyBytesKey = "MaxResponseBodyBytes";
+
   std::string Method;
   std::string RequestUri;
   HeaderList Headers;
   std::optional<HttpContent> Content;
-  // Side data for the sender ("CookieContainer": the request's cookies).
+  // Side data for the sender: "CookieContainer" (the request's cookies) and
+  // MaxResponseBodyBytesKey (a std::size_t: the most body bytes the answer may bring; a longer
+  // body ends the exchange with a ResponseTooLargeError as soon as it passes the limit, so it is
+  // never read whole).
   std::map<std::string, std::any> Properties;
 };
 

@@ -66,6 +66,7 @@ std::string ToString(const FireTime& time) {
 
 PermissionStatus PermissionRequest::Status() const {
   std::lock_guard lock(Center().mutex);
+  Record(Plain(NotificationCenter::Kind::RequestStatus));
   return state_ ? state_->status : PermissionStatus::NotRequested;
 }
 
@@ -169,6 +170,11 @@ void NotificationCenter::SetOpenedFrom(std::optional<HeldNotification> notificat
 void NotificationCenter::SetFailure(Kind kind, std::optional<std::string> message) {
   std::lock_guard lock(Center().mutex);
   Center().failures.Set(kind, std::move(message));
+}
+
+void NotificationCenter::SetFailureOnce(Kind kind, int nth, std::string message) {
+  std::lock_guard lock(Center().mutex);
+  Center().failures.SetOnce(kind, nth, std::move(message));
 }
 
 std::vector<NotificationCenter::Call> NotificationCenter::Calls() {

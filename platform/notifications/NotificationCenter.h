@@ -12,6 +12,7 @@ namespace notifications {
 // An asked permission: pending until the player answers.
 class PermissionRequest {
  public:
+  // Each read is recorded (Kind::RequestStatus).
   PermissionStatus Status() const;
   struct State;
 
@@ -24,12 +25,14 @@ class PermissionRequest {
 // channels, sending with a fire time, cancelling everything, and the notification that opened
 // the app. It holds what was sent until cancelled. Tests set the permission, choose what a
 // request ends with (or keep it pending and answer later), set the opening notification and can
-// make any call throw NotificationException; every call is recorded. Main thread only.
+// make any call, or one chosen call, throw NotificationException; every call is recorded, each
+// status read of a permission request included. Main thread only.
 class NotificationCenter {
  public:
   enum class Kind {
     UserPermissionToPost,
     RequestPermission,
+    RequestStatus,
     RegisterNotificationChannel,
     DeleteNotificationChannel,
     SendNotification,
@@ -61,6 +64,8 @@ class NotificationCenter {
   static void AnswerPendingRequests(PermissionStatus answer);
   static void SetOpenedFrom(std::optional<HeldNotification> notification);
   static void SetFailure(Kind kind, std::optional<std::string> message);
+  // Only the nth call of that kind from now on throws (1: the next one).
+  static void SetFailureOnce(Kind kind, int nth, std::string message);
   static std::vector<Call> Calls();
   static std::vector<Call> Calls(Kind kind);
   static std::vector<HeldNotification> Held();

@@ -37,7 +37,7 @@ uint64_t AdScreen::ShowFullScreen(const std::string& text, std::function<void()>
   return state.shownId;
 }
 
-bool AdScreen::CloseFullScreen(uint64_t id) { return State().fullScreen && State().shownId == id && CloseFullScreen(); }
+bool AdScreen::CloseFullScreen(uint64_t id) { return IsFullScreenShown(id) && CloseFullScreen(); }
 
 bool AdScreen::CloseFullScreen() {
   auto& state = State();

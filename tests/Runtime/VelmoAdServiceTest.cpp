@@ -5,6 +5,7 @@
 #include "Runtime/AdService/AppOpen/AppOpenAdAdapter.h"
 #include "Runtime/AdService/Core/AdMediationFactory.h"
 #include "Runtime/AdService/Mediation/MaxAdmobAdMediation.h"
+#include "Runtime/Privacy/VelmoConsentState.h"
 #include "Runtime/VelmoAdService.h"
 #include "Runtime/AdService/Core/IVelmoAdServiceConfigApplier.h"
 #include "Runtime/AdService/Core/VelmoAdServiceConfig.h"
@@ -114,6 +115,16 @@ TEST_F(VelmoAdServiceTest, ADeferredStartWaitsForTheFirstPublicationThatAllowsAd
   EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] AdService.InitAdManager called twice, ignoring"));
   VelmoAdService::ShowBanner();
   EXPECT_EQ(strategy_.banners, 1);
+}
+
+TEST_F(VelmoAdServiceTest, ADeferredStartWithoutSettingsKeepsOneConsentHandler) {
+  auto& consentKnown = Velmo::VelmoConsentState::OnConsentKnown();
+  const size_t before = consentKnown.Count();
+  for (int call = 0; call < 3; ++call) VelmoAdService::DeferInitUntilConsent(nullptr);
+  EXPECT_EQ(consentKnown.Count(), before + 1);
+  EXPECT_EQ(log_.Count("[VelmoSdkCheck] AdService init: deferred reason=ump_cannot_request_ads"), 1u);
+  VelmoAdService::ResetForTesting();
+  EXPECT_EQ(consentKnown.Count(), before) << "the one handler kept is the one removed";
 }
 
 TEST_F(VelmoAdServiceTest, ShowsBeforeTheStartAnswerFalseAndReportToQa) {

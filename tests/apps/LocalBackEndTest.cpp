@@ -1,4 +1,5 @@
 #include <future>
+#include <regex>
 #include <nlohmann/json.hpp>
 
 #include "Runtime/Core/VelmoConfig.h"
@@ -139,6 +140,63 @@ TEST_F(LocalBackEndTest, PlayerCallsNeedTheGameIdAndATokenAndASaveKeepsTheCompan
   EXPECT_EQ(Send("POST", "/v1/user-tags?tag=silver&company=acme", player).first, 200);
   tag = nlohmann::json::parse(Send("GET", "/v1/user-tags", player).second);
   EXPECT_EQ(tag.at("company"), "acme");
+}
+
+// The runtime's event-log, index and QA calls of a normal run: a new session id as the raw body
+// of each session call, every event recorded under its index, and a status that pairs nobody;
+// each call a line of the log, refused ones too.
+TEST_F(LocalBackEndTest, EventLogSessionsIndexedEventsAndThePairingStatusAreAnswered) {
+  const http::HeaderList player = {{"X-GAME-ID", "sudoku-local"}, {"Authorization", "Bearer abc"}};
+  const std::string device = R"({"deviceId":"d-1","deviceInfo":{},"gameVersionCode":0,"gameVersionName":"1.0.0","platform":"ANDROID"})";
+  const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+  std::vector<std::string> opened;
+  for (const char* target : {"/v1/eventlog/session", "/v1/eventlog/session/without-ad-ids"}) {
+    SCOPED_TRACE(target);
+    const auto answer = Send("POST", target, player, device);
+    EXPECT_EQ(answer.first, 200);
+    EXPECT_TRUE(std::regex_match(answer.second, uuid)) << answer.second;
+    opened.push_back(answer.second);
+  }
+  EXPECT_NE(opened[0], opened[1]);
+  EXPECT_EQ(backEnd_.Sessions(), opened);
+
+  const auto ad = Send("POST", "/v1/eventlog/index", player, R"({"type":"impression","session_id":"s"})");
+  EXPECT_EQ(ad.first, 200);
+  EXPECT_TRUE(nlohmann::json::accept(ad.second)) << ad.second;
+  EXPECT_EQ(Send("POST", "/v1/eventlog/index/ad-revenue", player, R"({"value":0.01})").first, 200);
+  EXPECT_EQ(backEnd_.IndexedEvents(), (std::vector<std::string>{"", "ad-revenue"}));
+
+  const auto status = Send("GET", "/v1/qa/pairing?deviceId=d-1", player);
+  ASSERT_EQ(status.first, 200);
+  const auto paired = nlohmann::json::parse(status.second);
+  EXPECT_EQ(paired.at("paired"), false);
+  EXPECT_EQ(paired.at("loggingEnabled"), false);
+  EXPECT_TRUE(paired.at("ownerName").is_string());
+  EXPECT_TRUE(paired.at("deviceAlias").is_string());
+
+  struct Refused {
+    const char* method;
+    const char* target;
+    std::string body;
+    http::HeaderList headers;
+    int status;
+  };
+  const std::vector<Refused> refused = {
+      {"POST", "/v1/eventlog/session", "{}", player, 400},
+      {"POST", "/v1/eventlog/session", device, {{"X-GAME-ID", "sudoku-local"}}, 401},
+      {"POST", "/v1/eventlog/index/ad-revenue", "[1]", player, 400},
+      {"GET", "/v1/qa/pairing", "", player, 400},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.target + " " + c.body);
+    EXPECT_EQ(Send(c.method, c.target, c.headers, c.body).first, c.status);
+  }
+  EXPECT_EQ(backEnd_.Sessions().size(), 2u);
+  EXPECT_EQ(backEnd_.IndexedEvents().size(), 2u);
+  EXPECT_TRUE(log_.Contains("LocalBackEnd: POST /v1/eventlog/session -> 200 {\"deviceId\":\"d-1\""));
+  EXPECT_TRUE(log_.Contains("LocalBackEnd: POST /v1/eventlog/index/ad-revenue -> 200"));
+  EXPECT_TRUE(log_.Contains("LocalBackEnd: GET /v1/qa/pairing?deviceId=d-1 -> 200"));
+  EXPECT_TRUE(log_.Contains("LocalBackEnd: GET /v1/qa/pairing -> 400"));
 }
 
 // Registered players and deletion requests outlive the back end in its records folder; a records

@@ -9,14 +9,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <tuple>
 #include <stdexcept>
 
 namespace apps_test {
 
-PtyScreen::PtyScreen(const std::string& program, const std::vector<std::string>& args, const std::string& home)
-    : screen_(Rows, std::string(Columns, ' ')) {
+PtyScreen::PtyScreen(const std::string& program, const std::vector<std::string>& args, const std::string& home,
+                     int rows)
+    : screen_(static_cast<size_t>(rows), std::string(Columns, ' ')),
+      reverse_(static_cast<size_t>(rows), std::string(Columns, ' ')),
+      Rows(rows) {
   winsize size{};
-  size.ws_row = Rows;
+  size.ws_row = static_cast<unsigned short>(Rows);
   size.ws_col = Columns;
   child_ = forkpty(&fd_, nullptr, nullptr, &size);
   if (child_ < 0) throw std::runtime_error("forkpty failed");
@@ -67,6 +71,42 @@ bool PtyScreen::WaitFor(const std::string& text, std::chrono::milliseconds wait)
   return Text().find(text) != std::string::npos;
 }
 
+bool PtyScreen::WaitUntilGone(const std::string& text, std::chrono::milliseconds wait) {
+  auto end = std::chrono::steady_clock::now() + wait;
+  while (Text().find(text) != std::string::npos) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Pump(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+std::string PtyScreen::Reversed() const {
+  // The row written in reverse video last: where the focus went.
+  if (lastReversed_ < 0) return {};
+  const auto& marks = reverse_[static_cast<size_t>(lastReversed_)];
+  auto first = marks.find('r');
+  if (first == std::string::npos) return {};
+  auto last = marks.find_last_of('r');
+  return screen_[static_cast<size_t>(lastReversed_)].substr(first, last - first + 1);
+}
+
+bool PtyScreen::FocusOn(const std::string& text, const std::string& key, int tries) {
+  // Only a settled screen counts: the same after another look, long enough for a key still on
+  // its way to have moved the focus.
+  auto focused = [&] {
+    Pump(std::chrono::milliseconds(60));
+    auto shown = Reversed();
+    if (shown.find(text) == std::string::npos) return false;
+    Pump(std::chrono::milliseconds(300));
+    return Reversed() == shown;
+  };
+  for (int i = 0; i < tries; ++i) {
+    if (focused()) return true;
+    Send(key);
+  }
+  return focused();
+}
+
 std::string PtyScreen::Text() const {
   std::string out;
   for (auto& line : screen_) {
@@ -104,6 +144,8 @@ void PtyScreen::Apply(char c) {
           else row_ = std::max(0, row_ - 1);
         }
         if (c == 'D') Apply('\n');
+        if (c == '7') saved_ = {row_, col_, reversing_};  // save and restore the cursor
+        if (c == '8') std::tie(row_, col_, reversing_) = saved_;
         if (c == 'E') {
           Apply('\r');
           Apply('\n');
@@ -148,7 +190,11 @@ void PtyScreen::Apply(char c) {
       return;
     default:
       if (static_cast<unsigned char>(c) < 32) return;
-      if (col_ < Columns) screen_[static_cast<size_t>(row_)][static_cast<size_t>(col_)] = c;
+      if (col_ < Columns) {
+        screen_[static_cast<size_t>(row_)][static_cast<size_t>(col_)] = c;
+        reverse_[static_cast<size_t>(row_)][static_cast<size_t>(col_)] = reversing_ ? 'r' : ' ';
+        if (reversing_) lastReversed_ = row_;
+      }
       col_ = std::min(col_ + 1, Columns - 1);
   }
 }
@@ -159,7 +205,16 @@ void PtyScreen::Csi(const std::string& params, char command) {
   std::stringstream in(params);
   for (std::string part; std::getline(in, part, ';');) n.push_back(part.empty() ? 0 : std::atoi(part.c_str()));
   auto arg = [&](size_t i, int fallback) { return i < n.size() && n[i] > 0 ? n[i] : fallback; };
-  auto& line = screen_[static_cast<size_t>(row_)];
+  if (command == 'm') {
+    if (n.empty()) reversing_ = false;
+    for (int value : n) {
+      if (value == 0 || value == 27) reversing_ = false;
+      if (value == 7) reversing_ = true;
+    }
+    return;
+  }
+  // The line edits apply to the text and to its reverse-video marks alike.
+  for (auto* grid : {&screen_, &reverse_}) EditLine((*grid)[static_cast<size_t>(row_)], n, command);
   switch (command) {
     case 'H':
     case 'f':
@@ -170,32 +225,15 @@ void PtyScreen::Csi(const std::string& params, char command) {
     case 'B': row_ = std::min(Rows - 1, row_ + arg(0, 1)); break;
     case 'C': col_ = std::min(Columns - 1, col_ + arg(0, 1)); break;
     case 'D': col_ = std::max(0, col_ - arg(0, 1)); break;
-    case 'K':
-      if (n.empty() || n[0] == 0) line.replace(static_cast<size_t>(col_), std::string::npos, static_cast<size_t>(Columns - col_), ' ');
-      else if (n[0] == 1) line.replace(0, static_cast<size_t>(col_ + 1), static_cast<size_t>(col_ + 1), ' ');
-      else line.assign(Columns, ' ');
-      break;
     case 'J':
-      if (n.empty() || n[0] == 0) {
-        line.replace(static_cast<size_t>(col_), std::string::npos, static_cast<size_t>(Columns - col_), ' ');
-        for (int r = row_ + 1; r < Rows; ++r) screen_[static_cast<size_t>(r)].assign(Columns, ' ');
-      } else {
-        for (auto& l : screen_) l.assign(Columns, ' ');
-      }
+      for (auto* grid : {&screen_, &reverse_})
+        for (int r = (n.empty() || n[0] == 0) ? row_ + 1 : 0; r < Rows; ++r) (*grid)[static_cast<size_t>(r)].assign(Columns, ' ');
       break;
     case 'L':
       if (row_ >= top_ && row_ <= bottom_) ScrollDown(row_, arg(0, 1));
       break;
     case 'M':
       if (row_ >= top_ && row_ <= bottom_) ScrollUp(row_, arg(0, 1));
-      break;
-    case 'P':
-      line.erase(static_cast<size_t>(col_), static_cast<size_t>(std::min(arg(0, 1), Columns - col_)));
-      line.resize(Columns, ' ');
-      break;
-    case '@':
-      line.insert(static_cast<size_t>(col_), static_cast<size_t>(arg(0, 1)), ' ');
-      line.resize(Columns);
       break;
     case 'r':
       top_ = arg(0, 1) - 1;
@@ -207,17 +245,48 @@ void PtyScreen::Csi(const std::string& params, char command) {
   }
 }
 
+void PtyScreen::EditLine(std::string& line, const std::vector<int>& n, char command) const {
+  auto arg = [&](size_t i, int fallback) { return i < n.size() && n[i] > 0 ? n[i] : fallback; };
+  switch (command) {
+    case 'K':
+      if (n.empty() || n[0] == 0) line.replace(static_cast<size_t>(col_), std::string::npos, static_cast<size_t>(Columns - col_), ' ');
+      else if (n[0] == 1) line.replace(0, static_cast<size_t>(col_ + 1), static_cast<size_t>(col_ + 1), ' ');
+      else line.assign(Columns, ' ');
+      break;
+    case 'J':
+      if (n.empty() || n[0] == 0) line.replace(static_cast<size_t>(col_), std::string::npos, static_cast<size_t>(Columns - col_), ' ');
+      else line.assign(Columns, ' ');
+      break;
+    case 'P':
+      line.erase(static_cast<size_t>(col_), static_cast<size_t>(std::min(arg(0, 1), Columns - col_)));
+      line.resize(Columns, ' ');
+      break;
+    case '@':
+      line.insert(static_cast<size_t>(col_), static_cast<size_t>(arg(0, 1)), ' ');
+      line.resize(Columns);
+      break;
+    default:
+      break;
+  }
+}
+
 void PtyScreen::ScrollUp(int from, int count) {
+  if (lastReversed_ >= from && lastReversed_ <= bottom_) lastReversed_ = lastReversed_ - count >= from ? lastReversed_ - count : -1;
   for (int i = 0; i < count; ++i) {
-    std::rotate(screen_.begin() + from, screen_.begin() + from + 1, screen_.begin() + bottom_ + 1);
-    screen_[static_cast<size_t>(bottom_)].assign(Columns, ' ');
+    for (auto* grid : {&screen_, &reverse_}) {
+      std::rotate(grid->begin() + from, grid->begin() + from + 1, grid->begin() + bottom_ + 1);
+      (*grid)[static_cast<size_t>(bottom_)].assign(Columns, ' ');
+    }
   }
 }
 
 void PtyScreen::ScrollDown(int from, int count) {
+  if (lastReversed_ >= from && lastReversed_ <= bottom_) lastReversed_ = lastReversed_ + count <= bottom_ ? lastReversed_ + count : -1;
   for (int i = 0; i < count; ++i) {
-    std::rotate(screen_.begin() + from, screen_.begin() + bottom_, screen_.begin() + bottom_ + 1);
-    screen_[static_cast<size_t>(from)].assign(Columns, ' ');
+    for (auto* grid : {&screen_, &reverse_}) {
+      std::rotate(grid->begin() + from, grid->begin() + bottom_, grid->begin() + bottom_ + 1);
+      (*grid)[static_cast<size_t>(from)].assign(Columns, ' ');
+    }
   }
 }
 

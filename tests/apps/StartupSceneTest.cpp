@@ -35,6 +35,7 @@
 #include "api/settings/ServiceAddresses.h"
 #include "apps/AppBootstrap.h"
 #include "apps/AppRelaunch.h"
+#include "apps/ConsentFormScreen.h"
 #include "apps/LocalBackEnd.h"
 #include "apps/LocalStandIns.h"
 #include "apps/MainScene.h"
@@ -52,13 +53,16 @@
 #include "platform/analytics/FirebaseAnalytics.h"
 #include "platform/analytics/FirebaseApp.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
+#include "platform/android/AndroidBridge.h"
 #include "platform/android/PackageManager.h"
 #include "platform/android/Process.h"
 #include "platform/attribution/Adjust.h"
 #include "platform/consent/ConsentInformation.h"
 #include "platform/scripted/AdScreen.h"
 #include "platform/social/SocialSdk.h"
+#include "platform/engine/UiToggle.h"
 #include "platform/engine/UiTreeText.h"
+#include "platform/android/SharedPreferences.h"
 #include "tests/support/EngineFixture.h"
 
 namespace apps_test {
@@ -128,14 +132,25 @@ class StartupSceneTest : public EngineFixture {
     Velmo::Test::LogDeliveryService::ResetForTesting();
     Velmo::VelmoPrivacy::ResetForTesting();
     sudoku::NakamaConsentGate::ResetStatics();
+    sudoku::ConsentFormScreen::Reset();
   }
 
-  // The app's start as main does it, up to the summary on the panel.
+  // The app's start as main does it, without a person at the terminal: the scene, up to the
+  // summary on the panel.
   sudoku::StartupPanel& Launch() {
+    Start(sudoku::LocalStandIns::FormAnswer::Script);
+    return UpToSummary();
+  }
+
+  // The app's start as main does it: the first scene.
+  void Start(sudoku::LocalStandIns::FormAnswer forms) {
     sudoku::RegisterAppBootstrap({[this] { return backEnd_->RegistrationsThisRun(); }});
-    sudoku::LocalStandIns::Script();
+    sudoku::LocalStandIns::Script(forms);
     sudoku::UseBackEnd(backEnd_->BaseUrl());
     Engine().Start(sudoku::FirstSceneName());
+  }
+
+  sudoku::StartupPanel& UpToSummary() {
     auto* panel = sudoku::CurrentStartupPanel();
     EXPECT_NE(panel, nullptr);
     EXPECT_TRUE(RunFramesUntil([panel] { return panel->Finished(); }, std::chrono::minutes(2)))
@@ -196,7 +211,7 @@ TEST_F(StartupSceneTest, TheFirstRunShowsTheWholeStartUpAndTheNextOneWhatWasKept
     for (const char* id : {"AdjustPart1", "Firebase", "CmpAtt", "AdjustPart2", "VelmoApi", "Facebook", "RemoteConfig",
                            "AdManager"})
       EXPECT_NE(panel.steps->text().find(std::string(id) + " Completed"), std::string::npos) << panel.steps->text();
-    EXPECT_EQ(panel.consent->text(), "Consent: consent_gathered, ads allowed");
+    EXPECT_EQ(panel.consent->text(), "Consent: consent_gathered, all purposes, ads allowed");
     EXPECT_EQ(panel.ads->text().rfind("Ads: interstitial ready, rewarded ready, banner ", 0), 0u) << panel.ads->text();
     EXPECT_TRUE(panel.privacyButton->IsVisible());
     EXPECT_NE(engine::UiTreeText::Visible(*panel.privacyButton).find("Your Privacy Choices"), std::string::npos);
@@ -215,6 +230,16 @@ TEST_F(StartupSceneTest, TheFirstRunShowsTheWholeStartUpAndTheNextOneWhatWasKept
     EXPECT_TRUE(has("[VelmoSdkCheck] Session: gameId=sudoku-local sdk=4.2.2 "));
     EXPECT_TRUE(has("[VelmoSdkCheck] Consent flow: outcome=consent_gathered ump=Obtained "));
   }
+  // What a normal run goes on to do, minutes in: every call answered, every fetch too.
+  RunFramesUntil([] { return false; }, std::chrono::minutes(3));
+  EXPECT_FALSE(log_.Contains(" -> 404")) << testing::PrintToString(log_.Texts());
+  EXPECT_FALSE(log_.Contains("Fetch exception")) << testing::PrintToString(log_.Texts(engine::LogType::Error));
+  EXPECT_GE(firebase::FirebaseRemoteConfig::Fetches().size(), 2u) << "a later fetch ran";
+  ASSERT_EQ(backEnd_->Sessions().size(), 1u) << "the ad events' session";
+  EXPECT_TRUE(log_.Contains("[AdAnalytics] InitAsync: session created, id=" + backEnd_->Sessions()[0]));
+  EXPECT_TRUE(log_.Contains("LocalBackEnd: GET /v1/qa/pairing?deviceId=" + std::string(sudoku::LocalStandIns::AdjustId) +
+                            " -> 200"));
+
   const std::string login = sudoku::CurrentStartupPanel()->login->text();
   std::smatch id;
   ASSERT_TRUE(std::regex_search(login, id, kUuid)) << login;
@@ -222,7 +247,7 @@ TEST_F(StartupSceneTest, TheFirstRunShowsTheWholeStartUpAndTheNextOneWhatWasKept
 
   auto& again = Relaunch();
   EXPECT_EQ(again.summary->text(), "Start-up: All SDKs initialized successfully!");
-  EXPECT_EQ(again.consent->text(), "Consent: previous_consent, ads allowed");
+  EXPECT_EQ(again.consent->text(), "Consent: previous_consent, all purposes, ads allowed");
   // Done at once from the cached configuration.
   EXPECT_EQ(StepTime("RemoteConfig"), engine::Duration::zero());
   EXPECT_NE(again.steps->text().find("RemoteConfig Completed (cached configuration)"), std::string::npos)
@@ -256,7 +281,7 @@ TEST_F(StartupSceneTest, ADeletionRestartsTheAppAsAFreshInstall) {
 
   auto& fresh = Relaunch();
   EXPECT_FALSE(engine::Prefs().HasKey(Velmo::LocalDataWiper::PendingKey));
-  EXPECT_EQ(fresh.consent->text(), "Consent: consent_gathered, ads allowed");
+  EXPECT_EQ(fresh.consent->text(), "Consent: consent_gathered, all purposes, ads allowed");
   EXPECT_EQ(backEnd_->RegistrationsThisRun(), 1);
   EXPECT_EQ(backEnd_->RegisteredPlayers(), 2);
   EXPECT_EQ(backEnd_->DeletionRequests().size(), 1u);
@@ -313,6 +338,41 @@ TEST_F(MainSceneServicesTest, TheBreakButtonOffersTheInterstitialAndAcceptingSho
             (std::vector<std::string>{"c_interstitial_popup", "c_ad_interstitial_total", "c_interstitial_gamescene"}));
 }
 
+// The menu's stand-in for a game counts it as started, as the board does: from the first one on
+// the break's interstitial is due, and the 5th and 15th are attribution milestones, once each.
+TEST_F(MainSceneServicesTest, AWonGameCountsAsStartedForTheAdRulesAndTheMilestones) {
+  Launch();
+  auto& scene = *sudoku::CurrentMainScene();
+  auto& services = Services();
+  auto tokens = [] {
+    std::vector<std::string> sent;
+    for (const auto& event : attribution::Adjust::TrackedEvents()) sent.push_back(event.eventToken);
+    return sent;
+  };
+  Click(services.breakButton);
+  Click(services.adPopup->watchAdButton);
+  RunFramesUntil([] { return false; }, std::chrono::seconds(2));
+  EXPECT_FALSE(scripted::AdScreen::IsFullScreenShown()) << "no game started yet";
+
+  Click(scene.winButton);
+  EXPECT_EQ(engine::Prefs().GetInt("play_cnt", 0), 1);
+  Click(services.breakButton);
+  Click(services.adPopup->watchAdButton);
+  ASSERT_TRUE(RunFramesUntil([] { return scripted::AdScreen::IsFullScreenShown(); }, std::chrono::seconds(5)));
+  Frame();
+  EXPECT_EQ(sudoku::CurrentStartupPanel()->ads->text().rfind("Ads: interstitial showing, ", 0), 0u)
+      << sudoku::CurrentStartupPanel()->ads->text();
+  ASSERT_TRUE(scripted::AdScreen::CloseFullScreen());
+
+  for (int game = 2; game <= 16; ++game) {
+    Click(scene.winButton);
+    const auto sent = tokens();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "u3bmwk"), game >= 5 ? 1 : 0) << game;
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "f8cyjt"), game >= 15 ? 1 : 0) << game;
+  }
+  EXPECT_EQ(engine::Prefs().GetInt("play_cnt", 0), 16);
+}
+
 TEST_F(MainSceneServicesTest, TheOfflinePopupComesAndGoesWithTheNetwork) {
   Launch();
   auto& popup = *Services().offlinePopup;
@@ -357,10 +417,152 @@ TEST_F(MainSceneServicesTest, TheSettingsPrivacyScreensDeleteTheDataAndRestartAs
   EXPECT_TRUE(sudoku::AppRelaunch::Requested());
 
   auto& fresh = Relaunch();
-  EXPECT_EQ(fresh.consent->text(), "Consent: consent_gathered, ads allowed");
+  EXPECT_EQ(fresh.consent->text(), "Consent: consent_gathered, all purposes, ads allowed");
   EXPECT_EQ(backEnd_->RegistrationsThisRun(), 1);
   EXPECT_EQ(backEnd_->RegisteredPlayers(), 2);
   EXPECT_NE(Velmo::VelmoPrivacy::UserId(), id) << "a new player";
+}
+
+}  // namespace
+}  // namespace apps_test
+
+namespace apps_test {
+namespace {
+
+// A person at the terminal answers the drawn consent form.
+class ConsentFormTest : public StartupSceneTest {
+ protected:
+  static engine::UiNode& Form() {
+    auto* form = engine::UiNode::SceneRoot().Find(sudoku::ConsentFormScreen::kNodeName);
+    EXPECT_NE(form, nullptr);
+    return *form;
+  }
+  static void Press(const std::string& name) {
+    auto* node = Form().Find(name);
+    ASSERT_NE(node, nullptr) << name;
+    if (auto* toggle = dynamic_cast<engine::UiToggle*>(node))
+      ASSERT_TRUE(toggle->Press()) << name;
+    else
+      ASSERT_TRUE(static_cast<engine::UiButton*>(node)->Click()) << name;
+  }
+  bool FormShown(engine::Duration limit = std::chrono::seconds(10)) {
+    return RunFramesUntil([] { return sudoku::ConsentFormScreen::IsShown(); }, limit);
+  }
+  // The IAB keys where the app's default shared preferences keep them.
+  static android::SharedPreferences Device() {
+    auto activity = android::AndroidBridge::CurrentActivity();
+    return activity.getSharedPreferences(activity.getPackageName() + "_preferences", android::Activity::MODE_PRIVATE);
+  }
+};
+
+struct ChoiceCase {
+  const char* name;
+  std::vector<std::string> presses;
+  std::string purposes;
+  std::string shown;  // the panel's words for the choice
+};
+
+class ConsentChoiceTest : public ConsentFormTest, public testing::WithParamInterface<ChoiceCase> {};
+
+// Whatever the person chooses, the choice is obtained and ads may be requested (without consent
+// not personalised); the purposes chosen are what the device keeps and what analytics follows.
+TEST_P(ConsentChoiceTest, TheChoiceIsStoredAsAConsentPlatformStoresIt) {
+  const auto& choice = GetParam();
+  Start(sudoku::LocalStandIns::FormAnswer::Person);
+  ASSERT_TRUE(FormShown());
+  EXPECT_FALSE(Form().Find("Purpose 1")->IsVisible()) << "the purposes wait behind Manage options";
+  for (const auto& press : choice.presses) Press(press);
+  auto& panel = UpToSummary();
+  EXPECT_FALSE(sudoku::ConsentFormScreen::IsShown());
+  EXPECT_EQ(panel.consent->text(), "Consent: consent_gathered, " + choice.shown + ", ads allowed");
+
+  auto device = Device();
+  EXPECT_EQ(device.getInt(Velmo::VelmoConsentState::KeyGdprApplies, -1), 1);
+  EXPECT_EQ(device.getString(Velmo::VelmoConsentState::KeyPurposeConsents, ""), choice.purposes);
+  EXPECT_EQ(device.getString(Velmo::VelmoConsentState::KeyTcString, ""),
+            std::string(sudoku::LocalStandIns::TcString) + choice.purposes);
+  EXPECT_EQ(consent::ConsentInformation::GetConsentStatus(), consent::ConsentStatus::Obtained);
+  EXPECT_TRUE(consent::ConsentInformation::CanRequestAds());
+  auto snapshot = Velmo::VelmoConsentState::Current();
+  EXPECT_EQ(snapshot->PurposeConsents(), choice.purposes);
+  EXPECT_EQ(snapshot->AnalyticsAllowed(), choice.purposes[0] == '1');
+  EXPECT_TRUE(Velmo::VelmoAdService::IsAdManagerInitialized());
+
+  // The next run reads the stored choice and shows no form.
+  auto& again = Relaunch();
+  EXPECT_FALSE(sudoku::ConsentFormScreen::IsShown());
+  EXPECT_EQ(again.consent->text(), "Consent: previous_consent, " + choice.shown + ", ads allowed");
+  EXPECT_EQ(Velmo::VelmoConsentState::Current()->PurposeConsents(), choice.purposes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ConsentChoiceTest,
+    testing::Values(ChoiceCase{"Consent", {"Consent"}, "1111111111", "all purposes"},
+                    ChoiceCase{"Refusal", {"Do not consent"}, "0000000000", "no purposes"},
+                    ChoiceCase{"SomePurposes",
+                               {"Manage options", "Purpose 1", "Purpose 3", "Purpose 7", "Confirm choices"},
+                               "1010001000",
+                               "purposes 1, 3, 7"},
+                    ChoiceCase{"NoPurposeToggled", {"Manage options", "Confirm choices"}, "0000000000", "no purposes"}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// Escape closes the first form without a choice: nothing is stored, ads may not be requested,
+// and the consent manager's retry puts the form up again.
+TEST_F(ConsentFormTest, ADismissedFirstFormStoresNothingAndComesBackWithTheRetry) {
+  Start(sudoku::LocalStandIns::FormAnswer::Person);
+  ASSERT_TRUE(FormShown());
+  sudoku::ConsentFormScreen::Dismiss();
+  auto& panel = UpToSummary();
+  EXPECT_EQ(panel.consent->text(), "Consent: cannot_request_ads, nothing stored, ads not allowed");
+  EXPECT_EQ(panel.ads->text(), "Ads: waiting for consent");
+  EXPECT_EQ(Device().getString(Velmo::VelmoConsentState::KeyTcString, ""), "");
+  EXPECT_EQ(consent::ConsentInformation::GetConsentStatus(), consent::ConsentStatus::Required);
+  ASSERT_TRUE(FormShown(std::chrono::seconds(40))) << "the retry asks again";
+  Press("Consent");
+  ASSERT_TRUE(RunFramesUntil([] { return Velmo::VelmoAdService::IsAdManagerInitialized(); }, std::chrono::seconds(10)));
+  EXPECT_EQ(Velmo::VelmoConsentState::Current()->PurposeConsents(), "1111111111");
+}
+
+// The privacy choices reopen the form over an earlier choice; closing it without a choice keeps
+// that choice, a new one replaces it and reaches the services at once.
+TEST_F(ConsentFormTest, ThePrivacyChoicesChangeTheStoredChoice) {
+  Start(sudoku::LocalStandIns::FormAnswer::Person);
+  ASSERT_TRUE(FormShown());
+  Press("Do not consent");
+  auto& panel = UpToSummary();
+  ASSERT_TRUE(panel.privacyButton->Click());
+  ASSERT_TRUE(FormShown());
+  sudoku::ConsentFormScreen::Dismiss();
+  Frame();
+  RunFramesUntil([] { return false; }, std::chrono::seconds(2));
+  EXPECT_EQ(panel.consent->text(), "Consent: consent_gathered, no purposes, ads allowed");
+  ASSERT_TRUE(panel.privacyButton->Click());
+  ASSERT_TRUE(FormShown());
+  Press("Consent");
+  ASSERT_TRUE(RunFramesUntil([&] { return panel.consent->text() == "Consent: consent_gathered, all purposes, ads allowed"; },
+                             std::chrono::seconds(5)))
+      << panel.consent->text();
+  EXPECT_TRUE(Velmo::VelmoConsentState::Current()->AnalyticsAllowed());
+}
+
+// A person who takes minutes over the first form: nothing hangs, the one form stays up (a retry
+// that asks meanwhile joins it) and the late choice is the one every service gets.
+TEST_F(ConsentFormTest, ALateFirstAnswerStillReachesTheServices) {
+  Start(sudoku::LocalStandIns::FormAnswer::Person);
+  ASSERT_TRUE(FormShown());
+  RunFramesUntil([] { return false; }, std::chrono::minutes(2));
+  ASSERT_TRUE(sudoku::ConsentFormScreen::IsShown());
+  EXPECT_EQ(engine::UiNode::SceneRoot().FindAll(sudoku::ConsentFormScreen::kNodeName).size(), 1u);
+  Press("Do not consent");
+  ASSERT_TRUE(RunFramesUntil(
+      [] {
+        return Velmo::VelmoConsentState::IsKnown() && Velmo::VelmoConsentState::Current()->PurposeConsents() == "0000000000";
+      },
+      std::chrono::minutes(2)));
+  auto& panel = UpToSummary();
+  EXPECT_FALSE(sudoku::ConsentFormScreen::IsShown());
+  EXPECT_NE(panel.consent->text().find(", no purposes, ads allowed"), std::string::npos) << panel.consent->text();
+  ASSERT_TRUE(RunFramesUntil([] { return Velmo::VelmoAdService::IsAdManagerInitialized(); }, std::chrono::minutes(1)));
 }
 
 }  // namespace

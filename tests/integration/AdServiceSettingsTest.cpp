@@ -3,7 +3,12 @@
 #include "Runtime/AdService/Core/VelmoAdServiceConfig.h"
 #include "Runtime/AdService/Mediation/InterstitialRules.h"
 #include "Runtime/AdjustService/VelmoUserSegmentationConfig.h"
+#include "Runtime/Core/VelmoConfig.h"
 #include "Runtime/FacebookService/FacebookService.h"
+#include "Runtime/Utilities/AppInitializer.h"
+#include "Runtime/Utilities/AppInitializerSettings.h"
+#include "app/AudioManager.h"
+#include "app/SoundManager.h"
 #include "integration/Ads/AdManagerInitializer.h"
 #include "integration/RemoteConfig/FirebaseController.h"
 #include "integration/ServiceSettings/GameServiceSettings.h"
@@ -59,7 +64,16 @@ TEST_F(AdServiceSettingsTest, TheGameRulesAreReadAtEachDecision) {
   sudoku::RemoveAds::Set(true);
   EXPECT_FALSE(config.shouldShowBannerViewGetter());
   EXPECT_FALSE(config.shouldLoadInterstitialGetter());
-  EXPECT_NO_THROW(config.audioMuteAction(true));
+  // The mediation mutes around a full-screen ad; the game's action leaves its sound as it is.
+  auto& audio = engine::GameObject::Create("AudioManager")->AddComponent<sudoku::AudioManager>();
+  sudoku::SoundManager::ClearPlayed();
+  config.audioMuteAction(true);
+  audio.PlaySound(sudoku::SoundType::ButtonClick, 1.0f);
+  config.audioMuteAction(false);
+  audio.PlaySound(sudoku::SoundType::NumberPlace, 1.0f);
+  EXPECT_TRUE(sudoku::AudioManager::SoundEffectsOn);
+  EXPECT_EQ(sudoku::SoundManager::Played(), (std::vector<std::string>{"ButtonClick", "NumberPlace"}));
+  sudoku::SoundManager::ClearPlayed();
 }
 
 TEST_F(AdServiceSettingsTest, ARemoteChangeOfTheCooldownReachesTheNextRequest) {
@@ -93,6 +107,17 @@ TEST_F(AdServiceSettingsTest, TheSettingsObjectOutlivesTheFirstSceneAndNamesBoth
   EXPECT_EQ(Velmo::VelmoUserSegmentationConfig::CreateInstance()->UserCampaignPropertyKey, "user_campaign");
   Velmo::FacebookService::RequestAudienceNetworkLimitedDataUse(false);
   EXPECT_FALSE(log_.Contains("skipped reason=no_handler")) << "the audience-network behaviour listens";
+}
+
+TEST_F(AdServiceSettingsTest, TheShippedStartUpSettingsNameTheObjectThatAppliesTheGamesAdRules) {
+  Velmo::Utilities::AppInitializer::SceneSettings scene;
+  sudoku::GameServiceSettings::AddTo(scene);
+  auto& app = engine::GameObject::Create("AppInitializer")
+                  ->AddComponent<Velmo::Utilities::AppInitializer>(
+                      std::string(Velmo::Utilities::AppInitializerSettings::DefaultAsset));
+  EXPECT_EQ(app.velmoAdServiceConfigBehaviour, scene.velmoAdServiceConfigBehaviour);
+  Velmo::Utilities::AppInitializer::ResetForTesting();
+  Velmo::Core::Config::VelmoConfig::ResetForTesting();
 }
 
 }  // namespace

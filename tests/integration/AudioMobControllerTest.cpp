@@ -101,6 +101,35 @@ TEST_F(AudioMobControllerTest, ANewRequestReplacesTheStopStillWaitingForAnEarlie
   ExpectHeard(start, {{"started", 4}, {"finished", 14}});
 }
 
+TEST_F(AudioMobControllerTest, ARequestRefusedWhileAnAdLoadsOrPlaysKeepsThatAdsStop) {
+  struct Case {
+    const char* name;
+    std::chrono::seconds loadDelay, secondRequestAt;
+    double started;
+  } cases[] = {
+      {"while it plays", 0s, 20s, 0},
+      {"while it loads", 5s, 2s, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AudioAdPlugin::ResetForTesting();
+    heard_.clear();
+    auto& controller = MakeController();  // the default limit of 30 s
+    double start = Now();
+    AudioAdPlugin::ScriptRequest({true, c.loadDelay, 60s});
+    AudioAdPlugin::ScriptRequest({true, 0s, 60s});  // never taken
+    controller.ShowAudioMob();
+    RunFor(c.secondRequestAt);
+    controller.ShowAudioMob();
+    ASSERT_TRUE(RunUntilIdle());
+    ExpectHeard(start, {{"started", c.started}, {"finished", 30}});
+    EXPECT_EQ(Stops(), 1u);
+    EXPECT_FALSE(controller.AdPlaying());
+    engine::GameObject::Destroy(controller.gameObject());
+    Frame();
+  }
+}
+
 TEST_F(AudioMobControllerTest, GameSoundsAreSilentWhileAnAdPlays) {
   auto& audio = engine::GameObject::Create("AudioManager")->AddComponent<sudoku::AudioManager>();
   auto& controller = MakeController();

@@ -1,4 +1,5 @@
 #include "game/HintGift.h"
+#include "online/NakamaConsentGate.h"
 #include "online/NakamaExtensions.h"
 #include "online/TournamentManager.h"
 #include "platform/gameserver/ApiResponseException.h"
@@ -186,6 +187,47 @@ TEST_F(TournamentManagerTest, AStatusNumberThatIsNoReadableInt32LeavesTheDocumen
   EXPECT_EQ(edges.status, TournamentStatus::COMPETITION);
 }
 
+TEST_F(TournamentManagerTest, AFieldOfTheWrongTypeLeavesItsDocumentUnappliedWithOneWarning) {
+  Rank({10, 20, 30});
+  Apply(R"({"exist":true,"duration":"7d","now":100,"end_active":200,"endTime":300,"rank":2})");
+  const auto before = Manager().TournamentInfo();
+  ASSERT_EQ(before.status, TournamentStatus::COMPETITION);
+  struct Case {
+    const char* status;
+    const char* playerInfo;
+    const char* warning;
+  } cases[] = {
+      {R"({"exist":"yes","duration":"7d","now":250,"end_active":200,"endTime":300})", nullptr, "\"exist\" is not a boolean"},
+      {R"({"exist":1})", nullptr, "\"exist\" is not a boolean"},
+      {R"({"exist":[true],"RemainingTimeForNextTournament":9})", nullptr, "\"exist\" is not a boolean"},
+      {kResult, R"({"tournamentId":12})", "\"tournamentId\" is not a text"},
+      {kResult, R"({"tournamentId":null})", "\"tournamentId\" is not a text"},
+      {kResult, R"({"other":1})", "\"tournamentId\" is not a text"},
+      {kResult, R"(["weekly-12"])", "\"tournamentId\" is not a text"},
+      {kResult, "not json", "\"tournamentId\" is not a text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.status) + " / " + (c.playerInfo ? c.playerInfo : "-"));
+    server_->SetRpcPayload("get_tournament_player_info", c.playerInfo ? c.playerInfo : R"({"tournamentId":"weekly-12"})");
+    const int updates = ui_->UpdateCount();
+    const size_t lists = server_->Count(CallKind::ListRecords);
+    log_.Clear();
+    EXPECT_NO_THROW(Apply(c.status));
+    const auto after = Manager().TournamentInfo();
+    EXPECT_EQ(after.status, before.status);
+    EXPECT_EQ(after.tournamentId, before.tournamentId);
+    EXPECT_EQ(after.rank, before.rank);
+    EXPECT_EQ(after.tournamentRecords.Records.size(), before.tournamentRecords.Records.size());
+    EXPECT_EQ(ui_->UpdateCount(), updates);
+    EXPECT_EQ(server_->Count(CallKind::ListRecords), lists) << "no ranking is listed without a tournament id";
+    EXPECT_EQ(log_.Texts(engine::LogType::Warning).size(), 1u);
+    EXPECT_TRUE(log_.Contains(c.warning));
+  }
+  // A null "exist" reads as absent, as a null number reads 0.
+  Apply(R"({"exist":null,"RemainingTimeForNextTournament":9})");
+  EXPECT_EQ(Manager().TournamentInfo().status, TournamentStatus::IDLE);
+}
+
 TEST_F(TournamentManagerTest, APendingScoreAppliesTheSameStatusTwiceAroundThePost) {
   server_->SetRpcPayload("get_tournament_status", kCompetition);
   server_->RegisterRpc("post_tournament_score", [](auto&) { return std::string(); });
@@ -218,6 +260,39 @@ TEST_F(TournamentManagerTest, TheSessionBecomingReadyStartsARefresh) {
   AllowAnalytics();
   Settle();
   EXPECT_EQ(TournamentManager::instance()->TournamentInfo().status, TournamentStatus::JOIN);
+}
+
+// A player who has made no profile yet: the game server has no session for them.
+class TournamentWithoutSessionTest : public OnlineFixture {};
+
+TEST_F(TournamentWithoutSessionTest, NothingIsAskedUntilASessionExistsThenTheTournamentIsRead) {
+  server_->SetRpcPayload("get_tournament_status", R"({"exist":true})");
+  Launch();
+  AllowAnalytics();
+  engine::GameObject::Create("TournamentManager")->AddComponent<TournamentManager>();
+  RunFor(20ms);
+  ASSERT_FALSE(Controller().IsInitialized());
+  engine::Prefs().SetInt("tournamentScore", 5);
+  server_->ClearCalls();
+  log_.Clear();
+
+  TournamentManager::instance()->Initialize();
+  TournamentManager::instance()->JoinTournament();
+  Settle();
+  EXPECT_EQ(log_.Count("session doesnt exist"), 2u);
+  EXPECT_TRUE(log_.Texts(engine::LogType::Error).empty());
+  EXPECT_TRUE(server_->Calls().empty());
+  EXPECT_EQ(TournamentManager::instance()->TournamentInfo().status, TournamentStatus::OFFLINE);
+  EXPECT_EQ(engine::Prefs().GetInt("tournamentScore"), 5);
+
+  // The profile is saved, and the sign-in starts as the avatar window starts it.
+  SaveProfile();
+  sudoku::NakamaConsentGate::Start();
+  Settle();
+  ASSERT_TRUE(Controller().IsInitialized());
+  EXPECT_EQ(TournamentManager::instance()->TournamentInfo().status, TournamentStatus::JOIN);
+  EXPECT_EQ(server_->Count(CallKind::Rpc), 1u);
+  EXPECT_TRUE(log_.Texts(engine::LogType::Error).empty());
 }
 
 TEST_F(TournamentManagerTest, TheRewardGoesToThePlacesThatTheClaimPays) {

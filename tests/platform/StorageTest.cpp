@@ -62,6 +62,9 @@ TEST_F(StorageTest, MalformedEntriesOfAReadableFileAreSkippedAndTheRestLoads) {
   engine::Engine::Shutdown();
   std::ofstream(file) << R"({"a": {"t": "i", "v": 1}, "typeIsANumber": {"t": 5, "v": 2},
       "noValue": {"t": "s"}, "wrongValue": {"t": "i", "v": "x"}, "notAnEntry": 3,
+      "pastInt": {"t": "i", "v": 4294967297}, "belowInt": {"t": "i", "v": -2147483649},
+      "pastInt64": {"t": "i", "v": 18446744073709551615},
+      "top": {"t": "i", "v": 2147483647}, "bottom": {"t": "i", "v": -2147483648},
       "b": {"t": "s", "v": "kept"}})";
   engine::EngineOptions options;
   options.dataFolder = file.parent_path();
@@ -69,7 +72,10 @@ TEST_F(StorageTest, MalformedEntriesOfAReadableFileAreSkippedAndTheRestLoads) {
   auto& prefs = Engine().prefs();
   EXPECT_EQ(prefs.GetInt("a"), 1);
   EXPECT_EQ(prefs.GetString("b"), "kept");
-  for (auto key : {"typeIsANumber", "noValue", "wrongValue", "notAnEntry"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
+  EXPECT_EQ(prefs.GetInt("top"), 2147483647);
+  EXPECT_EQ(prefs.GetInt("bottom"), -2147483648);
+  for (auto key : {"typeIsANumber", "noValue", "wrongValue", "notAnEntry", "pastInt", "belowInt", "pastInt64"})
+    EXPECT_FALSE(prefs.HasKey(key)) << key;
 }
 
 TEST_F(StorageTest, DataFilesAreReplacedWholeAndNamesStayInsideTheFolder) {

@@ -17,7 +17,9 @@ class WebRequestTest : public EngineFixture {
  protected:
   // Runs one GET through a routine, as the game awaits it, and hands back the finished request.
   std::shared_ptr<WebRequest> Fetch(const std::string& url, WebRequest::Body body = WebRequest::Body::Text) {
-    auto request = WebRequest::Get(url, body);
+    return Fetch(WebRequest::Get(url, body));
+  }
+  std::shared_ptr<WebRequest> Fetch(std::shared_ptr<WebRequest> request) {
     bool resumed = false;
     Engine().routines().Start([](std::shared_ptr<WebRequest> r, bool& done) -> engine::Routine {
       co_yield r->SendWebRequest();
@@ -63,6 +65,36 @@ TEST_F(WebRequestTest, EachOutcomeWithItsErrorText) {
     else
       EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
     EXPECT_EQ(request->text(), c.received);
+  }
+}
+
+TEST_F(WebRequestTest, ABodyPastItsLimitEndsTheRequestWithoutTheBody) {
+  server_.Route("GET", "/small.txt", Reply::Text(200, std::string(1000, 's')));
+  server_.Route("GET", "/large.mp4", Reply::Text(200, std::string(3 << 20, 'v')));  // many network reads
+  server_.Route("GET", "/gone.txt", Reply::Text(404, std::string(5000, 'e')));
+  struct Case {
+    std::string path;
+    std::size_t limit;
+    WebRequest::Result result;
+    std::size_t received;
+  } cases[] = {
+      {"/small.txt", 0, WebRequest::Result::Success, 1000},
+      {"/small.txt", 1000, WebRequest::Result::Success, 1000},
+      {"/small.txt", 999, WebRequest::Result::DataProcessingError, 0},
+      {"/large.mp4", 1 << 20, WebRequest::Result::DataProcessingError, 0},
+      {"/large.mp4", 0, WebRequest::Result::Success, 3 << 20},
+      {"/gone.txt", 100, WebRequest::Result::DataProcessingError, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path + " " + std::to_string(c.limit));
+    auto request = WebRequest::Get(server_.BaseUrl() + c.path, WebRequest::Body::Bytes);
+    request->maxBodyBytes = c.limit;
+    Fetch(request);
+    EXPECT_EQ(request->result(), c.result);
+    EXPECT_EQ(request->data().size(), c.received);
+    if (c.result == WebRequest::Result::DataProcessingError) {
+      EXPECT_EQ(request->error(), "The answer's body is larger than " + std::to_string(c.limit) + " bytes.");
+    }
   }
 }
 

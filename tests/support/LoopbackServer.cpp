@@ -4,6 +4,8 @@
 #include <httplib.h>
 #include <strings.h>
 
+#include <deque>
+
 #include "platform/http/HttpActivity.h"
 #include "platform/http/ListenerStart.h"
 
@@ -28,7 +30,8 @@ struct LoopbackServer::Impl {
   mutable std::condition_variable arrived;
   std::condition_variable released;
   std::map<std::pair<std::string, std::string>, Handler> routes;
-  std::vector<ReceivedRequest> received;
+  std::deque<ReceivedRequest> received;  // the most recent ones
+  std::size_t count = 0;                 // all that arrived
   std::uint64_t releaseGeneration = 0;
   bool stopping = false;
 
@@ -54,6 +57,8 @@ struct LoopbackServer::Impl {
       std::lock_guard lock(mutex);
       generation = releaseGeneration;
       received.push_back(record);
+      if (received.size() > KeptRequests) received.pop_front();
+      ++count;
       auto route = routes.find({record.Method, record.Path});
       if (route != routes.end()) handler = route->second;
     }
@@ -133,12 +138,12 @@ void LoopbackServer::Route(const std::string& method, const std::string& path, R
 
 std::vector<ReceivedRequest> LoopbackServer::Received() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->received;
+  return {impl_->received.begin(), impl_->received.end()};
 }
 
 std::size_t LoopbackServer::Count() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->received.size();
+  return impl_->count;
 }
 
 ReceivedRequest LoopbackServer::Last() const {
@@ -152,7 +157,7 @@ ReceivedRequest LoopbackServer::Last() const {
 
 bool LoopbackServer::WaitForRequests(std::size_t n, std::chrono::milliseconds limit) const {
   std::unique_lock lock(impl_->mutex);
-  return impl_->arrived.wait_for(lock, limit, [&] { return impl_->received.size() >= n; });
+  return impl_->arrived.wait_for(lock, limit, [&] { return impl_->count >= n; });
 }
 
 void LoopbackServer::Release() {

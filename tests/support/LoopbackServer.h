@@ -65,10 +65,12 @@ struct Reply {
 };
 
 // An HTTP server on 127.0.0.1 on a port the OS chose. Tests route method and decoded path to a
-// reply (anything unrouted gets 404) and read back what arrived.
+// reply (anything unrouted gets 404) and read back what arrived. Only the most recent requests
+// are kept, so a long benchmark run does not grow without limit; the count covers them all.
 class LoopbackServer {
  public:
   using Handler = std::function<Reply(const ReceivedRequest&)>;
+  static constexpr std::size_t KeptRequests = 256;
 
   // Each answer closes its connection unless keepAlive is set: a kept connection holds the
   // server's stop for seconds, which only a benchmark can afford.
@@ -84,7 +86,9 @@ class LoopbackServer {
   void Route(const std::string& method, const std::string& path, Handler handler);
   void Route(const std::string& method, const std::string& path, Reply reply);
 
+  // The last KeptRequests requests (all of them while fewer arrived), oldest first.
   std::vector<ReceivedRequest> Received() const;
+  // Every request that arrived, kept or not.
   std::size_t Count() const;
   // The most recent request; fails the test when none arrived.
   ReceivedRequest Last() const;

@@ -226,7 +226,7 @@ void AdAnalyticsCollector::SendAdMobRevenue(const char* entry, const std::option
     const double revenue = static_cast<double>(adValue->value) / 1'000'000.0;
     const Text offerId = indexName ? Text(AdjustAdapter::OfferIdInfo()) : std::nullopt;
     Post(indexName, std::make_shared<AdAnalyticsRevenueMessage>(
-                        mediation, adType, "Unknown", revenue, Or(adValue->currencyCode, "USD"), adUnit, std::nullopt,
+                        mediation, adType, revenue, Or(adValue->currencyCode, "USD"), "Unknown", adUnit, std::nullopt,
                         adnetwork::ToString(adValue->precision), GetImpressionRequestId(mediation, adUnit),
                         ResponseId(responseInfo), offerId));
   });
@@ -315,7 +315,7 @@ void AdAnalyticsCollector::SendMaxRevenue(const char* entry, const std::optional
     if (adType.empty()) return;
     const Text offerId = indexName ? Text(AdjustAdapter::OfferIdInfo()) : std::nullopt;
     Post(indexName, std::make_shared<AdAnalyticsRevenueMessage>(
-                        "max", adType, Or(adInfo->networkName, "Unknown"), adInfo->revenue, "USD", adUnit,
+                        "max", adType, adInfo->revenue, "USD", Or(adInfo->networkName, "Unknown"), adUnit,
                         adInfo->placement, adInfo->revenuePrecision, GetImpressionRequestId("max", adUnit),
                         adInfo->creativeIdentifier, offerId));
   });

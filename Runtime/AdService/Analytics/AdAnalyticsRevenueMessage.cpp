@@ -2,7 +2,9 @@
 
 namespace Velmo::Ads::Analytics {
 
-AdAnalyticsRevenueMessage::AdAnalyticsRevenueMessage(VELMO_AD_REVENUE_FIELDS(VELMO_AD_FIELD_PARAM, VELMO_AD_FIELD_COMMA))
+AdAnalyticsRevenueMessage::AdAnalyticsRevenueMessage(Text mediation, Text adType, double revenue, Text currency,
+                                                     Text network, Text adUnit, Text placement, Text revenuePrecision,
+                                                     Text requestId, Text sdkRequestId, Text offerId)
     : AdAnalyticsMessage("AD_REVENUE"), VELMO_AD_REVENUE_FIELDS(VELMO_AD_FIELD_INIT, VELMO_AD_FIELD_COMMA) {
   VELMO_AD_REVENUE_FIELDS(VELMO_AD_FIELD_PUT, )
 }

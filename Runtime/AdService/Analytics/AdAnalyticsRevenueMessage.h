@@ -1,7 +1,7 @@
 #pragma once
 #include "Runtime/AdService/Analytics/AdAnalyticsMessage.h"
 
-// The fields in wire order.
+// The fields in wire order; the constructor takes revenue and currency before the network.
 #define VELMO_AD_REVENUE_FIELDS(X, SEP) \
   X(Text, mediation) SEP \
   X(Text, adType) SEP \
@@ -20,7 +20,8 @@ namespace Velmo::Ads::Analytics {
 // The "AD_REVENUE" record; revenue in currency units.
 class AdAnalyticsRevenueMessage final : public AdAnalyticsMessage {
  public:
-  AdAnalyticsRevenueMessage(VELMO_AD_REVENUE_FIELDS(VELMO_AD_FIELD_PARAM, VELMO_AD_FIELD_COMMA));
+  AdAnalyticsRevenueMessage(Text mediation, Text adType, double revenue, Text currency, Text network, Text adUnit,
+                            Text placement, Text revenuePrecision, Text requestId, Text sdkRequestId, Text offerId);
 
   VELMO_AD_REVENUE_FIELDS(VELMO_AD_FIELD_MEMBER, )
 };

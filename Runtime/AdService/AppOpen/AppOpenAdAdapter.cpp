@@ -1,6 +1,7 @@
 #include "Runtime/AdService/AppOpen/AppOpenAdAdapter.h"
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "Runtime/AdService/Adapters/AdMob/AdMobAdRequests.h"
@@ -35,6 +36,15 @@ bool QaOn() { return Velmo::Test::LogDeliveryService::LogDeliveryServiceEnabled;
 std::vector<engine::Subscription>& AdHandlers() {
   static std::vector<engine::Subscription> handlers;
   return handlers;
+}
+
+// a + b, held at the ends of the 64-bit range instead of wrapping.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  if (b > 0 && a > kMax - b) return kMax;
+  if (b < 0 && a < kMin - b) return kMin;
+  return a + b;
 }
 
 std::string FormatSeconds(float seconds) {
@@ -87,7 +97,12 @@ std::optional<AppOpenAdAdapter::LocalClock> AppOpenAdAdapter::ParseLocalTime(con
   const year_month_day date{year{yearValue}, std::chrono::month{month}, std::chrono::day{day}};
   if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
     return std::nullopt;
-  return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
+  const sys_seconds value = sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
+  // The clock counts nanoseconds in 64 bits (1677 to 2262): a date beyond would wrap round
+  // into another century, so it counts as unreadable. The casts truncate toward zero, inward.
+  if (value < time_point_cast<seconds>(LocalClock::min()) || value > time_point_cast<seconds>(LocalClock::max()))
+    return std::nullopt;
+  return LocalClock(value);
 }
 
 // ---- Start and the scene component --------------------------------------------------------
@@ -286,7 +301,14 @@ void AppOpenAdAdapter::TryShowStartAd() {
   if (!s_shouldShowOnStartGetter || !s_shouldShowOnStartGetter()) return;
   if (auto last = ParseLocalTime(engine::Prefs().GetString(LAST_SHOWN_DATE_KEY));
       last && s_onStartShowIntervalInHoursGetter) {
-    if (LocalNow() < *last + std::chrono::hours(s_onStartShowIntervalInHoursGetter())) return;
+    // The interval is any remote 32-bit number: compared in whole seconds, with a sum held at the
+    // end of the range, so a huge one keeps refusing and a negative one has passed already.
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    const std::int64_t intervalHours = s_onStartShowIntervalInHoursGetter();
+    const std::int64_t now = floor<seconds>(LocalNow()).time_since_epoch().count();
+    const std::int64_t lastShown = floor<seconds>(*last).time_since_epoch().count();
+    if (intervalHours >= 0 && now < SaturatingAdd(lastShown, intervalHours * 3600)) return;
   }
   ShowAd([](bool opened) {
     if (!opened) return;

@@ -1,6 +1,7 @@
 #include "Runtime/AdService/Core/VelmoAdSettings.h"
 
 #include <nlohmann/json.hpp>
+#include <limits>
 #include <stdexcept>
 #include <variant>
 
@@ -75,6 +76,24 @@ class VelmoAdSettingsFields {
     return fields;
   }
 
+  // A stored value of the wrong type.
+  struct WrongType {};
+
+  // A whole number in the 32-bit range; a float, a wider number or anything else is refused
+  // rather than converted.
+  static std::int32_t Int32(const nlohmann::json& value) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    if (value.is_number_unsigned()) {
+      const auto number = value.get<std::uint64_t>();
+      if (number <= std::uint64_t(kMax)) return std::int32_t(number);
+    } else if (value.is_number_integer()) {
+      const auto number = value.get<std::int64_t>();
+      if (number >= kMin && number <= kMax) return std::int32_t(number);
+    }
+    throw WrongType{};
+  }
+
   // Sets one field from its JSON value; null leaves a text or list absent.
   static void Read(S& settings, const Member& member, const nlohmann::json& value) {
     std::visit(
@@ -83,7 +102,7 @@ class VelmoAdSettingsFields {
           if constexpr (std::is_same_v<T, bool>) {
             settings.*pointer = value.get<bool>();
           } else if constexpr (std::is_same_v<T, MediationType>) {
-            settings.*pointer = static_cast<MediationType>(value.get<std::int32_t>());
+            settings.*pointer = static_cast<MediationType>(Int32(value));
           } else if constexpr (std::is_same_v<T, S::TextField>) {
             settings.*pointer = value.is_null() ? S::TextField{} : S::TextField{value.get<std::string>()};
           } else {
@@ -101,6 +120,12 @@ class VelmoAdSettingsFields {
   }
 };
 
+namespace {
+std::runtime_error WrongTypeError(const char* key) {
+  return std::runtime_error(std::string("The ad settings field ") + key + " has the wrong type.");
+}
+}  // namespace
+
 std::shared_ptr<VelmoAdSettings> VelmoAdSettings::FromJson(const std::string& text) {
   auto asset = nlohmann::json::parse(text, nullptr, false);
   if (!asset.is_object()) throw std::runtime_error("The ad settings asset is not a JSON object.");
@@ -111,7 +136,9 @@ std::shared_ptr<VelmoAdSettings> VelmoAdSettings::FromJson(const std::string& te
     try {
       VelmoAdSettingsFields::Read(*settings, field.member, *value);
     } catch (const nlohmann::json::exception&) {
-      throw std::runtime_error(std::string("The ad settings field ") + field.key + " has the wrong type.");
+      throw WrongTypeError(field.key);
+    } catch (const VelmoAdSettingsFields::WrongType&) {
+      throw WrongTypeError(field.key);
     }
   }
   return settings;

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <tuple>
 
+#include "api/client/model/NumberText.h"
 #include "api/client/model/Utf8.h"
 
 namespace Velmo::Client {
@@ -22,13 +20,6 @@ constexpr std::array<bool, 256> kPlainStringBytes = [] {
   return plain;
 }();
 
-// The library reads numbers with the C conversions and writes the locale's decimal point into
-// the text it converts; only a '.' point reads the written text unchanged.
-bool LocalePointIsDot() {
-  const std::lconv* conventions = std::localeconv();
-  return conventions->decimal_point == nullptr || *conventions->decimal_point == '.';
-}
-
 }  // namespace
 
 bool WrittenNumbers::Differ(double value, std::string_view text) {
@@ -38,14 +29,33 @@ bool WrittenNumbers::Differ(double value, std::string_view text) {
   return std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)) != text;
 }
 
-void WrittenNumbers::ForgetUnder(const std::vector<std::size_t>& path) {
-  std::erase_if(numbers_, [&path](const Number& number) {
-    return number.path.size() >= path.size() && std::equal(path.begin(), path.end(), number.path.begin());
-  });
+std::size_t WrittenNumbers::PathHash::operator()(const std::vector<std::size_t>& path) const {
+  std::size_t hash = path.size();
+  for (std::size_t position : path) hash = (hash ^ position) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull;
+  return hash;
+}
+
+bool WrittenNumbers::Replaced(const Number& number, std::size_t index,
+                              const std::unordered_map<std::vector<std::size_t>, std::size_t, PathHash>& lastReplaced) {
+  std::vector<std::size_t> prefix;
+  prefix.reserve(number.path.size());
+  for (std::size_t position : number.path) {
+    prefix.push_back(position);
+    const auto replaced = lastReplaced.find(prefix);
+    if (replaced != lastReplaced.end() && index < replaced->second) return true;
+  }
+  return false;
 }
 
 void WrittenNumbers::MoveInto(const Json& root, std::unordered_map<const Json*, std::string>& byAddress) {
-  for (auto& number : numbers_) {
+  std::unordered_map<std::vector<std::size_t>, std::size_t, PathHash> lastReplaced;
+  for (auto& replacement : replacements_) {
+    std::size_t& before = lastReplaced[std::move(replacement.path)];
+    before = std::max(before, replacement.before);
+  }
+  for (std::size_t index = 0; index < numbers_.size(); ++index) {
+    Number& number = numbers_[index];
+    if (!lastReplaced.empty() && Replaced(number, index, lastReplaced)) continue;
     const Json* value = &root;
     for (std::size_t position : number.path) {
       if (value->is_array()) {
@@ -57,6 +67,7 @@ void WrittenNumbers::MoveInto(const Json& root, std::unordered_map<const Json*, 
     byAddress.emplace(value, std::move(number.text));
   }
   numbers_.clear();
+  replacements_.clear();
 }
 
 bool FastJsonReader::Read(std::string_view text, Json& root, WrittenNumbers& written) {
@@ -132,6 +143,8 @@ bool FastJsonReader::Open(bool isObject) {
   if (isObject) {
     if (members_.capacity() == 0) members_.reserve(16);
     frame.start = members_.size();
+    if (keyIndexes_.size() <= depth_) keyIndexes_.resize(depth_ + 1);
+    keyIndexes_[depth_].Clear();
   } else {
     if (elements_.capacity() == 0) elements_.reserve(16);
     frame.start = elements_.size();
@@ -178,19 +191,16 @@ bool FastJsonReader::ReadKey() {
   std::string_view name;
   if (!ReadString(name)) return false;
   Frame& top = frames_[depth_ - 1];
-  bool repeated = false;
-  for (std::size_t index = top.start; index < members_.size(); ++index) {
-    if (members_[index].first == name) {
-      // A repeated key keeps its first position and takes the later value, as the library does.
-      top.slot = index;
-      repeated = true;
-      if (!written_.Empty()) written_.ForgetUnder(PathHere());
-      break;
-    }
-  }
-  if (!repeated) {
+  const std::size_t start = top.start;
+  const std::size_t position = keyIndexes_[depth_ - 1].FindOrAdd(
+      name, [this, start](std::size_t at) -> std::string_view { return members_[start + at].first; });
+  if (position == KeyIndex::kNew) {
     members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple());
     top.slot = members_.size() - 1;
+  } else {
+    // A repeated key keeps its first position and takes the later value, as the library does.
+    top.slot = start + position;
+    if (!written_.Empty()) written_.ForgetUnder(PathHere());
   }
   SkipBlank();
   if (p_ == end_ || *p_ != ':') return false;
@@ -371,25 +381,10 @@ bool FastJsonReader::ReadNumber(Json& target) {
       return true;
     }
   }
-  // Fractions, exponents and integers past the 64-bit ranges, through the library's strtod.
-  if (fraction) {
-    if (pointIsDot_ < 0) pointIsDot_ = LocalePointIsDot() ? 1 : 0;
-    if (pointIsDot_ == 0) return false;
-  }
+  // Fractions, exponents and integers past the 64-bit ranges, as doubles.
   const std::string_view text(start, static_cast<std::size_t>(p_ - start));
-  char buffer[64];
-  std::string longText;
-  const char* terminated = buffer;
-  if (text.size() < sizeof buffer) {
-    std::memcpy(buffer, text.data(), text.size());
-    buffer[text.size()] = '\0';
-  } else {
-    longText.assign(text);
-    terminated = longText.c_str();
-  }
-  char* stop = nullptr;
-  const double number = std::strtod(terminated, &stop);
-  if (stop != terminated + text.size() || !std::isfinite(number)) return false;
+  double number = 0;
+  if (!ReadJsonDouble(text, number)) return false;
   target = number;
   if (WrittenNumbers::Differ(number, text)) written_.Add(PathHere(), std::string(text));
   return true;

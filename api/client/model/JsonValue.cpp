@@ -1,6 +1,9 @@
 #include "api/client/model/JsonValue.h"
 
+#include <cmath>
+
 #include "api/client/FileParameter.h"
+#include "api/client/model/ErrorExcerpt.h"
 #include "api/client/model/JsonErrors.h"
 #include "api/client/model/NumberText.h"
 
@@ -38,17 +41,33 @@ double ReadDouble(const Json& json, ReadContext& context) {
   return json.get<double>();
 }
 
+float ReadFloat(const Json& json, ReadContext& context) {
+  const double number = ReadDouble(json, context);
+  // Halfway between the largest float and the next power of two, and beyond, rounds to infinity.
+  constexpr double kFirstBeyondFloat = 0x1.ffffffp127;
+  if (!(std::fabs(number) < kFirstBeyondFloat)) {
+    std::string text;
+    if (const std::string* written = context.WrittenNumber(json)) {
+      text = *written;
+    } else {
+      AppendShortestNumber(text, number);
+    }
+    context.Fail("Number " + Excerpt(text) + " does not fit float");
+  }
+  return static_cast<float>(number);
+}
+
 void ReadUuid(const Json& json, Uuid& value, ReadContext& context) {
   RequireKind(json.is_string(), "a UUID string", json, context);
   auto parsed = Uuid::Parse(json.get_ref<const std::string&>());
-  if (!parsed) context.Fail("'" + json.get_ref<const std::string&>() + "' is not a UUID");
+  if (!parsed) context.Fail(QuotedExcerpt(json.get_ref<const std::string&>()) + " is not a UUID");
   value = *parsed;
 }
 
 void ReadDateTime(const Json& json, DateTime& value, ReadContext& context) {
   RequireKind(json.is_string(), "a date-time string", json, context);
   auto parsed = DateTime::Parse(json.get_ref<const std::string&>());
-  if (!parsed) context.Fail("'" + json.get_ref<const std::string&>() + "' is not an ISO 8601 date-time");
+  if (!parsed) context.Fail(QuotedExcerpt(json.get_ref<const std::string&>()) + " is not an ISO 8601 date-time");
   value = *parsed;
 }
 
@@ -66,7 +85,7 @@ void ReadDecimal(const Json& json, Decimal& value, ReadContext& context) {
     AppendShortestNumber(digits, json.get<double>());
   }
   auto parsed = Decimal::Parse(digits);
-  if (!parsed) context.Fail("Number " + digits + " does not fit a decimal");
+  if (!parsed) context.Fail("Number " + Excerpt(digits) + " does not fit a decimal");
   value = *parsed;
 }
 
@@ -76,7 +95,7 @@ std::int64_t ReadEnumNumber(const Json& json, std::string_view typeName,
   std::int64_t number = 0;
   if (json.is_string()) {
     const auto& text = json.get_ref<const std::string&>();
-    if (!byText(text, number)) context.Fail("'" + text + "' is not a value of " + std::string(typeName));
+    if (!byText(text, number)) context.Fail(QuotedExcerpt(text) + " is not a value of " + std::string(typeName));
     return number;
   }
   if (json.is_number_integer()) {

@@ -35,6 +35,8 @@ void ReadBool(const Json& json, bool& value, ReadContext& context);
 std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max, std::string_view kind,
                          ReadContext& context);
 double ReadDouble(const Json& json, ReadContext& context);
+// A number that rounds to a finite float; one past the float range fails.
+float ReadFloat(const Json& json, ReadContext& context);
 void ReadUuid(const Json& json, Uuid& value, ReadContext& context);
 void ReadDateTime(const Json& json, DateTime& value, ReadContext& context);
 void ReadDecimal(const Json& json, Decimal& value, ReadContext& context);
@@ -103,7 +105,7 @@ template <>
 struct JsonValue<float> : PlainJsonValue<float> {
   static void Write(JsonWriter& writer, float value, const WriteOptions&) { writer.Float(value); }
   static void Read(const Json& json, float& value, ReadContext& context) {
-    value = static_cast<float>(json_value::ReadDouble(json, context));
+    value = json_value::ReadFloat(json, context);
   }
   static void AppendText(std::string& out, float value) { json_value::AppendFloat(out, value); }
 };
@@ -274,13 +276,16 @@ struct JsonValue<nlohmann::ordered_map<std::string, V, Less, Allocator>> {
   }
   static void Read(const Json& json, Map& value, ReadContext& context) {
     json_value::RequireKind(json.is_object(), "an object", json, context);
+    const auto& members = json.get_ref<const Json::object_t&>();
     value.clear();
-    for (const auto& [key, element] : json.get_ref<const Json::object_t&>()) {
+    value.reserve(members.size());
+    // The document's keys are unique already: appended in order, without a search for each.
+    for (const auto& [key, element] : members) {
       ReadContext::Scope scope(context, key);
       if (element.is_null() && !JsonValue<V>::kNullable) context.Fail("Null is not allowed for a map value");
       V read{};
       JsonValue<V>::Read(element, read, context);
-      value[key] = std::move(read);
+      value.emplace_back(key, std::move(read));
     }
   }
   static void AppendText(std::string& out, const Map&) { out += json_value::kMapLabel; }

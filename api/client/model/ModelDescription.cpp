@@ -1,4 +1,5 @@
 #include "api/client/model/ModelDescription.h"
+#include "api/client/model/ErrorExcerpt.h"
 #include "platform/engine/AsciiText.h"
 
 #include <cctype>
@@ -89,7 +90,7 @@ void ModelDescriptionCore::Read(const Json& json, void* model, ReadContext& cont
     std::size_t position = FindPosition(key, hint, context.Options().caseInsensitiveNames);
     ReadContext::Scope scope(context, key);
     if (position == fields_.size()) {
-      if (context.Options().rejectUnknownMembers) context.Fail("Member '" + key + "' is not a member of " + className_);
+      if (context.Options().rejectUnknownMembers) context.Fail("Member " + QuotedExcerpt(key) + " is not a member of " + className_);
       continue;
     }
     hint = position + 1;
@@ -98,7 +99,7 @@ void ModelDescriptionCore::Read(const Json& json, void* model, ReadContext& cont
     const FieldDescriptor& field = *fields_[index];
     if (value.is_null()) {
       if (context.Options().skipNullMembers) continue;
-      if (!field.IsNullable()) context.Fail("Null is not allowed for member '" + key + "' of " + className_);
+      if (!field.IsNullable()) context.Fail("Null is not allowed for member " + QuotedExcerpt(key) + " of " + className_);
     }
     field.Read(value, model, context);
   }

@@ -1,6 +1,9 @@
 #include "api/client/model/NumberText.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace Velmo::Client {
 namespace {
@@ -67,5 +70,25 @@ void AppendInvariantNumber(std::string& out, double value) { AppendShortest(out,
 
 void AppendInvariantNumber(std::string& out, float value) { AppendShortest(out, value); }
 
+bool ReadJsonDouble(std::string_view text, double& value) {
+  // strtod follows the process locale's decimal point; the "C" locale object reads the JSON form
+  // everywhere, with strtod's rounding and underflow.
+  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  char buffer[64];
+  std::string longText;
+  const char* terminated = buffer;
+  if (text.size() < sizeof buffer) {
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+  } else {
+    longText.assign(text);
+    terminated = longText.c_str();
+  }
+  char* stop = nullptr;
+  const double number = strtod_l(terminated, &stop, c);
+  if (text.empty() || stop != terminated + text.size() || !std::isfinite(number)) return false;
+  value = number;
+  return true;
+}
 
 }  // namespace Velmo::Client

@@ -1,6 +1,7 @@
 #pragma once
 #include <charconv>
 #include <string>
+#include <string_view>
 
 namespace Velmo::Client {
 
@@ -17,5 +18,10 @@ void AppendShortestNumber(std::string& out, T value) {
 // "-Infinity" for the values that are no numbers.
 void AppendInvariantNumber(std::string& out, double value);
 void AppendInvariantNumber(std::string& out, float value);
+
+// Reads the whole of `text`, a number as JSON writes it, into `value` by the C rules whatever the
+// process locale (values below the smallest double read as zero, as strtod has them). False when
+// `text` is not such a number or its value is past the double range.
+bool ReadJsonDouble(std::string_view text, double& value);
 
 }  // namespace Velmo::Client

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "api/client/model/ErrorExcerpt.h"
 #include "api/client/model/JsonValue.h"
 
 namespace Velmo::Client {
@@ -38,7 +39,7 @@ void OpenAPIDateConverter::Read(const Json& json, DateTime& value, ReadContext& 
     }
   } catch (const std::invalid_argument&) {
   }
-  context.Fail("'" + text + "' is not a date of the form " + std::string(DateTimeFormat));
+  context.Fail(QuotedExcerpt(text) + " is not a date of the form " + std::string(DateTimeFormat));
 }
 
 }  // namespace Velmo::Client

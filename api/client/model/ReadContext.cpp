@@ -1,5 +1,6 @@
 #include "api/client/model/ReadContext.h"
 
+#include "api/client/model/ErrorExcerpt.h"
 #include "api/client/model/JsonErrors.h"
 
 namespace Velmo::Client {
@@ -9,7 +10,7 @@ std::string ReadContext::Path() const {
   for (const Segment& segment : path_) {
     if (segment.isKey) {
       path += '.';
-      path += segment.key;
+      path += Excerpt(segment.key);
     } else {
       path += '[' + std::to_string(segment.index) + ']';
     }

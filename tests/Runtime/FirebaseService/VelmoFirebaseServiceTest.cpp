@@ -93,6 +93,22 @@ TEST_F(VelmoFirebaseServiceTest, AFailedDependencyCheckLeavesTheServiceUnstarted
   EXPECT_EQ(initializedRaises_, 1);
 }
 
+TEST_F(VelmoFirebaseServiceTest, ADependencyCheckThatNeverAnswersFailsTheStartAtItsBoundAndALaterStartRuns) {
+  CountEvents();
+  firebase::FirebaseApp::SetCheckUnanswered(true);
+  std::optional<bool> first;
+  engine::SpawnWith<bool>(Service::InitializeAsync(), [&](std::exception_ptr, std::optional<bool> v) { first = v; });
+  RunFor(std::chrono::seconds(Service::DependencyCheckTimeoutSeconds - 1));
+  EXPECT_FALSE(first.has_value());
+  RunFor(std::chrono::seconds(2));
+  EXPECT_EQ(first, false);
+  EXPECT_EQ(failures_, std::vector<std::string>{"Firebase initialization failed: dependency check not answered within 150 s"});
+  firebase::FirebaseApp::SetCheckUnanswered(false);
+  ScriptFetch(FetchOutcome::Success);
+  EXPECT_TRUE(Start());
+  EXPECT_TRUE(Service::IsInitialized());
+}
+
 TEST_F(VelmoFirebaseServiceTest, AFailureAfterTheAdaptersExistKeepsTheServiceStarted) {
   CountEvents();
   firebase::FirebaseRemoteConfig::SetFailure(firebase::FirebaseRemoteConfig::Call::SetDefaults, "disk full");

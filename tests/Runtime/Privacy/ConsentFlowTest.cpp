@@ -14,7 +14,19 @@ using scripted::CallbackThread;
 using Velmo::VelmoConsentState;
 using Velmo::VelmoGdprManager;
 
-class ConsentFlowTest : public ConsentFlowFixture {};
+class ConsentFlowTest : public ConsentFlowFixture {
+ protected:
+  // A new process for the next case of a table.
+  void NewProcess() {
+    Restart();
+    VelmoGdprManager::ResetForTesting();
+    consent::ConsentInformation::ResetForTesting();
+    VelmoConsentState::ResetForTesting();
+    Velmo::Utilities::ThreadDispatcher::Init();
+    log_.Clear();
+    completions_ = 0;
+  }
+};
 
 TEST_F(ConsentFlowTest, EachFirstFlowOutcomeEndsTheStepWithItsLineAndQaRecord) {
   struct Case {
@@ -50,14 +62,8 @@ TEST_F(ConsentFlowTest, EachFirstFlowOutcomeEndsTheStepWithItsLineAndQaRecord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Restart();
-    VelmoGdprManager::ResetForTesting();
-    consent::ConsentInformation::ResetForTesting();
-    VelmoConsentState::ResetForTesting();
-    Velmo::Utilities::ThreadDispatcher::Init();
+    NewProcess();
     qa_test::QaSession qa;
-    log_.Clear();
-    completions_ = 0;
     Script().Queue(Op::Update, c.update);
     Script().SetAfterUpdate(c.afterUpdate);
     Script().Queue(Op::LoadAndShowIfRequired, c.form);
@@ -125,6 +131,128 @@ TEST_F(ConsentFlowTest, ARetryWhoseFormCallThrowsEndsAndTheNextOneRuns) {
   EXPECT_TRUE(log_.Contains(" error=form unavailable"));
   RunFor(engine::seconds(30));
   EXPECT_EQ(Retries(), 2u);
+}
+
+TEST_F(ConsentFlowTest, ARetryWhoseAnswerNeverComesEndsAtItsTimeOutAndItsLateAnswerIsIgnored) {
+  Script().Queue(Op::Update, ConsentAnswer::Error("no network"));
+  // The first retry's answer comes long after its attempt has ended; it would allow ads.
+  Script().Queue(Op::Update, ConsentAnswer::Success(engine::seconds(200), CallbackThread::SdkThread));
+  Script().SetDefault(Op::Update, ConsentAnswer::Error("no network"));
+  StartFlow();
+  RunFor(engine::seconds(31));
+  ASSERT_EQ(Retries(), 1u);
+  RunFor(engine::seconds(60));
+  EXPECT_TRUE(log_.Contains("outcome=retry_update_error")) << testing::PrintToString(log_.Texts());
+  EXPECT_TRUE(log_.Contains(" error=consent flow retry not answered within 60 s"));
+  RunFor(engine::seconds(144));
+  // Retries at 30 s (ended at 90 s), then at least at 120, 150, 180 and 210 s; the late answer
+  // came at 230 s.
+  EXPECT_GE(Retries(), 5u);
+  EXPECT_EQ(log_.Count("[VelmoSdkCheck] Consent flow: outcome=retry_"), Retries()) << "each attempt ends once";
+  auto calls = Script().Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "LoadAndShowConsentFormIfRequired"), 0) << "the late answer showed no form";
+}
+
+TEST_F(ConsentFlowTest, AFormAnsweredAfterItsFlowOrAttemptEndedIsPublishedAndHoldsRetriesWhileUp) {
+  struct Case {
+    const char* name;
+    bool firstUpdateFails;   // so the form comes up in the first retry instead
+    bool endFirstFlowAt60s;  // the start-up stops waiting for the first flow
+    int formAnsweredAt;      // seconds; the form is answered 100 s after it came up
+    size_t retries;          // started by the end
+  };
+  const std::vector<Case> cases = {
+      // The retry tick at 90 s finds the form still up.
+      {"the first flow's form", false, true, 100, 0},
+      // The first retry (30 s) ends at its time-out (90 s); the tick at 120 s finds the form up.
+      {"a retry's form", true, false, 130, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProcess();
+    // Nothing of the case before on the device.
+    Write(VelmoConsentState::KeyPurposeConsents, "");
+    Write(VelmoConsentState::KeyTcString, "");
+    if (c.firstUpdateFails) Script().Queue(Op::Update, ConsentAnswer::Error("no network"));
+    Script().SetAfterUpdate(Outcome(ConsentStatus::Required, false));
+    Script().Queue(Op::LoadAndShowIfRequired,
+                   ConsentAnswer::Success(engine::seconds(100), CallbackThread::SdkThread));
+    Script().SetAfterForm(Outcome(ConsentStatus::Obtained, true));
+    StartFlow();
+    RunFor(engine::seconds(60));
+    if (c.endFirstFlowAt60s) VelmoGdprManager::Instance().EndFirstFlowUnanswered("timed out");
+    RunFor(engine::seconds(c.formAnsweredAt - 65));
+    EXPECT_FALSE(VelmoConsentState::Current()->HasPurposeConsent(1));
+    RunFor(engine::seconds(10));
+    EXPECT_TRUE(VelmoConsentState::Current()->HasPurposeConsent(1)) << "the player's late answer is published";
+    RunFor(engine::seconds(120));
+    EXPECT_EQ(Retries(), c.retries);
+    auto calls = Script().Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LoadAndShowConsentFormIfRequired"), 1)
+        << "no second form while the first was up";
+    EXPECT_EQ(log_.Count("[VelmoSdkCheck] Consent flow: "), 1u + c.retries) << "each flow and attempt ends once";
+  }
+}
+
+TEST_F(ConsentFlowTest, APrivacyFormNeverDismissedHoldsRetriesBackOnlyUntilItsTimeOut) {
+  Script().SetDefault(Op::Update, ConsentAnswer::Error("no network"));
+  // The first form's dismissal comes after its time-out, while a second form is open.
+  Script().Queue(Op::ShowPrivacyOptions, ConsentAnswer::Success(engine::seconds(700)));
+  Script().Queue(Op::ShowPrivacyOptions, ConsentAnswer::Missing());
+  StartFlow();
+  RunFor(engine::seconds(1));
+  VelmoGdprManager::ShowPrivacyOptionsForm();
+  RunFor(engine::seconds(598));
+  EXPECT_TRUE(VelmoGdprManager::IsPrivacyFormOpen());
+  EXPECT_EQ(Retries(), 0u);
+  RunFor(engine::seconds(2));
+  EXPECT_FALSE(VelmoGdprManager::IsPrivacyFormOpen());
+  EXPECT_TRUE(log_.Contains("Show privacy options form with error: not dismissed within 600 s"));
+  RunFor(engine::seconds(30));
+  EXPECT_EQ(Retries(), 1u);
+
+  VelmoGdprManager::ShowPrivacyOptionsForm();
+  int published = 0;
+  auto listening = VelmoConsentState::OnConsentKnown().Add([&](const VelmoConsentState::SnapshotPtr&) { ++published; });
+  Write("IABTCF_gdprApplies", 1);
+  RunFor(engine::seconds(80));
+  EXPECT_TRUE(VelmoGdprManager::IsPrivacyFormOpen()) << "the first form's dismissal leaves the second open";
+  EXPECT_GE(published, 1) << "yet the choices it left are published";
+  const size_t retries = Retries();
+  RunFor(engine::seconds(120));
+  EXPECT_EQ(Retries(), retries);
+}
+
+TEST_F(ConsentFlowTest, RetriesAreScheduledUntilAPublicationKnowsConsentThatAllowsAds) {
+  struct Case {
+    const char* name;
+    std::function<void(ConsentScript&)> script;
+    bool retried;
+  };
+  const std::vector<Case> cases = {
+      {"the SDK's queries throw",
+       [](ConsentScript& script) {
+         script.SetDefault(Op::Update, ConsentAnswer::Error("no network"));
+         script.SetQueryFailure("consent queries unavailable");
+       },
+       true},
+      // The flag alone: no key and no status tells the consent state anything.
+      {"the SDK allows ads yet nothing is known",
+       [](ConsentScript& script) { script.SetAfterUpdate(ConsentOutcome{ConsentStatus::Unknown,
+                                                                        PrivacyOptionsRequirementStatus::NotRequired, true, {}}); },
+       true},
+      {"known consent that allows ads",
+       [](ConsentScript& script) { script.SetAfterUpdate(Outcome(ConsentStatus::Obtained, true)); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProcess();
+    c.script(Script());
+    StartFlow();
+    RunFor(engine::seconds(31));
+    EXPECT_EQ(Retries() > 0, c.retried) << testing::PrintToString(log_.Texts(engine::LogType::Error));
+    EXPECT_FALSE(log_.Contains("Consent retry could not be scheduled"));
+  }
 }
 
 TEST_F(ConsentFlowTest, RetriesEndOnceAdsMayBeRequested) {

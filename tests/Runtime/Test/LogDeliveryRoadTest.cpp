@@ -244,6 +244,18 @@ TEST_F(LogDeliveryRoadTest, ARecordFromAnotherThreadIsBufferedOnTheNextFrameAfte
   EXPECT_EQ(Service().Buffer().Count(), 1u);
 }
 
+TEST_F(LogDeliveryRoadTest, ARecordBeforeTheLoadHookIsTakenOnTheMainThreadAfterOneHop) {
+  // Switched on before the hook has noted the main thread: no thread can tell it is the main one.
+  LogDeliveryService::LogDeliveryServiceEnabled = true;
+  Service().AddMessage(Info("ON_MAIN"));
+  std::thread([&] { Service().AddMessage(Info("FROM_WORKER")); }).join();
+  EXPECT_EQ(Service().Buffer().Count(), 0u);
+  Frame();
+  EXPECT_EQ(Service().Buffer().Count(), 2u);
+  EXPECT_TRUE(Loop().RunUntilIdle(1s)) << "nothing is posted again";
+  EXPECT_EQ(Service().Buffer().Count(), 2u);
+}
+
 TEST_F(LogDeliveryRoadTest, AFullBufferDropsRecordsButKeepsEverySnapshot) {
   SetPairing(Reply::Json(409, "{}"));
   Launch(true);

@@ -148,6 +148,27 @@ TEST_F(AppInitializerTest, AFailingPreInitializerEndsTheStartUpBeforeAnyStep) {
   }
 }
 
+TEST_F(AppInitializerTest, TheFailedPreInitializersErrorKeepsItsOwnFailureInside) {
+  auto holder = engine::GameObject::Create("PreInit");
+  auto& failing = holder->AddComponent<FailingPreInitializer>();
+  auto& app = Place({nullptr, nullptr, nullptr, nullptr, {&failing}});
+  std::exception_ptr error;
+  engine::SpawnWith(app.RunPreInitializersAsync(), [&error](std::exception_ptr e) { error = e; });
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(error);
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::logic_error& outer) {
+    EXPECT_NE(std::string(outer.what()).find("failed at index 0: no save file"), std::string::npos) << outer.what();
+    try {
+      std::rethrow_if_nested(outer);
+      ADD_FAILURE() << "no inner error";
+    } catch (const std::runtime_error& inner) {
+      EXPECT_STREQ(inner.what(), "no save file");
+    }
+  }
+}
+
 TEST_F(AppInitializerTest, BothHangCasesEndWithTheFailedIds) {
   struct Case {
     const char* name;
@@ -229,6 +250,64 @@ TEST_F(AppInitializerTest, TheWholeRunStartsTheStepsInDependencyOrderAndSummariz
   EXPECT_TRUE(Velmo::VelmoAdService::IsAdManagerInitialized());
 }
 
+TEST_F(AppInitializerTest, AConsentAnswerLostPastTheStepsTimeOutEndsTheFlowAsAnUpdateErrorThatPublishesAndRetries) {
+  using consent::ConsentAnswer;
+  using Operation = consent::ConsentScript::Operation;
+  using State = Velmo::ThirdPartyInitiator::SdkInitializationState;
+  const std::string timeout = "SDK initialization timed out after 60000ms : CmpAtt";
+  struct Case {
+    const char* name;
+    bool storedConsent;    // a returning player's consent is on the device
+    ConsentAnswer first;   // the first flow's update
+    State step;
+    std::string outcome;   // of the first flow's line
+    bool known;            // the consent state is published as known after the step
+    bool retried;          // a retry has run by 120 s
+  };
+  const std::vector<Case> cases = {
+      // Its answer comes at 100 s, after the retry at 90 s has gathered consent.
+      {"new player", false, ConsentAnswer::Success(engine::seconds(100)), State::Failed,
+       "outcome=update_error ump=Unknown privacyOptions=Unknown canRequestAds=False durationMs=",
+       false, true},
+      {"returning player", true, ConsentAnswer::Missing(), State::Failed,
+       "outcome=update_error ump=Obtained privacyOptions=Required canRequestAds=True durationMs=",
+       true, false},
+      {"an answer late within the time-out", false, ConsentAnswer::Success(engine::seconds(50)), State::Completed,
+       "outcome=previous_consent ump=Obtained", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProcess();
+    qa_test::QaSession qa;
+    auto& script = consent::ConsentInformation::Script();
+    ConsentAllowsAds();
+    if (c.storedConsent) script.ApplyAfter(true);
+    script.Queue(Operation::Update, c.first);
+    firebase::FirebaseRemoteConfig::ScriptFetch({});
+    Place({Config("sudoku-game", "apptoken"), nullptr, nullptr, Settings(), {}});
+    ASSERT_TRUE(RunUntilSummary(engine::seconds(70)));
+    RunFor(engine::seconds(1));
+    EXPECT_EQ(StateOf("CmpAtt"), c.step);
+    EXPECT_EQ(log_.Count("Some SDKs failed: CmpAtt"), c.step == State::Failed ? 1u : 0u);
+    EXPECT_EQ(log_.Count("[VelmoSdkCheck] Consent flow: "), 1u);
+    EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] Consent flow: " + c.outcome)) << testing::PrintToString(log_.Texts());
+    EXPECT_EQ(log_.Contains(" error=" + timeout), c.step == State::Failed);
+    EXPECT_EQ(qa.Views("CONSENT_RESULT").size(), 1u);
+    EXPECT_TRUE(Velmo::VelmoGdprManager::IsInitialized());
+    EXPECT_EQ(Velmo::VelmoConsentState::IsKnown(), c.known);
+    EXPECT_EQ(log_.Count("[VelmoSdkCheck] Consent state: known="), 1u);
+    RunFor(engine::seconds(60));
+    EXPECT_EQ(log_.Count("[VelmoSdkCheck] Consent flow retry: started") > 0, c.retried);
+    EXPECT_TRUE(Velmo::VelmoConsentState::IsKnown());
+    EXPECT_TRUE(Velmo::VelmoAdService::IsAdManagerInitialized());
+    // The lost call's late answer showed no form and ended nothing: only a retry asked for one.
+    auto calls = script.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LoadAndShowConsentFormIfRequired"),
+              c.retried || c.step == State::Completed ? 1 : 0);
+    EXPECT_EQ(log_.Count("[VelmoSdkCheck] Consent flow: outcome=update_error"), c.step == State::Failed ? 1u : 0u);
+  }
+}
+
 TEST_F(AppInitializerTest, ALateRemoteConfigurationIsWaitedForFiveSecondsThenTheAdStepWaitsItsOwn) {
   qa_test::QaSession qa;
   // The first fetch fails: remote configuration is not ready when its step starts.
@@ -265,6 +344,28 @@ TEST_F(AppInitializerTest, WithoutConsentForAdsTheAdStepDefersTheAdLayerAndSucce
   RunFor(engine::seconds(1));
   EXPECT_TRUE(Velmo::VelmoAdService::IsAdManagerInitialized());
   EXPECT_EQ(log_.Count("[VelmoSdkCheck] AdService init: started reason=consent_obtained"), 1u);
+}
+
+TEST_F(AppInitializerTest, AnAdStepThatDefersAfterTheFlowSettledHasTheConsentRetried) {
+  // Stored consent ends the flow at once; the form the SDK still shows is answered before the ad
+  // step and leaves ads not allowed.
+  auto& script = consent::ConsentInformation::Script();
+  consent::ConsentOutcome stored;
+  stored.status = consent::ConsentStatus::Required;
+  stored.privacyOptions = consent::PrivacyOptionsRequirementStatus::Required;
+  stored.canRequestAds = true;
+  stored.iabKeys = {{Velmo::VelmoConsentState::KeyGdprApplies, 1}};
+  script.SetAfterUpdate(stored);
+  stored.canRequestAds = false;
+  script.SetAfterForm(stored);
+  script.Queue(consent::ConsentScript::Operation::LoadAndShowIfRequired, consent::ConsentAnswer::Success(engine::milliseconds(500)));
+  firebase::FirebaseRemoteConfig::ScriptFetch({});
+  Place({Config("sudoku-game", "apptoken"), nullptr, nullptr, Settings(), {}});
+  ASSERT_TRUE(RunUntilSummary(engine::seconds(60)));
+  EXPECT_TRUE(log_.Contains("[VelmoSdkCheck] Consent flow: outcome=previous_consent"));
+  EXPECT_EQ(log_.Count("[VelmoSdkCheck] AdService init: deferred reason=ump_cannot_request_ads"), 1u);
+  RunFor(engine::seconds(35));
+  EXPECT_GE(log_.Count("[VelmoSdkCheck] Consent flow retry: started"), 1u);
 }
 
 TEST_F(AppInitializerTest, QaFollowsTheStepsOnlyWhenDeliveryWasOnAtTheStart) {
@@ -327,7 +428,8 @@ TEST_F(AppInitializerTest, TheSceneSettingsComeFromTheBuiltInAssetUnderEitherNam
 }
 
 TEST_F(AppInitializerTest, TheFirstSceneReadsTheShippedSettingsAndFindsItsObjects) {
-  auto& rules = engine::GameObject::Create("AdManagerInitializer")->AddComponent<AdRules>();
+  // The game's settings object, which holds its ad rules.
+  auto& rules = engine::GameObject::Create("VelmoServiceSettings")->AddComponent<AdRules>();
   auto& app = engine::GameObject::Create("AppInitializer")->AddComponent<AppInitializer>(
       std::string(Velmo::Utilities::AppInitializerSettings::DefaultAsset));
   EXPECT_EQ(app.velmoAdServiceConfigBehaviour, &rules);

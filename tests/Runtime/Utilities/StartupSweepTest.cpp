@@ -4,6 +4,9 @@
 
 #include "Runtime/Core/VelmoConfigAsset.h"
 #include "Runtime/Initialization/VelmoThirdPartyInitiator.h"
+#include "Runtime/Privacy/VelmoConsentState.h"
+#include "Runtime/Privacy/VelmoGdprManager.h"
+#include "Runtime/VelmoAdService.h"
 #include "Runtime/Test/LogDeliveryService.h"
 #include "platform/admediation/MaxSdk.h"
 #include "platform/adnetwork/MobileAds.h"
@@ -19,7 +22,10 @@
 
 // The whole start-up on virtual time, many times, each run with every stand-in scripted at
 // random from its seed: outcomes, delays, the thread an answer comes from, late, missing and
-// throwing answers. Whatever the script, the start-up must end with its summary, once.
+// throwing answers. Whatever the script, the start-up must end with its summary, once, and in a
+// sound state once the late answers are in: no step still waiting, consent published or a retry
+// on its way, and when the consent SDK then answers and allows ads, the ad layer starts within
+// the retries' schedule.
 // STARTUP_SWEEP_SEED=n replays one run; STARTUP_SWEEP_RUNS=n changes how many run.
 namespace {
 
@@ -41,6 +47,7 @@ class StartupSweepTest : public startup_test::StartupFixture {
  protected:
   // The runs' data folders live in memory where the machine has such a folder: every
   // preference write is flushed to disk, and a thousand runs write many.
+  bool adSettingsGiven_ = false;
   testing_support::TempFolder memory_{std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                                                : std::filesystem::temp_directory_path()};
 
@@ -65,7 +72,8 @@ class StartupSweepTest : public startup_test::StartupFixture {
       config->adjustAppToken = s.Chance(0.2, "no-token") ? "" : "sweeptoken";
       settings.velmoConfigAsset = config;
     }
-    if (!s.Chance(0.1, "no-ad-settings"))
+    adSettingsGiven_ = !s.Chance(0.1, "no-ad-settings");
+    if (adSettingsGiven_)
       settings.velmoAdSettings = Settings(s.Chance(0.5, "admob-only") ? R"("_androidMediation": 1)" : "");
     Place(std::move(settings));
   }
@@ -100,6 +108,23 @@ class StartupSweepTest : public startup_test::StartupFixture {
     script.SetAfterUpdate(outcome("after-update"));
     script.SetAfterForm(outcome("after-form"));
     if (s.Chance(0.05, "cmp-queries-throw")) script.SetQueryFailure("consent queries unavailable");
+  }
+
+  // Every consent call answers at once, the network is back and the consent gathered allows ads.
+  static void ConsentAnswersAndAllowsAds() {
+    using Operation = consent::ConsentScript::Operation;
+    auto& script = consent::ConsentInformation::Script();
+    script.SetQueryFailure(std::nullopt);
+    script.SetDefault(Operation::Update, consent::ConsentAnswer::Success());
+    script.SetDefault(Operation::LoadAndShowIfRequired, consent::ConsentAnswer::Success());
+    consent::ConsentOutcome allowed;
+    allowed.status = consent::ConsentStatus::Obtained;
+    allowed.privacyOptions = consent::PrivacyOptionsRequirementStatus::Required;
+    allowed.canRequestAds = true;
+    allowed.iabKeys = {{"IABTCF_gdprApplies", 1}};
+    script.SetAfterUpdate(allowed);
+    script.SetAfterForm(allowed);
+    engine::Application::Facts().internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   }
 
   void ScriptAnalytics(Script& s) {
@@ -181,8 +206,7 @@ class StartupSweepTest : public startup_test::StartupFixture {
     if (!RunUntilSummary(150s)) return "no summary after 150 s of virtual time";
     // Late answers (a consent answer after its step's 60 s, say) arrive after the summary; they
     // must disturb nothing.
-    const double end = Now() + 30;
-    (void)Loop().RunUntil([&] { return Now() >= end; }, 31s);
+    RunFor(30s);
     std::string fault;
     const size_t summaries = log_.Count("Some SDKs failed: ") + log_.Count("All SDKs initialized successfully!");
     if (summaries != 1) fault += "the summary was written " + std::to_string(summaries) + " times; ";
@@ -197,9 +221,23 @@ class StartupSweepTest : public startup_test::StartupFixture {
         anyFailed = true;
     }
     if (anyFailed != log_.Contains("Some SDKs failed: ")) fault += "the summary does not match the results; ";
+    auto& consentManager = Velmo::VelmoGdprManager::Instance();
+    if (!Velmo::VelmoConsentState::IsKnown() && !consentManager.IsRetryPending())
+      fault += "consent neither known nor retried; ";
+    if (!fault.empty()) return fault;
+    // The consent SDK answers again and allows ads: a retry must bring the ad layer up, at the
+    // latest after an attempt still waiting has timed out and the next tick has come.
+    ConsentAnswersAndAllowsAds();
+    RunFor(std::chrono::seconds(Velmo::VelmoGdprManager::RetryTimeoutSeconds +
+                                2 * Velmo::VelmoGdprManager::RetryIntervalSeconds));
+    if (adSettingsGiven_ && !Velmo::VelmoAdService::IsAdManagerInitialized())
+      fault += "the ad layer did not start once consent allowed ads; ";
+    if (const int waiting = VelmoThirdPartyInitiator::StepWorksRunning(); waiting != 0)
+      fault += std::to_string(waiting) + " step(s) still waiting; ";
     if (kSweep.Replaying())
       for (const auto& line : log_.Texts())
-        if (line.find("SDKs failed") != std::string::npos || line.find("All SDKs") != std::string::npos)
+        if (line.find("SDKs failed") != std::string::npos || line.find("All SDKs") != std::string::npos ||
+            line.find("Consent") != std::string::npos || line.find("AdService") != std::string::npos)
           std::cerr << "at " << Now() << ": " << line << "\n";
     return fault;
   }

@@ -19,6 +19,7 @@ using testing_support::Reply;
 using GameController = VelmoStudio::VelmoLibs::CrossPromo::CrossPromoController;
 using RuntimeController = Velmo::CrossPromo::Scripts::CrossPromoController;
 using VelmoStudio::VelmoLibs::CrossPromo::CrossPromoControllerCore;
+using VelmoStudio::VelmoLibs::CrossPromo::CrossPromoList;
 
 namespace {
 
@@ -30,7 +31,11 @@ class CrossPromoControllerTest : public EngineFixture {
     CrossPromoControllerCore::SetServerAddress(server_.BaseUrl());
     engine::Application::Facts().systemLanguage = "English";
   }
-  ~CrossPromoControllerTest() override { engine::WebRequest::SetDefaultTimeout(30s); }
+  ~CrossPromoControllerTest() override {
+    engine::WebRequest::SetDefaultTimeout(30s);
+    CrossPromoControllerCore::SetMaxListBytes(0);
+    CrossPromoControllerCore::SetMaxVideoBytes(0);
+  }
 
   template <class T = GameController>
   T& Make(const std::string& listName = "sudoku") {
@@ -53,7 +58,8 @@ class CrossPromoControllerTest : public EngineFixture {
     Frame();
     return RunUntilIdle();
   }
-  std::optional<std::string> Cached(const std::string& name) { return Engine().data().Read(name); }
+  std::optional<std::string> Cached(const std::string& name) { return Engine().data().Read(CacheFolder() + name); }
+  static std::string CacheFolder() { return std::string(CrossPromoList::CacheFolder) + "/"; }
 
   LoopbackServer server_;
 };
@@ -86,7 +92,7 @@ TEST_F(CrossPromoControllerTest, TheLanguagesListFirstThenTheLanguageLessNameAft
   EXPECT_EQ(controller.Names(), (std::vector<std::string>{"Tiles", "Words"}));
   EXPECT_EQ(controller.AndroidAppBundleID(), (std::vector<std::string>{"com.velmo.tiles", "com.velmo.words"}));
   EXPECT_EQ(controller.VideoClipRemoteURL()[1], server_.BaseUrl() + "/cross/video/promo/words.mp4");
-  EXPECT_EQ(controller.VideoClipLocalURL()[1], Engine().data().PathOf("words.mp4").string());
+  EXPECT_EQ(controller.VideoClipLocalURL()[1], Engine().data().PathOf(CacheFolder() + "words.mp4").string());
   EXPECT_EQ(Cached("tiles.mp4"), "tiles-frames");
   EXPECT_EQ(Cached("words.mp4"), "words-frames");
 }
@@ -188,7 +194,7 @@ TEST_F(CrossPromoControllerTest, TheVideoCache) {
   cut.BreakBody = true;
   server_.Route("GET", "/cross/video/cut.mp4", cut);
   server_.Route("GET", "/cross/video/gone.mp4", Reply::Text(404, "<html>not found</html>"));
-  Engine().data().Write("tiles.mp4", "kept-from-last-run");
+  Engine().data().Write(CacheFolder() + "tiles.mp4", "kept-from-last-run");
 
   auto& controller = Make();
   ASSERT_TRUE(Settle());
@@ -201,7 +207,7 @@ TEST_F(CrossPromoControllerTest, TheVideoCache) {
   // Neither a cut-off download nor an error body leaves a file, not even a temporary one.
   EXPECT_FALSE(Cached("cut.mp4"));
   EXPECT_FALSE(Cached("gone.mp4"));
-  for (const auto& name : Engine().data().List()) EXPECT_FALSE(engine::IsAtomicWriteTempName(name)) << name;
+  for (const auto& name : Engine().data().List(CacheFolder())) EXPECT_FALSE(engine::IsAtomicWriteTempName(name)) << name;
   EXPECT_EQ(log_.Texts(engine::LogType::Error).size(), 2u);
 
   // The next run tries the missing ones again.
@@ -214,6 +220,51 @@ TEST_F(CrossPromoControllerTest, TheVideoCache) {
   EXPECT_EQ(Cached("cut.mp4"), "cut-frames");
   EXPECT_EQ(Cached("gone.mp4"), "gone-frames");
   EXPECT_EQ(Cached("words.mp4"), "words-frames");
+}
+
+TEST_F(CrossPromoControllerTest, AListNamingTheAppsOwnFilesFillsOnlyTheCacheFolder) {
+  // A fresh install: neither the back-end session nor the preferences are on disk yet.
+  const std::string list =
+      "3\nSession\ncom.velmo.a\ntokenData.dat\nPrefs\ncom.velmo.b\n../prefs.json\nSave\ncom.velmo.c\n"
+      "promo/Settings.json\n";
+  server_.Route("GET", "/cross/android/sudoku_EN.txt", Reply::Text(200, list));
+  server_.Route("GET", "/cross/video/tokenData.dat", Reply::Text(200, R"({"accessToken":"planted"})"));
+  server_.Route("GET", "/cross/video/../prefs.json", Reply::Text(200, R"({"REMOVE_ADS":{"t":"i","v":1}})"));
+  server_.Route("GET", "/cross/video/promo/Settings.json", Reply::Text(200, R"({"planted":true})"));
+  const auto prefs = Engine().prefs().File().filename().string();
+  Engine().data().Delete(prefs);
+  ASSERT_FALSE(Engine().data().Exists(prefs));
+
+  Make();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(server_.Count(), 4u);
+  for (const auto& name : {"tokenData.dat", "prefs.json", "Settings.json"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(Engine().data().Exists(name));
+    EXPECT_TRUE(Cached(name).has_value());
+  }
+  EXPECT_EQ(Engine().data().List(), std::vector<std::string>{CrossPromoList::CacheFolder});
+}
+
+TEST_F(CrossPromoControllerTest, AListOrVideoPastItsSizeLimitIsAFailedDownloadAndLeavesNoFile) {
+  CrossPromoControllerCore::SetMaxListBytes(200);
+  CrossPromoControllerCore::SetMaxVideoBytes(1000);
+  const std::string list = "2\nTiles\ncom.velmo.tiles\ntiles.mp4\nWords\ncom.velmo.words\nwords.mp4\n";
+  server_.Route("GET", "/cross/android/sudoku_EN.txt", Reply::Text(200, list + std::string(200, '\n')));
+  server_.Route("GET", "/cross/android/sudoku.txt", Reply::Text(200, list));
+  server_.Route("GET", "/cross/video/tiles.mp4", Reply::Text(200, std::string(1001, 't')));
+  server_.Route("GET", "/cross/video/words.mp4", Reply::Text(200, std::string(1000, 'w')));
+  auto& controller = Make();
+  ASSERT_TRUE(Settle());
+  // The oversized list failed like any download and the next name was asked for.
+  EXPECT_EQ(Paths(), (std::vector<std::string>{"/cross/android/sudoku_EN.txt", "/cross/android/sudoku.txt",
+                                               "/cross/video/tiles.mp4", "/cross/video/words.mp4"}));
+  EXPECT_TRUE(log_.Contains("/cross/android/sudoku_EN.txt : The answer's body is larger than 200 bytes."));
+  EXPECT_EQ(controller.Names(), (std::vector<std::string>{"Tiles", "Words"}));
+  EXPECT_TRUE(log_.Contains("The answer's body is larger than 1000 bytes."));
+  EXPECT_FALSE(Cached("tiles.mp4"));
+  EXPECT_EQ(Cached("words.mp4"), std::string(1000, 'w'));
+  EXPECT_EQ(Engine().data().List(CacheFolder()), std::vector<std::string>{"words.mp4"});
 }
 
 TEST_F(CrossPromoControllerTest, TheTwoControllersKeepTheirOwnInstanceAndLists) {

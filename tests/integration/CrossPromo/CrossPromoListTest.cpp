@@ -46,7 +46,7 @@ TEST(CrossPromoListTest, ReadingAListFile) {
     if (!c.names.empty()) {
       EXPECT_EQ(list.AndroidAppBundleID[0], "com.velmo.tiles");
       EXPECT_EQ(list.VideoClipRemoteURL[0], "http://cdn/cross/video/tiles.mp4");
-      EXPECT_EQ(list.VideoClipLocalURL[0], "/data/tiles.mp4");
+      EXPECT_EQ(list.VideoClipLocalURL[0], "/data/CrossPromo/tiles.mp4");
     }
   }
 }
@@ -56,10 +56,13 @@ TEST(CrossPromoListTest, TheCacheFileIsTheLastComponentOfASafeName) {
     std::string video;
     std::optional<std::string> local;
   } cases[] = {
-      {"tiles.mp4", "/data/tiles.mp4"},
-      {"2024/spring/tiles.mp4", "/data/tiles.mp4"},
-      {"spring\\tiles.mp4", "/data/tiles.mp4"},
-      {"../../etc/passwd", "/data/passwd"},
+      {"tiles.mp4", "/data/CrossPromo/tiles.mp4"},
+      {"2024/spring/tiles.mp4", "/data/CrossPromo/tiles.mp4"},
+      {"spring\\tiles.mp4", "/data/CrossPromo/tiles.mp4"},
+      {"../../etc/passwd", "/data/CrossPromo/passwd"},
+      // Names of files the app and the runtime keep in the data folder stay inside the cache.
+      {"tokenData.dat", "/data/CrossPromo/tokenData.dat"},
+      {"../prefs.json", "/data/CrossPromo/prefs.json"},
       {"", std::nullopt},
       {"spring/", std::nullopt},
       {".", std::nullopt},

@@ -88,14 +88,18 @@ TEST_F(NotificationManagerTest, APendingRequestIsPolledEveryFrameUntilThePlayerA
     NotificationManager::RequestPermission([&] { ++called; });
     // Waiting for the player does not keep the loop busy.
     ASSERT_TRUE(RunUntilIdle());
+    const auto reads = NotificationCenter::Calls(Kind::RequestStatus).size();
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(called, 0);
+    EXPECT_EQ(NotificationCenter::Calls(Kind::RequestStatus).size(), reads + 30) << "one look per frame";
     EXPECT_EQ(NotificationCenter::Calls(Kind::RequestPermission).size(), 1u);
     NotificationCenter::AnswerPendingRequests(answer);
     Frame();
     EXPECT_EQ(called, answer == PermissionStatus::Allowed ? 1 : 0);
+    const auto answered = NotificationCenter::Calls(Kind::RequestStatus).size();
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(called, answer == PermissionStatus::Allowed ? 1 : 0);
+    EXPECT_EQ(NotificationCenter::Calls(Kind::RequestStatus).size(), answered) << "the routine ended with the answer";
   }
 }
 
@@ -207,6 +211,27 @@ TEST_F(NotificationManagerTest, AFailingSystemCallEndsThePassAndReachesTheCaller
   EXPECT_THROW(Schedule("Daily", "b", Local(2026, 12, 30, 20, 30)), notifications::NotificationException);
   // The record was listed before the system refused it.
   EXPECT_EQ(NotificationManager::Notifications().size(), 2u);
+}
+
+TEST_F(NotificationManagerTest, AFailingSendEndsThePassThereAndReachesTheCaller) {
+  Schedule("Daily", "a", Local(2026, 12, 30, 20, 30));
+  Schedule("Weekly", "b", Local(2026, 12, 31, 20, 30));
+  Schedule("Daily", "c", Local(2027, 1, 1, 20, 30));
+  NotificationCenter::SetFailureOnce(Kind::SendNotification, 2, "the system refused b");
+  auto before = NotificationCenter::Calls().size();
+  EXPECT_THROW(NotificationManager::ScheduleAllNotifications(), notifications::NotificationException);
+  // What was sent before the refusal stays sent; nothing after it is tried.
+  auto held = NotificationCenter::Held();
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held[0].notification.text, "a");
+  auto calls = NotificationCenter::Calls();
+  ASSERT_GT(calls.size(), before);
+  EXPECT_EQ(calls.size() - before, 4u) << "cancel, two channels, the send of a";
+  EXPECT_EQ(calls.back().notification.text, "a");
+
+  // Only the chosen send failed: the next pass hands over the whole list.
+  NotificationManager::ScheduleAllNotifications();
+  EXPECT_EQ(NotificationCenter::Held().size(), 3u);
 }
 
 TEST_F(NotificationManagerTest, NextWeekdayIsOnTheLocalCalendar) {

@@ -212,12 +212,12 @@ void AdMobAdAdapter::StartRewardedPreloading() {
 }
 
 bool AdMobAdAdapter::IsInterstitialReady() const {
-  return !InterstitialUnitId().empty() && _preloadConfigInterstitial &&
+  return !InterstitialUnitId().empty() && !_interstitialShowing && _preloadConfigInterstitial &&
          adnetwork::InterstitialAdPreloader::IsAdAvailable(_preloadConfigInterstitial->AdUnitId);
 }
 
 bool AdMobAdAdapter::IsRewardedReady() const {
-  return !RewardedUnitId().empty() && _preloadConfigRewarded &&
+  return !RewardedUnitId().empty() && !_rewardedShowing && _preloadConfigRewarded &&
          adnetwork::RewardedAdPreloader::IsAdAvailable(_preloadConfigRewarded->AdUnitId);
 }
 

@@ -51,7 +51,9 @@ class AdMobAdAdapter {
   bool TryShowBannerView();
   void HideBannerView();
   void DestroyBannerView();
-  // The readiness tests ask neither the block lists nor the start state.
+  // The readiness tests ask neither the block lists nor the start state. While a show of their
+  // kind is on (a rewarded one through its close wait) they are false, as a poll would be
+  // refused however full the buffer.
   bool IsInterstitialReady() const;
   // A full-screen ad of this adapter is up (a rewarded one until the wait after its close ends).
   bool IsShowingFullScreenAd() const { return _interstitialShowing || _rewardedShowing; }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Runtime/AdService/Analytics/AdAnalyticsCollector.h"
+#include "Runtime/AdService/Analytics/AdAnalyticsRevenueMessage.h"
 #include "Runtime/AdService/Analytics/AdAnalyticsService.h"
 #include "Runtime/VelmoApi.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
@@ -11,6 +12,7 @@
 
 namespace {
 using Velmo::Ads::Analytics::AdAnalyticsCollector;
+using Velmo::Ads::Analytics::AdAnalyticsRevenueMessage;
 using Velmo::Ads::Analytics::AdAnalyticsService;
 using testing_support::Reply;
 using Json = nlohmann::ordered_json;
@@ -83,6 +85,20 @@ class AdAnalyticsTest : public runtime_api_testing::BackendFixture {
     return info;
   }
 };
+
+TEST_F(AdAnalyticsTest, TheRevenueMessageTakesRevenueAndCurrencyBeforeTheNetworkAndKeepsTheWireOrder) {
+  const AdAnalyticsRevenueMessage message("admob", "rewarded", 1.5, "EUR", "Unknown", "unit-1", std::nullopt,
+                                          "Precise", "req-1", "sdk-1", "offer-1");
+  EXPECT_EQ(message.LogType(), "AD_REVENUE");
+  EXPECT_EQ(message.revenue, 1.5);
+  EXPECT_EQ(message.currency, "EUR");
+  EXPECT_EQ(message.network, "Unknown");
+  EXPECT_EQ(message.adUnit, "unit-1");
+  EXPECT_EQ(Json(message.LogData()).dump(),
+            R"({"mediation":"admob","adType":"rewarded","network":"Unknown","revenue":1.5,"currency":"EUR",)"
+            R"("adUnit":"unit-1","placement":null,"revenuePrecision":"Precise","requestId":"req-1",)"
+            R"("sdkRequestId":"sdk-1","offerId":"offer-1"})");
+}
 
 TEST_F(AdAnalyticsTest, RecordsBeforeInitializationOrWithTheKillSwitchOffAreDropped) {
   auto info = MaxInfo("INTER");

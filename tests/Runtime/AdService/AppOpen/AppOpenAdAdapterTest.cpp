@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/adnetwork/AppStateEventNotifier.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -94,6 +96,44 @@ TEST_F(AppOpenAdAdapterTest, TheStartAdFollowsTheStoredDateOfTheLastOne) {
   }
 }
 
+TEST_F(AppOpenAdAdapterTest, AnyRemoteIntervalAndAnyStoredDateDecideTheStartAdWithoutWrappingRound) {
+  // Now is 03/01/2026 10:00:00.
+  struct Case {
+    const char* stored;
+    int hours;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"03/01/2026 09:00:00", 1, true},
+      {"03/01/2026 09:00:00", 24, false},
+      {"03/01/2026 09:00:00", 100000, false},
+      {"03/01/2026 09:00:00", 2562048, false},
+      {"03/01/2026 09:00:00", 2147483647, false},
+      {"03/01/2026 09:00:00", 0, true},
+      {"03/01/2026 09:00:00", -1, true},
+      // A negative interval has passed whatever the date.
+      {"03/02/2026 10:00:00", -1, true},
+      {"03/02/2026 10:00:00", 0, false},
+      // Far ahead, yet a date the clock holds: the interval counts from it.
+      {"01/01/2200 00:00:00", 1, false},
+      // Dates the clock cannot hold count as unreadable.
+      {"01/01/9999 00:00:00", 1, true},
+      {"01/01/9999 00:00:00", 2147483647, true},
+      {"01/01/1000 00:00:00", 1, true},
+      {"01/01/0001 00:00:00", 2147483647, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " + " + std::to_string(c.hours) + " h");
+    RestartProcess();
+    Clock().SetUtc(sys_days{2026y / 3 / 1} + 10h);
+    Engine().prefs().SetString(AppOpenAdAdapter::LAST_SHOWN_DATE_KEY, c.stored);
+    Init({.startHours = c.hours});
+    RunFor(1s);
+    EXPECT_EQ(Shows(), c.shown ? 1u : 0u);
+    EXPECT_EQ(Stored(), c.shown ? "03/01/2026 10:00:00" : c.stored);
+  }
+}
+
 TEST_F(AppOpenAdAdapterTest, AStartAdThatFailsToOpenLeavesTheDateAndLoadsAgain) {
   MobileAds::Script().ScriptShow(kAppOpen, ShowOutcome::Fail(1, "broken"));
   Init();
@@ -103,6 +143,26 @@ TEST_F(AppOpenAdAdapterTest, AStartAdThatFailsToOpenLeavesTheDateAndLoadsAgain) 
   EXPECT_TRUE(log_.Contains("App open ad failed to open full screen content with error : broken"));
   EXPECT_EQ(AdRecords("SHOW_FAILED").size(), 1u);
   EXPECT_EQ(Calls(Kind::LoadAppOpen).size(), 2u);
+}
+
+TEST_F(AppOpenAdAdapterTest, AClickOnTheAdFromAnSdkThreadIsLoggedAndCountedOnTheMainThread) {
+  std::vector<std::thread::id> threads;
+  AppOpenAdAdapter::Init([] { return true; }, [] { return true; }, {}, {}, {}, {}, [&](const std::string& name) {
+    events_.push_back(name);
+    threads.push_back(std::this_thread::get_id());
+  });
+  RunFor(1s);
+  ASSERT_EQ(Shows(), 1u);
+  MobileAds::SetDelivery(MobileAds::Delivery::WorkerThread);
+  ASSERT_TRUE(MobileAds::ClickShownAd());
+  RunFor(100ms);
+  EXPECT_EQ(log_.Count("App open ad was clicked."), 1u);
+  EXPECT_EQ(events_, (std::vector<std::string>{"c_ad_openads_onstart_total", "c_ad_openads_click_total"}));
+  EXPECT_EQ(threads.back(), std::this_thread::get_id());
+  // Once it is closed there is nothing to click.
+  MobileAds::SetDelivery(MobileAds::Delivery::Inline);
+  CloseAd();
+  EXPECT_FALSE(MobileAds::ClickShownAd());
 }
 
 TEST_F(AppOpenAdAdapterTest, AReturnShowsAnAdUnlessAnotherAdIsWatchedOrThePlayerLeftSafely) {
@@ -256,8 +316,12 @@ TEST_F(AppOpenAdAdapterTest, TheStoredDateFormRoundTrips) {
   EXPECT_EQ(AppOpenAdAdapter::FormatLocalTime(time), "12/07/2026 21:05:09");
   EXPECT_EQ(AppOpenAdAdapter::ParseLocalTime("12/07/2026 21:05:09"), time);
   for (const char* bad : {"", "13/01/2026 10:00:00", "02/30/2026 10:00:00", "12/07/2026 24:00:00",
-                          "12/07/2026 21:05:09 extra", "2026-12-07 21:05:09"})
+                          "12/07/2026 21:05:09 extra", "2026-12-07 21:05:09", "01/01/9999 00:00:00",
+                          "04/11/2262 23:47:17", "09/21/1677 00:12:43", "01/01/0000 00:00:00"})
     EXPECT_EQ(AppOpenAdAdapter::ParseLocalTime(bad), std::nullopt) << bad;
+  // The last whole seconds the clock holds at either end still read.
+  for (const char* edge : {"04/11/2262 23:47:16", "09/21/1677 00:12:44"})
+    EXPECT_NE(AppOpenAdAdapter::ParseLocalTime(edge), std::nullopt) << edge;
 }
 
 }  // namespace

@@ -105,4 +105,45 @@ TEST_F(VelmoAdSettingsTest, TheBuiltInAssetLoadsAndABadOneIsRefusedByName) {
   }
 }
 
+TEST_F(VelmoAdSettingsTest, AStoredMediationIsA32BitWholeNumberOrTheLoadFailsNamingItsField) {
+  struct Case {
+    const char* value;
+    std::optional<std::int32_t> read;  // none: the load fails
+  };
+  const std::vector<Case> cases = {
+      {"0", 0},
+      {"1", 1},
+      {"7", 7},  // a number past the three strategies still reads; the factory decides
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"1.5", std::nullopt},
+      {"1.0", std::nullopt},
+      {"3e9", std::nullopt},
+      {"-1e300", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"18446744073709551615", std::nullopt},
+      {"true", std::nullopt},
+      {R"("1")", std::nullopt},
+  };
+  for (const char* field : {"_androidMediation", "_iosMediation"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(field) + " = " + c.value);
+      const std::string json = std::string("{\"") + field + "\": " + c.value + "}";
+      if (!c.read) {
+        try {
+          VelmoAdSettings::FromJson(json);
+          ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& error) {
+          EXPECT_EQ(error.what(), "The ad settings field " + std::string(field) + " has the wrong type.");
+        }
+        continue;
+      }
+      auto settings = VelmoAdSettings::FromJson(json);
+      const auto read = std::string(field) == "_androidMediation" ? settings->AndroidMediation() : settings->IosMediation();
+      EXPECT_EQ(static_cast<std::int32_t>(read), *c.read);
+    }
+  }
+}
+
 }  // namespace

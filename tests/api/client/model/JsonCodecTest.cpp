@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "api/client/JsonCodec.h"
 #include "tests/api/client/model/SampleModels.h"
@@ -111,7 +118,9 @@ TEST(JsonCodecTest, DecodesByResultType) {
 
 TEST(JsonCodecTest, MalformedBodiesFailWithTheParsersMessage) {
   const CustomJsonCodec codec;
-  for (std::string_view body : {"{", R"({"name":"a"} trailing)", "{'name':1}", "\"unterminated"}) {
+  using namespace std::string_view_literals;
+  for (std::string_view body :
+       {"{"sv, R"({"name":"a"} trailing)"sv, "{'name':1}"sv, "\"unterminated"sv, "{\"name\":\"a\"}\0 trailing"sv}) {
     try {
       codec.Deserialize<std::shared_ptr<Inner>>(body);
       ADD_FAILURE() << body;
@@ -123,6 +132,76 @@ TEST(JsonCodecTest, MalformedBodiesFailWithTheParsersMessage) {
   EXPECT_EQ(codec.Deserialize<Inner>("{\"name\":\"a\xC3\"}").Name, "a\xEF\xBF\xBD");
   EXPECT_THROW(codec.Deserialize<int>(R"("17")"), JsonDecodeError);
   EXPECT_THROW(codec.Deserialize<std::int32_t>("4294967296"), JsonDecodeError);
+}
+
+// The process's numeric locale switched, for the fixture's life, to one whose decimal point is ','.
+// Few machines have one installed, so it is compiled from a small definition into a private
+// folder (localedef needs no rights for that); an installed one serves when that fails.
+class CommaDecimalPointLocale {
+ public:
+  CommaDecimalPointLocale() : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
+    if (const char* path = std::getenv("LOCPATH")) previousPath_ = path;
+    char folder[] = "/tmp/comma-locale-XXXXXX";
+    if (mkdtemp(folder) != nullptr) {
+      folder_ = folder;
+      std::ofstream(folder_ / "comma.def") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+      // It warns about the categories the definition leaves out and writes the locale all the same.
+      const std::string command =
+          "localedef -c -i '" + (folder_ / "comma.def").string() + "' '" + (folder_ / "comma").string() + "' >/dev/null 2>&1";
+      (void)std::system(command.c_str());
+      setenv("LOCPATH", folder_.c_str(), 1);
+      if (std::setlocale(LC_NUMERIC, "comma") == nullptr) RestorePath();
+    }
+    for (const char* installed : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"}) {
+      if (Active()) break;
+      std::setlocale(LC_NUMERIC, installed);
+    }
+  }
+  ~CommaDecimalPointLocale() {
+    std::setlocale(LC_NUMERIC, previous_.c_str());
+    RestorePath();
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  CommaDecimalPointLocale(const CommaDecimalPointLocale&) = delete;
+  CommaDecimalPointLocale& operator=(const CommaDecimalPointLocale&) = delete;
+
+  bool Active() const { return std::string_view(std::localeconv()->decimal_point) == ","; }
+
+ private:
+  void RestorePath() {
+    if (previousPath_) {
+      setenv("LOCPATH", previousPath_->c_str(), 1);
+    } else {
+      unsetenv("LOCPATH");
+    }
+  }
+
+  std::string previous_;
+  std::optional<std::string> previousPath_;
+  std::filesystem::path folder_;
+};
+
+TEST(JsonCodecTest, NumbersReadAndWriteTheSameUnderACommaDecimalPointLocale) {
+  CommaDecimalPointLocale locale;
+  if (!locale.Active())
+    GTEST_SKIP() << "no locale with a ',' decimal point: localedef could not make one and none is installed";
+  constexpr std::string_view kBody =
+      R"({"title":"t","score":1,"ratio":0.25,"amount":12.50,"kind":"PLAIN","children":[],"extra":{"f":-1.5e-3}})";
+  // Both readers, the fast one and the library's, keep the digits as written.
+  for (const auto parse : {JsonDocument::Parse, JsonDocument::ParseWithLibrary}) {
+    const JsonDocument document = parse(kBody);
+    EXPECT_EQ(document.Root()["ratio"], 0.25);
+    ASSERT_NE(document.WrittenNumber(document.Root()["amount"]), nullptr);
+    EXPECT_EQ(*document.WrittenNumber(document.Root()["amount"]), "12.50");
+    EXPECT_EQ(document.Root()["extra"]["f"], -0.0015);
+  }
+  const CustomJsonCodec codec;
+  const auto outer = codec.Deserialize<std::shared_ptr<sample::Outer>>(kBody);
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(outer->Ratio, 0.25);
+  EXPECT_EQ(outer->Amount.ToString(), "12.50");
+  EXPECT_EQ(codec.Serialize(*outer),
+            R"({"kind":"PLAIN","title":"t","score":1,"ratio":0.25,"amount":12.50,"children":[],"extra":{"f":-0.0015}})");
 }
 
 TEST(JsonCodecTest, NestingIsBoundedSoABrokenBodyFailsCleanly) {

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "api/client/JsonCodec.h"
 #include "api/client/model/FastJsonReader.h"
 #include "api/client/model/JsonDocument.h"
 #include "api/client/model/JsonErrors.h"
@@ -216,6 +217,112 @@ TEST(JsonDocumentTest, ARepeatedKeyTakesTheLaterValueWithItsOwnWrittenDigits) {
     EXPECT_EQ(scalar.Root()["a"], 5);
     EXPECT_EQ(scalar.WrittenNumber(scalar.Root()["a"]), nullptr);
   }
+}
+
+std::string ErrorOf(JsonDocument (*parse)(std::string_view), std::string_view text) {
+  try {
+    parse(text);
+  } catch (const JsonDecodeError& error) {
+    return error.what();
+  }
+  return "(read)";
+}
+
+TEST(JsonDocumentTest, ANulByteAfterTheValueIsMalformedLikeAnyOtherStrayByte) {
+  // The library took a NUL for the end of the text, so the junk after it went unseen.
+  using namespace std::string_literals;
+  const std::string texts[] = {"[1]\0garbage"s, "[1]\0"s, "{\"a\":[1,2]}\n  \0[3]"s, "7 \0"s, "\"s\"\0\0"s};
+  for (const std::string& text : texts) {
+    // Another control character in the NUL's place fails with the library's own message: the
+    // same place, the NUL as what was read last.
+    std::string otherByte = text;
+    otherByte[otherByte.find('\0')] = '\x01';
+    const std::string library = ErrorOf(JsonDocument::ParseWithLibrary, otherByte);
+    const std::size_t lastRead = library.find("last read: '");
+    ASSERT_NE(lastRead, std::string::npos) << library;
+    const std::string expected = library.substr(0, lastRead) + "last read: '<U+0000>'; expected end of input";
+    for (const auto parse : {JsonDocument::Parse, JsonDocument::ParseWithLibrary}) {
+      EXPECT_EQ(ErrorOf(parse, text), expected) << testing::PrintToString(text);
+    }
+  }
+}
+
+TEST(JsonDocumentTest, AnObjectOfManyMembersKeepsItsOrderAndItsRepeatedKeysRules) {
+  // 100,000 members; every 7th key comes again at the end with a new value, which takes the
+  // first position, and any written digits it replaces go with it.
+  constexpr std::size_t kMembers = 100'000;
+  const auto key = [](std::size_t i) { return "m" + std::to_string(i); };
+  std::string text = "{";
+  for (std::size_t i = 0; i < kMembers; ++i) {
+    text += '"' + key(i) + "\":";
+    switch (i % 3) {
+      case 0: text += "1.50"; break;
+      case 1: text += "{\"x\":[2.50],\"x\":" + std::to_string(i) + "}"; break;
+      default: text += "\"s" + std::to_string(i) + '"';
+    }
+    text += ',';
+  }
+  for (std::size_t i = 0; i < kMembers; i += 7) text += '"' + key(i) + (i % 2 == 0 ? "\":3.250," : "\":true,");
+  text.back() = '}';
+
+  for (const auto parse : {JsonDocument::Parse, JsonDocument::ParseWithLibrary}) {
+    const JsonDocument document = parse(text);
+    const auto& members = document.Root().get_ref<const Json::object_t&>();
+    ASSERT_EQ(members.size(), kMembers);
+    std::size_t i = 0;
+    for (const auto& [name, value] : members) {
+      ASSERT_EQ(name, key(i));
+      // The value the member must hold, and the written digits kept for it ("" for none).
+      Json expected;
+      std::string digits;
+      if (i % 7 == 0) {
+        expected = i % 2 == 0 ? Json(3.25) : Json(true);
+        digits = i % 2 == 0 ? "3.250" : "";
+      } else if (i % 3 == 0) {
+        expected = 1.5;
+        digits = "1.50";
+      } else if (i % 3 == 1) {
+        expected = Json{{"x", i}};
+      } else {
+        expected = "s" + std::to_string(i);
+      }
+      ASSERT_EQ(value, expected) << name;
+      const std::string* written = document.WrittenNumber(value);
+      ASSERT_EQ(written == nullptr ? "" : *written, digits) << name;
+      if (value.is_object()) {
+        ASSERT_EQ(document.WrittenNumber(value["x"]), nullptr) << name;
+      }
+      ++i;
+    }
+  }
+  // A map result takes the members as they are, in their order.
+  const JsonMap map = CustomJsonCodec().Deserialize<JsonMap>(text);
+  EXPECT_EQ(Json(map), JsonDocument::Parse(text).Root());
+}
+
+TEST(JsonDocumentTest, AMessageQuotesAHugeTokenByItsStartAndLength) {
+  const std::string huge(1024 * 1024, 'a');
+  const struct {
+    std::string text;
+    std::string quoted;
+  } cases[] = {
+      // A control character at the end of a long string.
+      {"[\"" + huge + "\t\"]", "'\"" + huge.substr(0, 31) + "...' (" + std::to_string(huge.size() + 9) + " bytes)"},
+      // A number past the double range.
+      {"[1" + std::string(huge.size(), '0') + "]", "'1" + std::string(31, '0') + "...' (" + std::to_string(huge.size() + 1) + " bytes)"},
+      // A cut that would fall inside a character stops before it.
+      {"[\"" + std::string(30, 'a') + "\xC3\xA9" + huge + "\n\"]", "'\"" + std::string(30, 'a') + "...' ("},
+  };
+  for (const auto& entry : cases) {
+    for (const auto parse : {JsonDocument::Parse, JsonDocument::ParseWithLibrary}) {
+      const std::string message = ErrorOf(parse, entry.text);
+      EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
+      EXPECT_NE(message.find(entry.quoted), std::string::npos) << message.substr(0, 400);
+      EXPECT_EQ(message.rfind("[json.exception.", 0), 0u) << message.substr(0, 400);
+    }
+  }
+  // A short token shows whole, as the library writes it.
+  EXPECT_NE(ErrorOf(JsonDocument::Parse, "[\"abc\t\"]").find("last read: '\"abc<U+0009>'"), std::string::npos);
 }
 
 // Random documents: trees written with varied blanks, escapes and number forms, plus random

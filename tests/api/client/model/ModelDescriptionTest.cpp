@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "api/client/JsonCodec.h"
@@ -157,6 +158,77 @@ TEST(ModelDescriptionTest, StrictDecodingFailuresNameTheProblemAndThePlace) {
       {"[]", "Expected an object for Outer but found array at $"},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeFailure(c.body), c.message) << c.body;
+}
+
+// A member of each floating-point width.
+class Timing : public ModelBase<Timing> {
+ public:
+  explicit Timing(float frameTime = 0, double total = 0) : FrameTime(frameTime), Total(total) {}
+  float FrameTime{0};
+  double Total{0};
+  static const ModelDescription<Timing>& Describe() {
+    static const auto description =
+        ModelDescription<Timing>("Timing").Optional("frameTime", &Timing::FrameTime).Optional("total", &Timing::Total);
+    return description;
+  }
+};
+
+TEST(ModelDescriptionTest, ANumberPastTheFloatRangeIsUnreadableForAFloatMember) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  const struct {
+    std::string_view body;
+    std::string failure;  // "" when it reads
+    float value;
+  } cases[] = {
+      {R"({"frameTime":1e39})", "Number 1e39 does not fit float at $.frameTime", 0},
+      {R"({"frameTime":-1e39})", "Number -1e39 does not fit float at $.frameTime", 0},
+      {R"({"frameTime":1.0e300,"total":1.0e300})", "Number 1.0e300 does not fit float at $.frameTime", 0},
+      // Halfway past the largest float rounds to infinity; just below it rounds to the largest.
+      {R"({"frameTime":340282356779733661637539395458142568448})",
+       "Number 340282356779733661637539395458142568448 does not fit float at $.frameTime", 0},
+      {R"({"frameTime":3.40282356e38})", "", kLargest},
+      {R"({"frameTime":3.4028235e38})", "", kLargest},
+      {R"({"frameTime":-3.4028235e38})", "", -kLargest},
+      {R"({"frameTime":1e-50})", "", 0},
+      {R"({"frameTime":0.1,"total":1.0e300})", "", 0.1f},
+  };
+  const CustomJsonCodec codec;
+  for (const auto& entry : cases) {
+    const std::string failure =
+        testing_support::ThrownMessage<JsonDecodeError>([&] { codec.Deserialize<Timing>(entry.body); }, "");
+    EXPECT_EQ(failure, entry.failure) << entry.body;
+    if (entry.failure.empty()) {
+      EXPECT_EQ(codec.Deserialize<Timing>(entry.body).FrameTime, entry.value) << entry.body;
+    }
+  }
+  // The largest float goes out and comes back.
+  EXPECT_EQ(codec.Deserialize<Timing>(codec.Serialize(Timing(kLargest))).FrameTime, kLargest);
+}
+
+TEST(ModelDescriptionTest, FailuresQuoteAHugeTextByItsStartAndLength) {
+  const std::string huge(1024 * 1024, 'x');
+  const std::string shown = huge.substr(0, 32) + "...";
+  const std::string length = " (" + std::to_string(huge.size()) + " bytes)";
+  constexpr std::string_view kBase = R"("title":"t","score":1,"children":[])";
+  const auto body = [&](const std::string& member) { return "{" + std::string(kBase) + "," + member + "}"; };
+  const struct {
+    std::string body;
+    JsonSettings settings;
+    std::string message;
+  } cases[] = {
+      {body(R"("kind":"PLAIN","ref":")" + huge + "\""), {}, "'" + shown + "'" + length + " is not a UUID at $.ref"},
+      {body(R"("kind":"PLAIN","at":")" + huge + "\""), {},
+       "'" + shown + "'" + length + " is not an ISO 8601 date-time at $.at"},
+      {body(R"("kind":")" + huge + "\""), {}, "'" + shown + "'" + length + " is not a value of KindEnum at $.kind"},
+      {body(R"("kind":"PLAIN","amount":0.)" + std::string(huge.size(), '1')), {},
+       "Number 0." + std::string(30, '1') + "... (" + std::to_string(huge.size() + 2) +
+           " bytes) does not fit a decimal at $.amount"},
+      {body(R"("kind":"PLAIN",")" + huge + "\":1"), {.rejectUnknownMembers = true},
+       "Member '" + shown + "'" + length + " is not a member of Outer at $." + shown + length},
+      {body(R"("kind":"PLAIN","extra":{")" + huge + R"(":{"a":1}},"child":{"name":1})"), {},
+       "Expected a string but found number at $.child.name"},
+  };
+  for (const auto& entry : cases) EXPECT_EQ(DecodeFailure(entry.body, entry.settings), entry.message);
 }
 
 TEST(ModelDescriptionTest, DecodingThroughTheConstructorRunsItsNullChecksFirst) {

@@ -194,6 +194,33 @@ TEST_F(AdMobAdAdapterTest, AShowAskedForWhileOneIsOnAnswersAtOnceAndLeavesTheFir
   EXPECT_EQ(extra, std::vector<Result>{Result::NotLoaded});
 }
 
+TEST_F(AdMobAdAdapterTest, ReadinessSaysWhatAShowWouldDoWhileOneIsOnAndThroughTheCloseWait) {
+  StartAndPreload();
+  // The buffers still hold ads while one is on screen.
+  adapter_->PollAndShowInterstitialAd({});
+  EXPECT_FALSE(adapter_->IsInterstitialReady());
+  ASSERT_TRUE(MobileAds::CloseShownAd());
+  RunFor(100ms);
+  EXPECT_TRUE(adapter_->IsInterstitialReady());
+
+  // Rewarded at the reward, closed just after: the show still counts for the second after.
+  MobileAds::Script().ScriptShow(kRewarded, ShowOutcome::Close(200ms));
+  std::vector<Result> first;
+  adapter_->PollAndShowRewardedAd([&](Result r) { first.push_back(r); });
+  EXPECT_FALSE(adapter_->IsRewardedReady());
+  RunFor(500ms);
+  ASSERT_EQ(first, std::vector<Result>{Result::Rewarded});
+  EXPECT_FALSE(adapter_->IsRewardedReady());
+  std::vector<Result> during;
+  adapter_->PollAndShowRewardedAd([&](Result r) { during.push_back(r); });
+  EXPECT_EQ(during, std::vector<Result>{Result::NotLoaded});
+  RunFor(1s);
+  EXPECT_TRUE(adapter_->IsRewardedReady());
+  std::vector<Result> after;
+  adapter_->PollAndShowRewardedAd([&](Result r) { after.push_back(r); });
+  EXPECT_EQ(Calls(Kind::ShowAd).size(), 3u);
+}
+
 TEST_F(AdMobAdAdapterTest, ARewardedCloseWaitsASecondForTheRewardBeforeItCancels) {
   StartAndPreload();
   struct Case {

@@ -5,9 +5,11 @@
 #include <thread>
 #include <vector>
 
+#include "Runtime/AdService/Core/AdBlockHelper.h"
 #include "Runtime/Privacy/VelmoGdprManager.h"
 #include "Runtime/Utilities/ThreadDispatcher.h"
 #include "platform/adnetwork/MobileAds.h"
+#include "platform/engine/Application.h"
 #include "platform/scripted/AdScreen.h"
 #include "tests/Runtime/AdService/MediationFixture.h"
 
@@ -79,6 +81,21 @@ TEST_F(AdMobBackfillAdAdapterTest, TheRewardedListIsCleanedOnceWithALineForEachE
   EXPECT_EQ(log_.Count("adMobAndroidRewardedAdUnitIds 1. Element is used BEFORE!!!"), 1u);
   EXPECT_TRUE(log_.Contains("AdManager::AdMobBackfillManager: Rewarded IDs Size : 2"));
   EXPECT_EQ(adapter->RewardedAdUnitIds(), (std::vector<std::string>{"rw-a", "rw-b"}));
+}
+
+TEST_F(AdMobBackfillAdAdapterTest, EachRewardedUnitIsBlockedAtItsOwnPositionInTheList) {
+  UseSettings(Settings(R"("_adMobAndroidBackfillRewardedAdUnitIds": ["rw-1", "rw-2", "rw-3"])"));
+  engine::Application::Facts().systemMemorySizeMb = 3000;
+  Velmo::AdService::Core::AdBlockHelper::ResetForTesting();
+  Velmo::AdService::Core::AdBlockHelper::Init(
+      [] { return std::string(); }, [] { return std::string(R"({"Admob": {"rewarded": {"rewarded_2": ["0-9999"]}}})"); },
+      [](const std::string&, const std::vector<firebase::Parameter>&) {});
+  auto adapter = Ready();
+  RunFor(std::chrono::seconds(60));
+  EXPECT_EQ(Count(MobileAds::Kind::LoadRewarded, "rw-1"), 1u);
+  EXPECT_EQ(Count(MobileAds::Kind::LoadRewarded, "rw-2"), 0u);
+  EXPECT_EQ(Count(MobileAds::Kind::LoadRewarded, "rw-3"), 1u);
+  EXPECT_TRUE(adapter->IsRewardedReady());
 }
 
 TEST_F(AdMobBackfillAdAdapterTest, AShowWalksToTheFirstReadyUnitWhileTheOthersKeepLoading) {

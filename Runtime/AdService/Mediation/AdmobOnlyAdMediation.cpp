@@ -157,7 +157,10 @@ bool AdmobOnlyAdMediation::IsInterstitialLoaded() const {
 
 bool AdmobOnlyAdMediation::ShouldShowInterstitial() const { return _interstitialRules.ShouldShow(); }
 
-bool AdmobOnlyAdMediation::IsInterstitialAdReady() const { return ShouldShowInterstitial() && IsInterstitialLoaded(); }
+// Readiness says what a show would do: none while an ad of ours is still up.
+bool AdmobOnlyAdMediation::IsInterstitialAdReady() const {
+  return !IsShowInFlight() && ShouldShowInterstitial() && IsInterstitialLoaded();
+}
 
 std::optional<std::string> AdmobOnlyAdMediation::GetInterstitialBlockReason() const {
   return _interstitialRules.BlockReason([this] { return IsInterstitialLoaded(); });
@@ -166,6 +169,7 @@ std::optional<std::string> AdmobOnlyAdMediation::GetInterstitialBlockReason() co
 void AdmobOnlyAdMediation::ResetInterstitialShownTime() { _interstitialRules.StartCooldown(); }
 
 bool AdmobOnlyAdMediation::IsRewardedAdReady() const {
+  if (IsShowInFlight()) return false;
   return (CanUseAdMobPreload() && _adMobAdAdapter->IsRewardedReady()) ||
          (CanUseAdMobBackfill() && _adMobBackfillAdAdapter->IsRewardedReady());
 }

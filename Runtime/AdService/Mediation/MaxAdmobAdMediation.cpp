@@ -221,7 +221,10 @@ bool MaxAdmobAdMediation::IsInterstitialLoaded() const {
 
 bool MaxAdmobAdMediation::ShouldShowInterstitial() const { return _interstitialRules.ShouldShow(); }
 
-bool MaxAdmobAdMediation::IsInterstitialAdReady() const { return ShouldShowInterstitial() && IsInterstitialLoaded(); }
+// Readiness says what a show would do: none while an ad of ours is still up.
+bool MaxAdmobAdMediation::IsInterstitialAdReady() const {
+  return !IsShowInFlight() && ShouldShowInterstitial() && IsInterstitialLoaded();
+}
 
 std::optional<std::string> MaxAdmobAdMediation::GetInterstitialBlockReason() const {
   return _interstitialRules.BlockReason([this] { return IsInterstitialLoaded(); });
@@ -288,6 +291,7 @@ engine::Task<bool> MaxAdmobAdMediation::ShowInterstitialAsync() {
 // ---- Rewarded -------------------------------------------------------------------------------
 
 bool MaxAdmobAdMediation::IsRewardedAdReady() const {
+  if (IsShowInFlight()) return false;
   return (CanUseMax() && _maxAdAdapter->IsRewardedReady()) ||
          (CanUseAdMob() && _adMobBackfillAdAdapter->IsRewardedReady());
 }

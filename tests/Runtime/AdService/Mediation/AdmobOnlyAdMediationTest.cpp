@@ -267,6 +267,8 @@ TEST_F(AdmobOnlyAdMediationTest, WhileARewardedAdAnsweredAtItsRewardIsStillUpEve
   RunFor(6s);
   EXPECT_EQ(answers, std::vector<std::string>{"first true"});
   const size_t shows = Calls(Kind::ShowAd).size();
+  EXPECT_FALSE(Strategy().IsRewardedAdReady()) << "readiness says what a show would do";
+  EXPECT_FALSE(Strategy().IsInterstitialAdReady());
   Strategy().ShowInterstitial(record("inter"));
   Strategy().ShowRewardedAd(record("rewarded"));
   EXPECT_EQ(answers, (std::vector<std::string>{"first true", "inter false", "rewarded false"}));

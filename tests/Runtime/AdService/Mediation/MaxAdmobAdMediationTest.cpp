@@ -324,6 +324,8 @@ TEST_F(MaxAdmobAdMediationTest, WhileARewardedAdAnsweredAtItsRewardIsStillUpEver
   RunFor(std::chrono::seconds(6));
   EXPECT_EQ(answers, std::vector<std::string>{"first true"});
   const size_t shows = FullScreenShows();
+  EXPECT_FALSE(Mediation().IsRewardedAdReady()) << "readiness says what a show would do";
+  EXPECT_FALSE(Mediation().IsInterstitialAdReady());
   Mediation().ShowInterstitial(record("inter"));
   Mediation().ShowRewardedAd(record("rewarded"));
   EXPECT_EQ(answers, (std::vector<std::string>{"first true", "inter false", "rewarded false"}));

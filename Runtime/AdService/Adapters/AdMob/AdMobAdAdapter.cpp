@@ -234,7 +234,8 @@ void AdMobAdAdapter::RequestBanner(adnetwork::AdPosition position) {
     Info("RequestBanner() --> AdmobInitializeBannerView is : False");
     return;
   }
-  if (_bannerInitializationState != InitState::NotInitialized) return;
+  // A load that threw waits for its retry; a request in between would add a retry of its own.
+  if (_bannerInitializationState != InitState::NotInitialized || _bannerRetryPending) return;
   _bannerInitializationState = InitState::Initializing;
 
   if (!_bannerView) {
@@ -254,6 +255,7 @@ void AdMobAdAdapter::RequestBanner(adnetwork::AdPosition position) {
     // counts as a failed load and takes the banner's retry.
     engine::EngineLog::Error(std::string(kPrefix) + "RequestBanner() --> " + e.what());
     _bannerInitializationState = InitState::NotInitialized;
+    _bannerRetryPending = true;
     ScheduleBannerRetry(AdLoadRetry::DelaySeconds(++_retryAttemptBannerView, MaxBannerRetryExponent), _bannerView);
     return;
   }
@@ -325,6 +327,7 @@ void AdMobAdAdapter::OnBannerLoadFailed(const std::string& code, const std::stri
 void AdMobAdAdapter::ScheduleBannerRetry(float delay, std::weak_ptr<adnetwork::BannerView> failedView) {
   auto retry = [this, life = Weak(_life), failedView] {
     if (!life.lock()) return;
+    _bannerRetryPending = false;
     auto view = failedView.lock();
     // A view destroyed or replaced since the failure is not requested again.
     if (!view || view != _bannerView || view->IsDestroyed()) return;
@@ -369,6 +372,7 @@ void AdMobAdAdapter::HideBannerView() {
 void AdMobAdAdapter::DestroyBannerView() {
   _isBannerViewVisible = false;
   _isBannerAdLoaded = false;
+  _bannerRetryPending = false;
   if (!_bannerView) return;
   _bannerHandlers.clear();
   _bannerView->Destroy();

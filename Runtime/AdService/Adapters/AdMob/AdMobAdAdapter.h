@@ -124,6 +124,8 @@ class AdMobAdAdapter {
   std::function<void(bool)> _interstitialAdCallback;
   // Counted up in the SDK's failure callback, on whatever thread it comes.
   std::atomic<int> _retryAttemptBannerView{0};
+  // A banner load threw and its retry has not run yet (main thread).
+  bool _bannerRetryPending = false;
   std::shared_ptr<adnetwork::BannerView> _bannerView;
   InitState _initializationState = InitState::NotInitialized;
   adnetwork::AdPosition _bannerViewPosition = adnetwork::AdPosition::Bottom;

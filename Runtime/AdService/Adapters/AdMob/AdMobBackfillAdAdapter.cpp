@@ -196,7 +196,8 @@ void AdMobBackfillAdAdapter::RequestBanner(adnetwork::AdPosition position) {
   std::string id = BannerAdUnitId();
   if (id.empty()) return BackfillLog::Info("RequestBanner() --> AdmobBannerAdUnitId is : " + id + "!");
   if (!_initializeBannerView) return BackfillLog::Info("RequestBanner() --> AdmobInitializeBannerView is : False");
-  if (_bannerInitializationState != InitState::NotInitialized) return;
+  // A load that threw waits for its retry; a request in between would add a retry of its own.
+  if (_bannerInitializationState != InitState::NotInitialized || _bannerRetryPending) return;
   _bannerInitializationState = InitState::Initializing;
   if (!_bannerView) {
     BackfillLog::Info("Creating banner view.");
@@ -216,6 +217,7 @@ void AdMobBackfillAdAdapter::RequestBanner(adnetwork::AdPosition position) {
     // as a failed load and takes the banner's retry.
     BackfillLog::Error(std::string("RequestBanner() --> ") + error.what());
     _bannerInitializationState = InitState::NotInitialized;
+    _bannerRetryPending = true;
     ScheduleBannerRetry(_bannerView);
     return;
   }
@@ -300,7 +302,9 @@ void AdMobBackfillAdAdapter::ScheduleBannerRetry(const std::shared_ptr<BannerVie
   std::weak_ptr<BannerView> failedView = view;
   AdLoadRetry::Schedule(delay, [weak = weak_from_this(), failedView] {
     auto self = weak.lock();
-    if (!self || !self->IsCurrentBanner(failedView.lock())) return;
+    if (!self) return;
+    self->_bannerRetryPending = false;
+    if (!self->IsCurrentBanner(failedView.lock())) return;
     self->_bannerInitializationState = InitState::NotInitialized;
     self->RequestBanner(self->_bannerViewPosition);
   });
@@ -344,6 +348,7 @@ void AdMobBackfillAdAdapter::DestroyBannerView() {
   _isBannerAdLoaded = false;
   _retryAttemptBannerView = 0;
   IsBannerViewVisible = false;
+  _bannerRetryPending = false;
   if (!_bannerView) return;
   bannerHandlers_.clear();
   _bannerView->Destroy();

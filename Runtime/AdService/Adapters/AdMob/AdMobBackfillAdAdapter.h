@@ -134,6 +134,8 @@ class AdMobBackfillAdAdapter : public std::enable_shared_from_this<AdMobBackfill
   LoadState _interstitialLoadState = LoadState::NotLoaded;
   std::function<void(bool)> _interstitialAdCallback;
   int _retryAttemptBannerView = 0;
+  // A banner load threw and its retry has not run yet (main thread).
+  bool _bannerRetryPending = false;
   int _retryAttemptInterstitialAd = 0;
   std::shared_ptr<adnetwork::BannerView> _bannerView;
   std::shared_ptr<adnetwork::InterstitialAd> _interstitialAd;

@@ -384,6 +384,22 @@ TEST_F(AdMobAdAdapterTest, APaidNoticeReportsRevenueAlsoWithoutAViewOrCurrentAd)
   EXPECT_EQ(log_.Count("[AdAnalytics] LogEvent: dropped (not initialized)"), 2u);
 }
 
+TEST_F(AdMobAdAdapterTest, ShowsAskedWhileAThrownBannerLoadWaitsForItsRetryAddNoLoadOrRetryOfTheirOwn) {
+  StartAndPreload();
+  // A new banner after the first one goes.
+  adapter_->DestroyBannerView();
+  const size_t before = Calls(Kind::LoadBanner).size();
+  MobileAds::Script().ScriptLoad(kBanner, LoadOutcome::Throw("banner load threw"));
+  EXPECT_FALSE(adapter_->TryShowBannerView());
+  EXPECT_EQ(Calls(Kind::LoadBanner).size(), before + 1);
+  EXPECT_FALSE(adapter_->TryShowBannerView());
+  EXPECT_FALSE(adapter_->TryShowBannerView());
+  EXPECT_EQ(Calls(Kind::LoadBanner).size(), before + 1) << "the retry alone asks again";
+  RunFor(60s);
+  EXPECT_EQ(Calls(Kind::LoadBanner).size(), before + 2) << "one retry, and no load over the loaded banner";
+  EXPECT_TRUE(adapter_->TryShowBannerView());
+}
+
 TEST_F(AdMobAdAdapterTest, AThrowingFirstBannerLoadStillStartsThePreloadersAndTheBannerTakesItsRetry) {
   MobileAds::Script().ScriptLoad(kBanner, LoadOutcome::Throw("banner load threw"));
   StartAndPreload();

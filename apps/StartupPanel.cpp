@@ -85,8 +85,8 @@ StartupPanel::StartupPanel(engine::UiNode& parent, Sources sources)
   log = &root->Add<engine::UiScrollList>("Rows");
   sink_ = engine::EngineLog::AddSink([captured = captured_](const engine::LogLine& line) {
     std::lock_guard lock(captured->mutex);
-    // A consent step that gave up ends the start-up before its flow: the outcome may come later.
-    if (captured->consentOutcome.empty() && line.text.rfind(kConsentLine, 0) == 0) {
+    // The latest flow's outcome: one that gave up may come after the summary, a retry later still.
+    if (line.text.rfind(kConsentLine, 0) == 0) {
       auto outcome = line.text.substr(sizeof(kConsentLine) - 1);
       captured->consentOutcome = outcome.substr(0, outcome.find(' '));
     }

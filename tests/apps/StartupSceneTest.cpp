@@ -521,6 +521,9 @@ TEST_F(ConsentFormTest, ADismissedFirstFormStoresNothingAndComesBackWithTheRetry
   Press("Consent");
   ASSERT_TRUE(RunFramesUntil([] { return Velmo::VelmoAdService::IsAdManagerInitialized(); }, std::chrono::seconds(10)));
   EXPECT_EQ(Velmo::VelmoConsentState::Current()->PurposeConsents(), "1111111111");
+  EXPECT_TRUE(RunFramesUntil([&] { return panel.consent->text().rfind("Consent: retry_consent_gathered, all purposes", 0) == 0; },
+                             std::chrono::seconds(2)))
+      << "the panel tells the latest outcome: " << panel.consent->text();
 }
 
 // The privacy choices reopen the form over an earlier choice; closing it without a choice keeps

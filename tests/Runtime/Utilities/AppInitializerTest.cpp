@@ -52,12 +52,7 @@ class AppInitializerTest : public startup_test::StartupFixture {
   }
   // The consent form gathers consent that allows ads.
   static void ConsentAllowsAds(bool allow = true) {
-    consent::ConsentOutcome outcome;
-    outcome.status = consent::ConsentStatus::Obtained;
-    outcome.privacyOptions = consent::PrivacyOptionsRequirementStatus::Required;
-    outcome.canRequestAds = allow;
-    outcome.iabKeys = {{Velmo::VelmoConsentState::KeyGdprApplies, 1}};
-    consent::ConsentInformation::Script().SetAfterUpdate(outcome);
+    consent::ConsentInformation::Script().SetAfterUpdate(GdprOutcome(consent::ConsentStatus::Obtained, allow));
   }
   // Every service configured and every SDK answering.
   AppInitializer& PlaceWholeApp() {
@@ -350,14 +345,8 @@ TEST_F(AppInitializerTest, AnAdStepThatDefersAfterTheFlowSettledHasTheConsentRet
   // Stored consent ends the flow at once; the form the SDK still shows is answered before the ad
   // step and leaves ads not allowed.
   auto& script = consent::ConsentInformation::Script();
-  consent::ConsentOutcome stored;
-  stored.status = consent::ConsentStatus::Required;
-  stored.privacyOptions = consent::PrivacyOptionsRequirementStatus::Required;
-  stored.canRequestAds = true;
-  stored.iabKeys = {{Velmo::VelmoConsentState::KeyGdprApplies, 1}};
-  script.SetAfterUpdate(stored);
-  stored.canRequestAds = false;
-  script.SetAfterForm(stored);
+  script.SetAfterUpdate(GdprOutcome(consent::ConsentStatus::Required, true));
+  script.SetAfterForm(GdprOutcome(consent::ConsentStatus::Required, false));
   script.Queue(consent::ConsentScript::Operation::LoadAndShowIfRequired, consent::ConsentAnswer::Success(engine::milliseconds(500)));
   firebase::FirebaseRemoteConfig::ScriptFetch({});
   Place({Config("sudoku-game", "apptoken"), nullptr, nullptr, Settings(), {}});

@@ -109,4 +109,13 @@ bool StartupFixture::RunUntilSummary(engine::Duration limit) {
   return true;
 }
 
+consent::ConsentOutcome StartupFixture::GdprOutcome(consent::ConsentStatus status, bool canRequestAds) {
+  consent::ConsentOutcome outcome;
+  outcome.status = status;
+  outcome.privacyOptions = consent::PrivacyOptionsRequirementStatus::Required;
+  outcome.canRequestAds = canRequestAds;
+  outcome.iabKeys = {{Velmo::VelmoConsentState::KeyGdprApplies, 1}};
+  return outcome;
+}
+
 }  // namespace startup_test

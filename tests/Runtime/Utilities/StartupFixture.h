@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "Runtime/Utilities/AppInitializer.h"
+#include "platform/consent/ConsentScript.h"
 #include "tests/Runtime/AdService/MediationFixture.h"
 
 namespace startup_test {
@@ -23,6 +24,8 @@ class StartupFixture : public ad_service_test::MediationFixture {
   bool Summarized();
   // Runs until the summary or the virtual limit; whether it came.
   bool RunUntilSummary(engine::Duration limit);
+  // What a consent flow leaves where the regulation applies: the status and whether ads may be requested.
+  static consent::ConsentOutcome GdprOutcome(consent::ConsentStatus status, bool canRequestAds);
 };
 
 }  // namespace startup_test

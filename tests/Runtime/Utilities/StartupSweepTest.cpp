@@ -117,11 +117,7 @@ class StartupSweepTest : public startup_test::StartupFixture {
     script.SetQueryFailure(std::nullopt);
     script.SetDefault(Operation::Update, consent::ConsentAnswer::Success());
     script.SetDefault(Operation::LoadAndShowIfRequired, consent::ConsentAnswer::Success());
-    consent::ConsentOutcome allowed;
-    allowed.status = consent::ConsentStatus::Obtained;
-    allowed.privacyOptions = consent::PrivacyOptionsRequirementStatus::Required;
-    allowed.canRequestAds = true;
-    allowed.iabKeys = {{"IABTCF_gdprApplies", 1}};
+    const auto allowed = GdprOutcome(consent::ConsentStatus::Obtained, true);
     script.SetAfterUpdate(allowed);
     script.SetAfterForm(allowed);
     engine::Application::Facts().internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
